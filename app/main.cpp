@@ -1,0 +1,14 @@
+#include <QApplication>
+
+#include "app/program.h"
+#include "platform/qt/qttoolkit.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("wavebend");
+    QApplication::setDesktopFileName("io.github.wavebend.Wavebend");
+    platform::QtToolkit toolkit;
+    app::Program program(toolkit);
+    program.Main();
+    return QApplication::exec();
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "optics/state.h"
+#include "platform/controls.h"
+#include "rays/diagram.h"
+#include "waves/fronts.h"
+
+namespace app {
+
+// The two windows with their handlers, over one shared simulation state.
+class Program {
+public:
+    explicit Program(platform::Toolkit& toolkit) : toolkit(toolkit) {}
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Loads and shows both windows, derives the start-up state and lays out the train.
+    void Main();
+
+    // Menu commands of the drawing window.
+    void Endof_Click();
+    void timerstart_Click();
+    void aktina_Click();
+    void telos_Click();
+
+    const optics::State& simulation() const { return state; }
+    const waves::Fronts& wavefronts() const { return fronts; }
+
+private:
+    struct Rixo {
+        platform::DrawingWindow* window = nullptr;
+        platform::Timer* Timer1 = nullptr;
+        platform::Shape* Shape1 = nullptr;
+    };
+    struct Rixotext {
+        platform::FormWindow* window = nullptr;
+        platform::CheckBox* reflected = nullptr;
+        platform::Label* Label3 = nullptr;
+        platform::ScrollBar* prosptosi = nullptr;
+        platform::TextBox* Text1 = nullptr;
+        platform::Label* Label5 = nullptr;
+        platform::Label* Label1 = nullptr;
+        platform::Label* Label2 = nullptr;
+        platform::ScrollBar* n1overn2 = nullptr;
+        platform::Label* Label4 = nullptr;
+    };
+
+    void loadrixo();
+    void rixo_Form_Load();
+    void loadrixotext();
+    void rixotext_Form_Load();
+    void Timer1_Timer();
+    rays::Context diagramcontext();
+
+    platform::Toolkit& toolkit;
+    optics::State state;
+    waves::Fronts fronts;
+    Rixo rixo;
+    Rixotext rixotext;
+};
+
+}  // namespace app

@@ -1,0 +1,161 @@
+#include "platform/recording.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace platform {
+
+namespace {
+
+Op segment(Op::Kind kind, float x1, float y1, float x2, float y2) {
+    Op op;
+    op.kind = kind;
+    op.x1 = x1;
+    op.y1 = y1;
+    op.x2 = x2;
+    op.y2 = y2;
+    return op;
+}
+
+}  // namespace
+
+void RecordingSurface::Scale(float x1, float y1, float x2, float y2) {
+    sink(segment(Op::Kind::scale, x1, y1, x2, y2));
+}
+
+void RecordingSurface::Cls() { sink(segment(Op::Kind::cls, 0, 0, 0, 0)); }
+
+void RecordingSurface::Line(float x1, float y1, float x2, float y2) {
+    sink(segment(Op::Kind::line, x1, y1, x2, y2));
+}
+
+void RecordingSurface::Line(float x1, float y1, float x2, float y2, Colour colour) {
+    Op op = segment(Op::Kind::line, x1, y1, x2, y2);
+    op.colour = colour;
+    sink(op);
+}
+
+void RecordingSurface::DrawWidth(int width) {
+    Op op = segment(Op::Kind::drawwidth, 0, 0, 0, 0);
+    op.width = width;
+    sink(op);
+}
+
+RecordingScrollBar::RecordingScrollBar(const ScrollBarSettings& settings, Handler change)
+    : min(settings.min), max(settings.max), current(settings.value), change(std::move(change)) {}
+
+void RecordingScrollBar::setvalue(int value) {
+    const int next = std::clamp(value, min, max);
+    if (next == current) {
+        return;
+    }
+    current = next;
+    ++depth;
+    deepest = std::max(deepest, depth - 1);
+    change();
+    --depth;
+}
+
+void RecordingTimer::tick() {
+    if (on) {
+        handler();
+    }
+}
+
+RecordingDrawingWindow::RecordingDrawingWindow(RecordingToolkit& toolkit, OpSink sink)
+    : RecordingWindow(toolkit), drawing(std::move(sink)) {}
+
+void RecordingDrawingWindow::addmenucommand(const Identity& identity, const std::string&,
+                                            Handler click) {
+    toolkit.menucommands[identity.name] = std::move(click);
+}
+
+Timer& RecordingDrawingWindow::addtimer(const Identity& identity, int, Handler tick) {
+    return *(toolkit.timers[identity.name] = std::make_unique<RecordingTimer>(std::move(tick)));
+}
+
+Shape& RecordingDrawingWindow::addshape(const ShapeSettings& settings) {
+    return *(toolkit.shapes[settings.identity.name] = std::make_unique<RecordingShape>());
+}
+
+CheckBox& RecordingFormWindow::addcheckbox(const Identity& identity, const Twips&,
+                                           const std::string&) {
+    return *(toolkit.checkboxes[identity.name] = std::make_unique<RecordingCheckBox>());
+}
+
+Label& RecordingFormWindow::addlabel(const Identity& identity, const Twips&,
+                                     const std::string& caption, bool) {
+    return *(toolkit.labels[identity.name] = std::make_unique<RecordingLabel>(caption));
+}
+
+ScrollBar& RecordingFormWindow::addscrollbar(const ScrollBarSettings& settings, Handler change) {
+    return *(toolkit.scrollbars[settings.identity.name] =
+                 std::make_unique<RecordingScrollBar>(settings, std::move(change)));
+}
+
+TextBox& RecordingFormWindow::addtextbox(const Identity& identity, const Twips&) {
+    return *(toolkit.textboxes[identity.name] = std::make_unique<RecordingTextBox>());
+}
+
+RecordingToolkit::RecordingToolkit(int screenwidthpx, int screenheightpx, std::string decimalmark,
+                                   OpSink sink)
+    : width(static_cast<float>(screenwidthpx) * 15),
+      height(static_cast<float>(screenheightpx) * 15),
+      mark(std::move(decimalmark)),
+      sink(std::move(sink)) {}
+
+DrawingWindow& RecordingToolkit::newdrawingwindow(const Identity& identity) {
+    return *(drawingwindows[identity.name] =
+                 std::make_unique<RecordingDrawingWindow>(*this, sink));
+}
+
+FormWindow& RecordingToolkit::newformwindow(const Identity& identity) {
+    return *(formwindows[identity.name] = std::make_unique<RecordingFormWindow>(*this));
+}
+
+void RecordingToolkit::End() {
+    over = true;
+    for (auto& [name, timer] : timers) {
+        timer->setenabled(false);
+    }
+}
+
+template <typename T>
+T& RecordingToolkit::find(const std::map<std::string, std::unique_ptr<T>>& table,
+                          const std::string& name) {
+    const auto it = table.find(name);
+    if (it == table.end()) {
+        throw std::out_of_range("no control named " + name);
+    }
+    return *it->second;
+}
+
+RecordingScrollBar& RecordingToolkit::scrollbar(const std::string& name) {
+    return find(scrollbars, name);
+}
+RecordingLabel& RecordingToolkit::label(const std::string& name) { return find(labels, name); }
+RecordingTextBox& RecordingToolkit::textbox(const std::string& name) {
+    return find(textboxes, name);
+}
+RecordingCheckBox& RecordingToolkit::checkbox(const std::string& name) {
+    return find(checkboxes, name);
+}
+RecordingTimer& RecordingToolkit::timer(const std::string& name) { return find(timers, name); }
+RecordingShape& RecordingToolkit::shape(const std::string& name) { return find(shapes, name); }
+RecordingDrawingWindow& RecordingToolkit::drawingwindow(const std::string& name) {
+    return find(drawingwindows, name);
+}
+RecordingFormWindow& RecordingToolkit::formwindow(const std::string& name) {
+    return find(formwindows, name);
+}
+
+bool RecordingToolkit::click(const std::string& name) {
+    const auto it = menucommands.find(name);
+    if (it == menucommands.end()) {
+        return false;
+    }
+    it->second();
+    return true;
+}
+
+}  // namespace platform

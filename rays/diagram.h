@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "optics/state.h"
+#include "platform/controls.h"
+#include "platform/surface.h"
+
+namespace rays {
+
+// What the diagram and the two scroll-bar handlers read and write.
+struct Context {
+    optics::State& state;
+    platform::Surface& rixo;
+    platform::ScrollBar& prosptosi;
+    platform::ScrollBar& n1overn2;
+    platform::TextBox& Text1;
+    platform::Label& Label1;
+    platform::Label& Label2;
+    platform::Label& Label4;
+    platform::Label& Label5;
+    std::string decimalmark;
+};
+
+// Recomputes the optics from the two scroll bars, writes the read-outs and
+// draws ten incident rays split between refraction and reflection. Snaps the
+// incidence scroll bar to the critical angle near total reflection.
+void aktinasxedio(const Context& context);
+
+// The incidence scroll bar's change: the same diagram on a cleared window,
+// with partly Greek read-outs.
+void prosptosi_Change(const Context& context);
+
+// The index-ratio scroll bar's change: clears, rewrites the ratio read-out and
+// draws the diagram.
+void n1overn2_Change(const Context& context);
+
+}  // namespace rays

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "optics/state.h"
+#include "platform/controls.h"
+#include "platform/surface.h"
+#include "waves/fronts.h"
+
+namespace waves {
+
+// One animation step: moves every front on by timestep and draws it over the
+// last step's picture, each front line with its trail one step behind.
+void wavestep(optics::State& state, Fronts& fronts, platform::Surface& rixo,
+              const platform::ScrollBar& prosptosi, const platform::CheckBox& reflected);
+
+}  // namespace waves
