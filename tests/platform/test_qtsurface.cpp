@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPainter>
+#include <QTemporaryFile>
+#include <QTest>
+#include <cmath>
+#include <limits>
+
+#include "platform/qt/qttoolkit.h"
+
+namespace platform {
+namespace {
+
+// Two screens: the usual one, and a HiDPI one to the right of it to move a
+// window to. The offscreen platform reads its screens from a file.
+QApplication& application() {
+    static QTemporaryFile screens;
+    if (screens.open()) {
+        screens.write(R"({"screens": [
+            {"name": "plain", "x": 0, "y": 0, "width": 1024, "height": 768,
+             "logicalDpi": 96, "dpr": 1},
+            {"name": "hidpi", "x": 1024, "y": 0, "width": 1024, "height": 768,
+             "logicalDpi": 96, "dpr": 2}]})");
+        screens.flush();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toUtf8());
+    }
+    static int argc = 1;
+    static char name[] = "test_qtsurface";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    return app;
+}
+
+constexpr Colour red = rgb(255, 0, 0);
+constexpr Colour navy = rgb(0, 0, 128);
+constexpr Colour yellow = rgb(255, 255, 0);
+
+QColor pixel(const QImage& image, int x, int y) { return image.pixelColor(x, y); }
+bool blank(const QImage& image, int x, int y) { return image.pixelColor(x, y).alpha() == 0; }
+
+bool allblank(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (!blank(image, x, y)) return false;
+        }
+    }
+    return true;
+}
+
+// The rows lit in one column of the picture.
+std::vector<int> litrows(const QImage& image, int x) {
+    std::vector<int> rows;
+    for (int y = 0; y < image.height(); ++y) {
+        if (!blank(image, x, y)) rows.push_back(y);
+    }
+    return rows;
+}
+
+class QtSurface : public testing::Test {
+protected:
+    static void SetUpTestSuite() { application(); }
+
+    QtSurface() {
+        window.setplace({0, 0, 640 * 15, 480 * 15});
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    // World units of a quarter pixel, y up, origin at the lower-left corner:
+    // every pixel edge is a whole world number, exactly.
+    void quarterscale() {
+        canvas.Scale(0, canvas.height() / 4.0F, canvas.width() / 4.0F, 0);
+    }
+    float worldx(int px) const { return px / 4.0F; }
+    float worldy(int px) const { return (canvas.height() - px) / 4.0F; }
+
+    QtToolkit toolkit{QSize(1024, 768)};
+    QtDrawingWindow& window = toolkit.newdrawingwindow({"drawing", "Drawing", ""});
+    Canvas& canvas = window.canvas();
+};
+
+TEST_F(QtSurface, LineLandsWhereTheScaleSays) {
+    quarterscale();
+    canvas.Line(worldx(40), worldy(100), worldx(120), worldy(100), red);
+    const QImage& picture = canvas.picture();
+
+    EXPECT_EQ(litrows(picture, 80), std::vector<int>{100});
+    for (int x = 41; x < 120; ++x) EXPECT_EQ(pixel(picture, x, 100), QColor(Qt::red)) << x;
+    EXPECT_TRUE(blank(picture, 38, 100));
+    EXPECT_TRUE(blank(picture, 122, 100));
+}
+
+TEST_F(QtSurface, LineWithoutColourUsesTheButtonTextColour) {
+    QPalette palette = canvas.palette();
+    palette.setColor(QPalette::ButtonText, QColor(0, 128, 0));
+    canvas.setPalette(palette);
+    quarterscale();
+    canvas.Line(worldx(10), worldy(20), worldx(60), worldy(20));
+    EXPECT_EQ(pixel(canvas.picture(), 30, 20), QColor(0, 128, 0));
+}
+
+TEST_F(QtSurface, LaterLinesOverdrawEarlierOnesExactly) {
+    quarterscale();
+    canvas.DrawWidth(3);
+    canvas.Line(worldx(10), worldy(50), worldx(200), worldy(90), red);
+    canvas.Line(worldx(10), worldy(50), worldx(200), worldy(90), yellow);
+    const QImage& picture = canvas.picture();
+    int lit = 0;
+    for (int y = 40; y < 100; ++y) {
+        for (int x = 0; x < 210; ++x) {
+            if (blank(picture, x, y)) continue;
+            ++lit;
+            EXPECT_EQ(pixel(picture, x, y), QColor(Qt::yellow)) << x << "," << y;
+        }
+    }
+    EXPECT_GT(lit, 3 * 190);
+}
+
+// From (100, 180) px towards (-1.6e17, 180 + 1e17) px: the true line crosses
+// the left edge at row 242.5.
+TEST_F(QtSurface, FarAwayEndStillCrossesTheEdgeOnTheTrueRow) {
+    canvas.Scale(0, 0, canvas.width(), canvas.height());
+    const float farx = -1.6e17F;
+    const float fary = 180 + 1e17F;
+    const double exact = 180 + (0 - 100) * ((double(fary) - 180) / (double(farx) - 100));
+    ASSERT_NEAR(exact, 242.5, 1e-6);
+
+    canvas.Line(100, 180, farx, fary, red);
+    const std::vector<int> rows = litrows(canvas.picture(), 0);
+    ASSERT_FALSE(rows.empty());
+    for (int row : rows) EXPECT_NEAR(row + 0.5, exact, 1.0);
+
+    // The case must be one that Qt gets wrong by itself, or this proves nothing.
+    QImage bare(canvas.picture().size(), QImage::Format_ARGB32_Premultiplied);
+    bare.fill(Qt::transparent);
+    QPainter painter(&bare);
+    painter.setPen(QPen(Qt::red, 1));
+    painter.drawLine(QLineF(100, 180, farx, fary));
+    painter.end();
+    const std::vector<int> barerows = litrows(bare, 0);
+    ASSERT_FALSE(barerows.empty());
+    EXPECT_GT(std::abs(barerows.front() + 0.5 - exact), 1.0);
+}
+
+TEST_F(QtSurface, NonFiniteEndsDrawNothing) {
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    quarterscale();
+    canvas.Line(nan, 10, 20, 30, red);
+    canvas.Line(10, inf, 20, 30, red);
+    canvas.Line(10, 10, -inf, 30, red);
+    canvas.Scale(5, 5, 5, 5);  // no extent: every point maps to infinity or NaN
+    canvas.Line(10, 10, 20, 30, red);
+    EXPECT_TRUE(allblank(canvas.picture()));
+}
+
+TEST_F(QtSurface, ClsEmptiesThePicture) {
+    quarterscale();
+    canvas.Line(worldx(10), worldy(10), worldx(100), worldy(80), red);
+    ASSERT_FALSE(allblank(canvas.picture()));
+    canvas.Cls();
+    EXPECT_TRUE(allblank(canvas.picture()));
+    canvas.Line(worldx(10), worldy(10), worldx(100), worldy(10), red);
+    EXPECT_FALSE(blank(canvas.picture(), 50, 10));
+}
+
+TEST_F(QtSurface, ShowsBackColourThenBandThenPicture) {
+    quarterscale();
+    window.setbackcolor(navy);
+    // 24 px left of the canvas, 200 x 100 px, its top at row 150.
+    Shape& band = window.addshape({{"band", "", ""}, {-360, 0, 200 * 15, 100 * 15}, yellow});
+    band.settop(worldy(150));
+    canvas.Line(worldx(0), worldy(200), worldx(300), worldy(200), red);
+
+    const QImage shown = canvas.grab().toImage();
+    const QColor outline = canvas.palette().color(QPalette::WindowText);
+    ASSERT_NE(outline, QColor(Qt::yellow));
+    struct Probe {
+        int x, y;
+        QColor colour;
+    };
+    const Probe probes[] = {
+        {50, 149, QColor(0, 0, 128)},  // above the band
+        {50, 150, outline},            // its top edge
+        {0, 170, QColor(Qt::yellow)},  // its left edge is off the canvas
+        {50, 170, QColor(Qt::yellow)},  {175, 170, outline},  // right edge: -24 + 200 - 1
+        {176, 170, QColor(0, 0, 128)},  {50, 249, outline},   // bottom edge: 150 + 100 - 1
+        {50, 250, QColor(0, 0, 128)},   {50, 200, QColor(Qt::red)},
+        {250, 200, QColor(Qt::red)},
+    };
+    for (const Probe& p : probes) EXPECT_EQ(pixel(shown, p.x, p.y), p.colour) << p.x << "," << p.y;
+}
+
+TEST_F(QtSurface, BandTopFollowsTheScale) {
+    quarterscale();
+    window.setbackcolor(navy);
+    Shape& band = window.addshape({{"band", "", ""}, {0, 0, 100 * 15, 50 * 15}, yellow});
+    band.settop(worldy(40));
+    canvas.Scale(0, canvas.height() / 2.0F, canvas.width() / 2.0F, 0);  // now half pixels
+    // World y that was row 40 is now row height - 2 * (height - 40) / 4.
+    const int top = canvas.height() - (canvas.height() - 40) / 2;
+    const QImage shown = canvas.grab().toImage();
+    EXPECT_EQ(pixel(shown, 50, top - 1), QColor(0, 0, 128));
+    EXPECT_EQ(pixel(shown, 50, top + 5), QColor(Qt::yellow));
+}
+
+TEST_F(QtSurface, CopyPutsWhatTheCanvasShowsOnTheClipboard) {
+    quarterscale();
+    window.setbackcolor(navy);
+    canvas.Line(worldx(0), worldy(30), worldx(300), worldy(30), red);
+    QApplication::clipboard()->clear();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keySequence(&window, QKeySequence::Copy);
+    const QImage copied = QApplication::clipboard()->image();
+    ASSERT_EQ(copied.size(), canvas.size());
+    EXPECT_EQ(copied.pixelColor(100, 10), QColor(0, 0, 128));
+    EXPECT_EQ(copied.pixelColor(100, 30), QColor(Qt::red));
+}
+
+TEST_F(QtSurface, PictureSurvivesRepaints) {
+    quarterscale();
+    canvas.Line(worldx(0), worldy(30), worldx(300), worldy(30), red);
+    canvas.repaint();
+    window.hide();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(pixel(canvas.grab().toImage(), 100, 30), QColor(Qt::red));
+}
+
+TEST_F(QtSurface, PictureFollowsTheDevicePixelRatio) {
+    EXPECT_EQ(canvas.picture().devicePixelRatio(), 1.0);
+    EXPECT_EQ(canvas.picture().size(), canvas.size());
+
+    window.move(1024 + 100, 100);  // onto the HiDPI screen
+    ASSERT_TRUE(QTest::qWaitFor([&] { return canvas.devicePixelRatioF() == 2.0; }));
+    quarterscale();
+    canvas.Line(worldx(40), worldy(100), worldx(120), worldy(100), red);
+    const QImage& picture = canvas.picture();
+    EXPECT_EQ(picture.devicePixelRatio(), 2.0);
+    EXPECT_EQ(picture.size(), canvas.size() * 2);
+    // A 1-px pen is one logical pixel: two crisp device rows.
+    EXPECT_EQ(litrows(picture, 160), (std::vector<int>{200, 201}));
+    EXPECT_EQ(pixel(picture, 160, 200), QColor(Qt::red));
+    EXPECT_EQ(pixel(picture, 160, 201), QColor(Qt::red));
+}
+
+TEST_F(QtSurface, TimerAskedForOneMillisecondTicksAboutSixtyTwoTimesASecond) {
+    int ticks = 0;
+    Timer& timer = window.addtimer({"clock", "", ""}, 1, [&] { ++ticks; });
+    EXPECT_TRUE(timer.enabled());
+    QTest::qWait(320);
+    EXPECT_GE(ticks, 1);
+    EXPECT_LE(ticks, 320 / 16 + 1);
+
+    timer.setenabled(false);
+    EXPECT_FALSE(timer.enabled());
+    const int stopped = ticks;
+    QTest::qWait(100);
+    EXPECT_EQ(ticks, stopped);
+}
+
+TEST_F(QtSurface, TimerTickNeverReenters) {
+    int ticks = 0;
+    bool inside = false;
+    bool reentered = false;
+    window.addtimer({"clock", "", ""}, 1, [&] {
+        reentered = reentered || inside;
+        inside = true;
+        ++ticks;
+        QTest::qWait(100);  // a nested event loop, as a message box would run
+        inside = false;
+    });
+    QTest::qWait(250);
+    EXPECT_GE(ticks, 1);
+    EXPECT_FALSE(reentered);
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,114 @@
+// Every setting the two scroll bars and the check box can make, through the
+// ray diagram, the incidence handler and a few animation steps.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <regex>
+
+#include "diagrams.h"
+#include "harness.h"
+#include "rays/diagram.h"
+#include "waves/wavestep.h"
+
+namespace {
+
+using platform::Op;
+
+struct Controls {
+    Controls(int angle, int ratio, optics::State& state, std::vector<Op>& ops)
+        : surface([&ops](const Op& op) { ops.push_back(op); }),
+          prosptosi({.min = 1, .max = 90, .value = angle}, [this] { rays::prosptosi_Change(context); }),
+          n1overn2({.min = 50, .max = 300, .value = ratio}, [] {}),
+          context{state, surface, prosptosi, n1overn2, Text1, Label1, Label2, Label4, Label5, "."} {}
+
+    platform::RecordingSurface surface;
+    platform::RecordingScrollBar prosptosi;
+    platform::RecordingScrollBar n1overn2;
+    platform::RecordingTextBox Text1;
+    platform::RecordingLabel Label1{""};
+    platform::RecordingLabel Label2{""};
+    platform::RecordingLabel Label4{""};
+    platform::RecordingLabel Label5{""};
+    rays::Context context;
+};
+
+bool finite(const Op& op) {
+    return std::isfinite(op.x1) && std::isfinite(op.y1) && std::isfinite(op.x2) &&
+           std::isfinite(op.y2);
+}
+
+class Sweep : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testing_support::Harness harness;
+        harness.start();
+        startup = harness.state();
+        fronts = harness.program.wavefronts();
+    }
+
+    // What must hold after any handler, whatever the settings.
+    void check(const Controls& c, const std::vector<Op>& ops, const std::string& at) {
+        for (const auto& op : ops) {
+            ASSERT_TRUE(finite(op)) << at;
+        }
+        ASSERT_LE(c.prosptosi.deepestnesting(), 1) << at;
+        ASSERT_GE(c.prosptosi.value(), 1) << at;
+        ASSERT_LE(c.prosptosi.value(), 90) << at;
+        for (const auto& d : testing_support::diagrams(ops, startup.worldheight)) {
+            ASSERT_LE(d.refracted.size() + d.reflected.size(), 10U) << at;
+        }
+        static const std::regex incidence(R"(Incidence Angle ?= \d+)");
+        static const std::regex reflected(R"((Reflected|ΑΝΑΚΛΩΜΕΝΟ) ?= -?\d+\.\d\d)");
+        static const std::regex refracted(R"((Refracted|ΔΙΑΘΛΩΜΕΝΟ) ?= -?\d+\.\d\d)");
+        static const std::regex critical(R"((Critical Angle|ΚΡΙΣΙΜΗ ΓΩΝΙΑ)= ?\d+\.\d\d)");
+        ASSERT_TRUE(std::regex_match(c.Text1.text(), incidence)) << at << c.Text1.text();
+        ASSERT_TRUE(std::regex_match(c.Label1.caption(), reflected)) << at << c.Label1.caption();
+        ASSERT_TRUE(std::regex_match(c.Label2.caption(), refracted)) << at << c.Label2.caption();
+        if (c.Label5.visible()) {
+            ASSERT_TRUE(std::regex_match(c.Label5.caption(), critical)) << at;
+        }
+    }
+
+    optics::State startup;
+    waves::Fronts fronts;
+};
+
+TEST_F(Sweep, EverySetting) {
+    std::vector<Op> ops;
+    for (int ratio = 50; ratio <= 300; ++ratio) {
+        for (int angle = 1; angle <= 90; ++angle) {
+            const std::string at = "ratio " + std::to_string(ratio) + " angle " +
+                                   std::to_string(angle) + ": ";
+            optics::State state = startup;
+            {
+                ops.clear();
+                Controls c(angle, ratio, state, ops);
+                rays::aktinasxedio(c.context);
+                check(c, ops, at + "diagram ");
+            }
+            {
+                ops.clear();
+                // The user moves the slider to the angle from elsewhere.
+                Controls c(angle == 1 ? 2 : 1, ratio, state, ops);
+                c.prosptosi.setvalue(angle);
+                check(c, ops, at + "incidence change ");
+            }
+            for (const bool reflected : {false, true}) {
+                ops.clear();
+                Controls c(angle, ratio, state, ops);
+                platform::RecordingCheckBox box;
+                box.setchecked(reflected);
+                for (const double tick : {0.0, 300.0, 1200.0}) {
+                    state.tick = tick;
+                    waves::wavestep(state, fronts, c.surface, c.prosptosi, box);
+                }
+                for (const auto& op : ops) {
+                    ASSERT_TRUE(finite(op)) << at << "step";
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
