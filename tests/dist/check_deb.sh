@@ -31,7 +31,7 @@ deb=$tmp/out/wavebend_${version}_$(dpkg --print-architecture).deb
 
 field() { dpkg-deb -f "$deb" "$1"; }
 # Package names of a relation field, without versions and one per line.
-names() { field "$1" | tr ',|' '\n\n' | sed 's/(.*//; s/[[:space:]]//g' | sed '/^$/d'; }
+names() { field "$1" | sed 's/[,|]/\n/g' | sed 's/(.*//; s/[[:space:]]//g; /^$/d'; }
 
 [[ $(field Package) == wavebend ]] || fail "Package is '$(field Package)'"
 [[ $(field Version) == "$version" ]] || fail "Version is '$(field Version)', want $version"

@@ -1,0 +1,250 @@
+// The real windows on a real platform (offscreen, or Xvfb at 1024x768).
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <memory>
+
+#include "app/program.h"
+#include "platform/qt/qtcanvas.h"
+#include "platform/qt/qttoolkit.h"
+
+namespace {
+
+QRgb rgb(int r, int g, int b) { return qRgb(r, g, b); }
+
+class Windows : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // A real screen is used as it is; the offscreen one is given the size.
+        const bool offscreen = QGuiApplication::platformName() == "offscreen";
+        toolkit = std::make_unique<platform::QtToolkit>(
+            offscreen ? std::optional<QSize>(QSize(1024, 768)) : std::nullopt);
+        program = std::make_unique<app::Program>(*toolkit);
+        program->Main();
+        rixo = find<QMainWindow>("rixo");
+        rixotext = find<QWidget>("rixotext");
+        canvas = rixo->findChild<platform::Canvas*>("canvas");
+        ASSERT_NE(canvas, nullptr);
+    }
+    void TearDown() override {
+        program.reset();
+        toolkit.reset();
+    }
+
+    template <typename T>
+    static T* find(const char* name) {
+        for (auto* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == name) {
+                return qobject_cast<T*>(top);
+            }
+            if (auto* child = top->findChild<T*>(name)) {
+                return child;
+            }
+        }
+        return nullptr;
+    }
+    static QString text(const char* name) {
+        if (auto* label = find<QLabel>(name)) {
+            return label->text();
+        }
+        return find<QLineEdit>(name)->text();
+    }
+    void waitfortick(double tick) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return program->simulation().tick >= tick; }, 20000));
+    }
+    void trigger(const char* name) {
+        auto* action = rixo->findChild<QAction*>(name);
+        ASSERT_NE(action, nullptr) << name;
+        action->trigger();
+    }
+    static int count(const QImage& image, QRect area, QRgb colour) {
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                n += image.pixel(x, y) == colour ? 1 : 0;
+            }
+        }
+        return n;
+    }
+
+    std::unique_ptr<platform::QtToolkit> toolkit;
+    std::unique_ptr<app::Program> program;
+    QMainWindow* rixo = nullptr;
+    QWidget* rixotext = nullptr;
+    platform::Canvas* canvas = nullptr;
+};
+
+TEST_F(Windows, PlacesAndCaptions) {
+    const QSize screen(qRound(toolkit->screenwidth() / toolkit->twipsperpixel()),
+                       qRound(toolkit->screenheight() / toolkit->twipsperpixel()));
+    if (QGuiApplication::platformName() != "offscreen") {
+        EXPECT_EQ(screen, QGuiApplication::primaryScreen()->size());
+    }
+    EXPECT_EQ(rixo->windowTitle(), QString::fromUtf8("ΣΥΜΠΕΡΙΦΟΡΑ ΤΩΝ ΚΥΜΑΤΩΝ"));
+    EXPECT_EQ(rixotext->windowTitle(), QString::fromUtf8("ΑΝΑΚΛΑΣΗ ΚΑΙ ΔΙΑΘΛΑΣΗ"));
+    EXPECT_TRUE(rixo->isVisible());
+    EXPECT_TRUE(rixotext->isVisible());
+    EXPECT_EQ(rixo->frameGeometry().topLeft(), QPoint(0, 0));
+    EXPECT_EQ(rixo->frameGeometry().size(), screen / 2);
+    EXPECT_EQ(rixo->minimumSize(), rixo->maximumSize());
+    EXPECT_FALSE(rixo->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(rixo->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(rixotext->frameGeometry().topLeft(), QPoint(screen.width() / 2, 0));
+    EXPECT_EQ(rixotext->frameGeometry().size(), QSize(screen.width() / 2, screen.height()));
+
+    QStringList commands;
+    for (auto* action : rixo->menuBar()->actions()) {
+        commands << QString(action->text()).remove('&');
+        EXPECT_EQ(action->menu(), nullptr);
+    }
+    EXPECT_EQ(commands, QStringList({QString::fromUtf8("ΣΤΑΜΑΤΑ"), QString::fromUtf8("ΚΥΜΑΤΑ"),
+                                     QString::fromUtf8("ΑΚΤΙΝΑ"), QString::fromUtf8("ΤΕΛΟΣ")}));
+
+    if (rixo->devicePixelRatioF() == 1) {
+        // 720, 360, 1695, 375 twips at 15 twips a pixel.
+        EXPECT_EQ(find<QScrollBar>("prosptosi")->geometry(), QRect(48, 24, 113, 25));
+        EXPECT_EQ(find<QLabel>("Label4")->geometry(), QRect(48, 240, 161, 57));
+    }
+}
+
+TEST_F(Windows, StartUpReadOuts) {
+    EXPECT_EQ(text("Text1"), "Incidence Angle = 30");
+    EXPECT_EQ(text("Label1"), "Reflected % = 24.04");
+    EXPECT_EQ(text("Label2"), "Refracted % = 75.96");
+    EXPECT_EQ(text("Label4"), QString::fromUtf8("n2 ΤΟΥ ΚΑΤΩ ΠΡΟΣ n1 ΤΟΥ ΠΑΝΩ: n2/n1 = 1.50"));
+    EXPECT_TRUE(find<QLabel>("Label5")->isHidden());
+    EXPECT_FALSE(find<QCheckBox>("reflected")->isChecked());
+    EXPECT_TRUE(find<QLineEdit>("Text1")->isReadOnly());
+}
+
+TEST_F(Windows, BackgroundBandAndFronts) {
+    const QImage before = canvas->grab().toImage();
+    const int w = before.width();
+    const int h = before.height();
+    const int boundary = h / 2;
+    // Nothing drawn yet: paper above the boundary, the band below, its outline on it.
+    EXPECT_EQ(count(before, QRect(0, 0, w, boundary - 1), rgb(255, 255, 200)), w * (boundary - 1));
+    EXPECT_EQ(before.pixel(w / 2, boundary + 5), rgb(255, 224, 192));
+    EXPECT_EQ(before.pixel(w / 2, boundary), before.pixel(w / 4, boundary));
+    EXPECT_NE(before.pixel(w / 2, boundary), rgb(255, 224, 192));
+
+    waitfortick(600);
+    const QImage after = canvas->grab().toImage();
+    const QRect upper(0, 0, w, boundary - 1);
+    const QRect lower(0, boundary + 2, w, h - boundary - 3);
+    EXPECT_GT(count(after, upper, rgb(200, 10, 0)) + count(after, upper, rgb(200, 10, 55)), 20);
+    EXPECT_GT(count(after, upper, rgb(255, 250, 0)) + count(after, upper, rgb(255, 255, 0)), 200);
+    EXPECT_GT(count(after, lower, rgb(0, 0, 255)), 20);
+    EXPECT_GT(count(after, lower, rgb(255, 255, 255)), 200);
+    EXPECT_GT(count(after, lower, rgb(255, 224, 192)), 100);
+    EXPECT_EQ(count(after, upper, rgb(255, 0, 0)), 0);
+}
+
+TEST_F(Windows, ReflectedWaveOnRequest) {
+    find<QCheckBox>("reflected")->setChecked(true);
+    waitfortick(600);
+    const QImage image = canvas->grab().toImage();
+    EXPECT_GT(count(image, QRect(0, 0, image.width(), image.height() / 2 - 1), rgb(255, 0, 0)), 20);
+}
+
+TEST_F(Windows, MenuCommandsSwitchTheAnimation) {
+    waitfortick(50);
+    trigger("Endof");
+    const double stopped = program->simulation().tick;
+    QTest::qWait(200);
+    EXPECT_EQ(program->simulation().tick, stopped);
+
+    trigger("TIMERSTART");
+    EXPECT_EQ(program->simulation().tick, 0);
+    waitfortick(50);
+
+    trigger("aktina");
+    const double drawn = program->simulation().tick;
+    QTest::qWait(200);
+    EXPECT_EQ(program->simulation().tick, drawn);
+    EXPECT_EQ(text("Label1"), "Reflected= -24.04");
+    EXPECT_EQ(text("Text1"), "Incidence Angle = 30");
+
+    trigger("telos");
+    EXPECT_FALSE(rixo->isVisible());
+    EXPECT_FALSE(rixotext->isVisible());
+}
+
+TEST_F(Windows, ScrollBarsFromTheKeyboard) {
+    auto* prosptosi = find<QScrollBar>("prosptosi");
+    QTest::keyClick(prosptosi, Qt::Key_Right);
+    EXPECT_EQ(prosptosi->value(), 31);
+    EXPECT_EQ(text("Text1"), "Incidence Angle= 31");
+    QTest::keyClick(prosptosi, Qt::Key_PageUp);
+    EXPECT_EQ(prosptosi->value(), 36);
+    EXPECT_TRUE(text("Label1").startsWith(QString::fromUtf8("ΑΝΑΚΛΩΜΕΝΟ = -")));
+
+    auto* ratio = find<QScrollBar>("n1overn2");
+    QTest::keyClick(ratio, Qt::Key_Left);
+    QTest::keyClick(ratio, Qt::Key_PageUp);
+    EXPECT_EQ(ratio->value(), 199);
+    EXPECT_EQ(text("Label4"), QString::fromUtf8("n2 TOY KATΩ  ΠΡΟΣ n1 ΤΟΥ ΠΑΝΩ: n2/n1 = 1.99"));
+
+    // The animation goes on over the new diagram.
+    const double now = program->simulation().tick;
+    waitfortick(now + 30);
+}
+
+TEST_F(Windows, SnapMovesTheRealSlider) {
+    auto* ratio = find<QScrollBar>("n1overn2");
+    ratio->setValue(67);
+    auto* prosptosi = find<QScrollBar>("prosptosi");
+    prosptosi->setValue(60);
+    EXPECT_EQ(prosptosi->value(), 42);
+    EXPECT_EQ(text("Text1"), "Incidence Angle= 42");
+    EXPECT_EQ(text("Label5"), QString::fromUtf8("ΚΡΙΣΙΜΗ ΓΩΝΙΑ= 42.07"));
+    EXPECT_FALSE(find<QLabel>("Label5")->isHidden());
+}
+
+TEST_F(Windows, FocusChainAndAccessibleNames) {
+    const char* order[] = {"reflected", "Text1", "prosptosi", "n1overn2"};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
+        QWidget* next = find<QWidget>(order[i])->nextInFocusChain();
+        while (next->focusPolicy() == Qt::NoFocus) {
+            next = next->nextInFocusChain();
+        }
+        EXPECT_EQ(next->objectName(), order[i + 1]);
+    }
+    for (const char* name : {"reflected", "Text1", "prosptosi", "n1overn2", "Label1", "Label2",
+                             "Label4", "Label5"}) {
+        auto* widget = find<QWidget>(name);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(face, nullptr) << name;
+        EXPECT_FALSE(face->text(QAccessible::Name).isEmpty()) << name;
+        EXPECT_FALSE(face->text(QAccessible::Description).isEmpty()) << name;
+    }
+    QAccessibleInterface* angle = QAccessible::queryAccessibleInterface(find<QWidget>("prosptosi"));
+    EXPECT_EQ(angle->text(QAccessible::Name), QString::fromUtf8("Γωνία πρόσπτωσης"));
+    ASSERT_NE(angle->valueInterface(), nullptr);
+    EXPECT_EQ(angle->valueInterface()->currentValue().toInt(), 30);
+}
+
+TEST_F(Windows, PictureFollowsTheDevicePixelRatio) {
+    const QImage& picture = canvas->picture();
+    EXPECT_EQ(picture.devicePixelRatio(), canvas->devicePixelRatioF());
+    EXPECT_EQ(picture.size(), canvas->size() * canvas->devicePixelRatioF());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
