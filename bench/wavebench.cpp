@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "optics/formulas.h"
 #include "platform/qt/qtcanvas.h"
 #include "platform/qt/qttoolkit.h"
 #include "platform/recording.h"

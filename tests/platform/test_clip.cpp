@@ -1,11 +1,11 @@
-#include "platform/clip.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <optional>
 #include <ostream>
 #include <string>
+
+#include "platform/clip.h"
 
 namespace platform {
 namespace {
@@ -19,7 +19,9 @@ struct Case {
     std::optional<Segment> out;
 };
 
-std::ostream& operator<<(std::ostream& os, const Case& c) { return os << c.name; }
+std::ostream& operator<<(std::ostream& os, const Case& c) {
+    return os << c.name;
+}
 
 class ClipSegment : public testing::TestWithParam<Case> {};
 
@@ -37,25 +39,24 @@ TEST_P(ClipSegment, GivesTheVisiblePieceInTheSameDirection) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ClipSegment,
-    testing::Values(
-        Case{"inside", {10, 10, 90, 40}, Segment{10, 10, 90, 40}},
-        Case{"alongAnEdge", {0, 10, 0, 40}, Segment{0, 10, 0, 40}},
-        Case{"leftOfTheBox", {-20, 10, -5, 40}, std::nullopt},
-        Case{"rightOfTheBox", {105, 10, 120, 40}, std::nullopt},
-        Case{"aboveTheBox", {10, -20, 90, -1}, std::nullopt},
-        Case{"belowTheBox", {10, 51, 90, 80}, std::nullopt},
-        Case{"pastACorner", {-10, 5, 5, -10}, std::nullopt},
-        Case{"intoTheLeftEdge", {-10, 10, 10, 30}, Segment{0, 20, 10, 30}},
-        Case{"outOfTheBottomEdge", {50, 40, 70, 60}, Segment{50, 40, 60, 50}},
-        Case{"throughLeftAndRight", {-10, 25, 110, 25}, Segment{0, 25, 100, 25}},
-        Case{"throughRightAndLeft", {110, 25, -10, 25}, Segment{100, 25, 0, 25}},
-        Case{"throughTopAndBottom", {30, 80, 30, -80}, Segment{30, 50, 30, 0}},
-        Case{"cornerToCorner", {-10, -10, 60, 60}, Segment{0, 0, 50, 50}},
-        Case{"pointInside", {20, 20, 20, 20}, Segment{20, 20, 20, 20}},
-        Case{"pointOutside", {-20, 20, -20, 20}, std::nullopt},
-        Case{"notANumber", {nan, 10, 90, 40}, std::nullopt},
-        Case{"infiniteEnd", {10, 10, 90, inf}, std::nullopt},
-        Case{"infiniteStart", {-inf, 10, 90, 40}, std::nullopt}),
+    testing::Values(Case{"inside", {10, 10, 90, 40}, Segment{10, 10, 90, 40}},
+                    Case{"alongAnEdge", {0, 10, 0, 40}, Segment{0, 10, 0, 40}},
+                    Case{"leftOfTheBox", {-20, 10, -5, 40}, std::nullopt},
+                    Case{"rightOfTheBox", {105, 10, 120, 40}, std::nullopt},
+                    Case{"aboveTheBox", {10, -20, 90, -1}, std::nullopt},
+                    Case{"belowTheBox", {10, 51, 90, 80}, std::nullopt},
+                    Case{"pastACorner", {-10, 5, 5, -10}, std::nullopt},
+                    Case{"intoTheLeftEdge", {-10, 10, 10, 30}, Segment{0, 20, 10, 30}},
+                    Case{"outOfTheBottomEdge", {50, 40, 70, 60}, Segment{50, 40, 60, 50}},
+                    Case{"throughLeftAndRight", {-10, 25, 110, 25}, Segment{0, 25, 100, 25}},
+                    Case{"throughRightAndLeft", {110, 25, -10, 25}, Segment{100, 25, 0, 25}},
+                    Case{"throughTopAndBottom", {30, 80, 30, -80}, Segment{30, 50, 30, 0}},
+                    Case{"cornerToCorner", {-10, -10, 60, 60}, Segment{0, 0, 50, 50}},
+                    Case{"pointInside", {20, 20, 20, 20}, Segment{20, 20, 20, 20}},
+                    Case{"pointOutside", {-20, 20, -20, 20}, std::nullopt},
+                    Case{"notANumber", {nan, 10, 90, 40}, std::nullopt},
+                    Case{"infiniteEnd", {10, 10, 90, inf}, std::nullopt},
+                    Case{"infiniteStart", {-inf, 10, 90, 40}, std::nullopt}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 // An animation hands over ends near 1e17; the piece in view must be cut from

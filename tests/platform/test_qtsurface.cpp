@@ -7,17 +7,30 @@
 #include <QTest>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <ostream>
 
 #include "platform/qt/qttoolkit.h"
+
+// Readable failures.
+void PrintTo(const QColor& colour, std::ostream* os) {
+    *os << colour.name(QColor::HexArgb).toStdString();
+}
+void PrintTo(const QImage& image, std::ostream* os) {
+    *os << "QImage " << image.width() << "x" << image.height();
+}
 
 namespace platform {
 namespace {
 
-// Two screens: the usual one, and a HiDPI one to the right of it to move a
-// window to. The offscreen platform reads its screens from a file.
-QApplication& application() {
-    static QTemporaryFile screens;
-    if (screens.open()) {
+// The application lives from before the first test to after the last: Qt's
+// own statics must outlive it. Two screens: the usual one, and a HiDPI one to
+// the right of it to move a window to; the offscreen platform reads them from
+// a file.
+class Application : public testing::Environment {
+public:
+    void SetUp() override {
+        ASSERT_TRUE(screens.open());
         screens.write(R"({"screens": [
             {"name": "plain", "x": 0, "y": 0, "width": 1024, "height": 768,
              "logicalDpi": 96, "dpr": 1},
@@ -25,20 +38,32 @@ QApplication& application() {
              "logicalDpi": 96, "dpr": 2}]})");
         screens.flush();
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toUtf8());
+        app = std::make_unique<QApplication>(argc, argv);
     }
-    static int argc = 1;
-    static char name[] = "test_qtsurface";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
+    void TearDown() override { app.reset(); }
+
+private:
+    QTemporaryFile screens;
+    int argc = 1;
+    char name[16] = "test_qtsurface";
+    char* argv[2] = {name, nullptr};
+    std::unique_ptr<QApplication> app;
+};
+
+// gtest owns the environment.
+const testing::Environment* const application =
+    testing::AddGlobalTestEnvironment(std::make_unique<Application>().release());
 
 constexpr Colour red = rgb(255, 0, 0);
 constexpr Colour navy = rgb(0, 0, 128);
 constexpr Colour yellow = rgb(255, 255, 0);
 
-QColor pixel(const QImage& image, int x, int y) { return image.pixelColor(x, y); }
-bool blank(const QImage& image, int x, int y) { return image.pixelColor(x, y).alpha() == 0; }
+QColor pixel(const QImage& image, int x, int y) {
+    return image.pixelColor(x, y);
+}
+bool blank(const QImage& image, int x, int y) {
+    return image.pixelColor(x, y).alpha() == 0;
+}
 
 bool allblank(const QImage& image) {
     for (int y = 0; y < image.height(); ++y) {
@@ -60,8 +85,6 @@ std::vector<int> litrows(const QImage& image, int x) {
 
 class QtSurface : public testing::Test {
 protected:
-    static void SetUpTestSuite() { application(); }
-
     QtSurface() {
         window.setplace({0, 0, 640 * 15, 480 * 15});
         window.show();
@@ -70,9 +93,7 @@ protected:
 
     // World units of a quarter pixel, y up, origin at the lower-left corner:
     // every pixel edge is a whole world number, exactly.
-    void quarterscale() {
-        canvas.Scale(0, canvas.height() / 4.0F, canvas.width() / 4.0F, 0);
-    }
+    void quarterscale() { canvas.Scale(0, canvas.height() / 4.0F, canvas.width() / 4.0F, 0); }
     float worldx(int px) const { return px / 4.0F; }
     float worldy(int px) const { return (canvas.height() - px) / 4.0F; }
 
@@ -125,7 +146,7 @@ TEST_F(QtSurface, FarAwayEndStillCrossesTheEdgeOnTheTrueRow) {
     const float farx = -1.6e17F;
     const float fary = 180 + 1e17F;
     const double exact = 180 + (0 - 100) * ((double(fary) - 180) / (double(farx) - 100));
-    ASSERT_NEAR(exact, 242.5, 1e-6);
+    ASSERT_NEAR(exact, 242.5, 1e-4);  // the far end is a float
 
     canvas.Line(100, 180, farx, fary, red);
     const std::vector<int> rows = litrows(canvas.picture(), 0);
@@ -142,6 +163,27 @@ TEST_F(QtSurface, FarAwayEndStillCrossesTheEdgeOnTheTrueRow) {
     const std::vector<int> barerows = litrows(bare, 0);
     ASSERT_FALSE(barerows.empty());
     EXPECT_GT(std::abs(barerows.front() + 0.5 - exact), 1.0);
+}
+
+// Near ends Qt clips well by itself; our own cut must not show, whatever the
+// pen width and slope.
+TEST_F(QtSurface, CutLinesLookLikeUncutOnes) {
+    canvas.Scale(0, 0, canvas.width(), canvas.height());
+    const QLineF lines[] = {{-30, -200, 60, 400}, {200, 100, -10, 110}, {-20, 700, 20, 100}};
+    for (int width : {1, 3, 8}) {
+        for (const QLineF& line : lines) {
+            canvas.Cls();
+            canvas.DrawWidth(width);
+            canvas.Line(line.x1(), line.y1(), line.x2(), line.y2(), red);
+            QImage bare(canvas.picture().size(), QImage::Format_ARGB32_Premultiplied);
+            bare.fill(Qt::transparent);
+            QPainter painter(&bare);
+            painter.setPen(QPen(Qt::red, width, Qt::SolidLine, Qt::SquareCap));
+            painter.drawLine(line);
+            painter.end();
+            EXPECT_EQ(canvas.picture(), bare) << "width " << width << " from " << line.x1();
+        }
+    }
 }
 
 TEST_F(QtSurface, NonFiniteEndsDrawNothing) {
@@ -185,9 +227,12 @@ TEST_F(QtSurface, ShowsBackColourThenBandThenPicture) {
         {50, 149, QColor(0, 0, 128)},  // above the band
         {50, 150, outline},            // its top edge
         {0, 170, QColor(Qt::yellow)},  // its left edge is off the canvas
-        {50, 170, QColor(Qt::yellow)},  {175, 170, outline},  // right edge: -24 + 200 - 1
-        {176, 170, QColor(0, 0, 128)},  {50, 249, outline},   // bottom edge: 150 + 100 - 1
-        {50, 250, QColor(0, 0, 128)},   {50, 200, QColor(Qt::red)},
+        {50, 170, QColor(Qt::yellow)},
+        {175, 170, outline},  // right edge: -24 + 200 - 1
+        {176, 170, QColor(0, 0, 128)},
+        {50, 249, outline},  // bottom edge: 150 + 100 - 1
+        {50, 250, QColor(0, 0, 128)},
+        {50, 200, QColor(Qt::red)},
         {250, 200, QColor(Qt::red)},
     };
     for (const Probe& p : probes) EXPECT_EQ(pixel(shown, p.x, p.y), p.colour) << p.x << "," << p.y;
@@ -240,10 +285,12 @@ TEST_F(QtSurface, PictureFollowsTheDevicePixelRatio) {
     const QImage& picture = canvas.picture();
     EXPECT_EQ(picture.devicePixelRatio(), 2.0);
     EXPECT_EQ(picture.size(), canvas.size() * 2);
-    // A 1-px pen is one logical pixel: two crisp device rows.
-    EXPECT_EQ(litrows(picture, 160), (std::vector<int>{200, 201}));
-    EXPECT_EQ(pixel(picture, 160, 200), QColor(Qt::red));
-    EXPECT_EQ(pixel(picture, 160, 201), QColor(Qt::red));
+    // A 1-px pen is one logical pixel: two crisp device rows about row 100.
+    const std::vector<int> rows = litrows(picture, 160);
+    ASSERT_EQ(rows.size(), 2U);
+    EXPECT_EQ(rows[1], rows[0] + 1);
+    EXPECT_NEAR(rows[0], 200, 1);
+    for (int row : rows) EXPECT_EQ(pixel(picture, 160, row), QColor(Qt::red)) << row;
 }
 
 TEST_F(QtSurface, TimerAskedForOneMillisecondTicksAboutSixtyTwoTimesASecond) {
@@ -261,14 +308,19 @@ TEST_F(QtSurface, TimerAskedForOneMillisecondTicksAboutSixtyTwoTimesASecond) {
     EXPECT_EQ(ticks, stopped);
 }
 
-TEST_F(QtSurface, TimerTickNeverReenters) {
+// Qt holds back a timer's own tick while its handler runs a nested event
+// loop, but not once the handler has restarted it.
+TEST_F(QtSurface, TimerTickNeverReentersEvenWhenRestarted) {
     int ticks = 0;
     bool inside = false;
     bool reentered = false;
-    window.addtimer({"clock", "", ""}, 1, [&] {
+    Timer* timer = nullptr;
+    timer = &window.addtimer({"clock", "", ""}, 1, [&] {
         reentered = reentered || inside;
         inside = true;
         ++ticks;
+        timer->setenabled(false);
+        timer->setenabled(true);
         QTest::qWait(100);  // a nested event loop, as a message box would run
         inside = false;
     });

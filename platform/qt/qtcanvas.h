@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <QWidget>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/controls.h"
+#include "platform/qt/qtcommon.h"
+#include "platform/surface.h"
+
+namespace platform {
+
+class Canvas;
+
+// A band whose left edge and size are physical and whose top follows the world scale.
+class Band final : public Shape {
+public:
+    Band(Canvas& canvas, QRect place, Colour fill) : canvas(canvas), place(place), fill(fill) {}
+    void settop(float worldy) override;
+    void paint(QPainter& painter) const;
+
+private:
+    Canvas& canvas;
+    QRect place;  // top in pixels until settop
+    Colour fill;
+    std::optional<float> worldtop;
+};
+
+// The drawing area of a DrawingWindow (objectName "canvas"). Lines go into an
+// off-screen picture, which paintEvent shows over the back colour and bands,
+// so covering the window never loses a drawing.
+class Canvas final : public QWidget, public Surface {
+    Q_OBJECT
+
+public:
+    explicit Canvas(QWidget* parent = nullptr);
+
+    void Scale(float x1, float y1, float x2, float y2) override;
+    void Cls() override;
+    void Line(float x1, float y1, float x2, float y2) override;
+    void Line(float x1, float y1, float x2, float y2, Colour colour) override;
+    void DrawWidth(int width) override;
+
+    void setbackcolor(Colour colour);
+    Band& addband(const ShapeSettings& settings, const TwipScale& twips);
+
+    // Ends the painter that Line keeps open, so the picture is complete.
+    void flush();
+    // The lines drawn so far: canvas size times devicePixelRatioF, transparent
+    // where nothing was drawn.
+    const QImage& picture();
+    // One repaint for a whole batch of drawing.
+    void requestrepaint();
+
+    double worldtopixelx(double x) const { return (x - scale.x1) * kx; }
+    double worldtopixely(double y) const { return (y - scale.y1) * ky; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void line(float x1, float y1, float x2, float y2, const QColor& colour);
+    void fitscale();
+    void fitpicture();
+    QPainter& painter();
+
+    struct World {
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    };
+    std::optional<World> world;  // pixels until Scale is called
+    World scale;
+    double kx = 1;
+    double ky = 1;
+
+    QColor back = Qt::white;
+    int penwidth = 1;
+    std::vector<std::unique_ptr<Band>> bands;
+    bool repaintpending = false;
+
+    QImage image;
+    QPen pen;
+    QPainter imagepainter;  // after image: must end before the image goes
+};
+
+}  // namespace platform

@@ -1,0 +1,61 @@
+#include "platform/qt/qtcommon.h"
+
+#include <QLayout>
+#include <QWidget>
+#include <cmath>
+
+namespace platform {
+
+void setidentity(QWidget& widget, const Identity& identity) {
+    widget.setObjectName(qstring(identity.name));
+    widget.setAccessibleName(qstring(identity.accessiblename));
+    widget.setAccessibleDescription(qstring(identity.description));
+}
+
+int TwipScale::pixels(float twips) const {
+    return static_cast<int>(std::lround(static_cast<double>(twips) / tpp));
+}
+
+QRect TwipScale::rect(const Twips& place) const {
+    return {pixels(place.left), pixels(place.top), pixels(place.width), pixels(place.height)};
+}
+
+namespace {
+
+QMargins framemargins(const QWidget& window) {
+    const QRect outer = window.frameGeometry();
+    const QRect inner = window.geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+}  // namespace
+
+void FramePlacer::place(QWidget& window, const Twips& outer) {
+    last = outer;
+    placed = true;
+    fit(window);
+}
+
+void FramePlacer::refit(QWidget& window) {
+    if (placed && framemargins(window) != frame) fit(window);
+}
+
+void FramePlacer::fit(QWidget& window) {
+    frame = framemargins(window);
+    const QRect outer = scale.rect(last);
+    const QSize client(std::max(0, outer.width() - frame.left() - frame.right()),
+                       std::max(0, outer.height() - frame.top() - frame.bottom()));
+    if (fixedsize) {
+        window.setFixedSize(client);
+    } else {
+        window.resize(client);
+    }
+    // move() places the frame's corner, not the client area's.
+    window.move(outer.topLeft());
+    // Lay the children out now, so that a drawing made before the window is
+    // first shown already has the final canvas size.
+    if (QLayout* layout = window.layout()) layout->activate();
+}
+
+}  // namespace platform

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QColor>
+#include <QMargins>
+#include <QRect>
+#include <QString>
+#include <string>
+
+#include "platform/colour.h"
+#include "platform/controls.h"
+
+class QWidget;
+
+namespace platform {
+
+inline QString qstring(const std::string& s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+inline std::string utf8(const QString& s) {
+    return s.toStdString();
+}
+inline QColor qcolour(Colour c) {
+    return QColor(red(c), green(c), blue(c));
+}
+
+// objectName for tests and tools, accessible name and description for screen readers.
+void setidentity(QWidget& widget, const Identity& identity);
+
+// Twips to whole pixels at the screen's resolution.
+class TwipScale {
+public:
+    explicit TwipScale(float twipsperpixel) : tpp(twipsperpixel) {}
+    float twipsperpixel() const { return tpp; }
+    int pixels(float twips) const;
+    QRect rect(const Twips& place) const;
+
+private:
+    float tpp;
+};
+
+// Keeps a top-level window's outer frame where it was placed. The frame a
+// window manager adds is known only after the window is shown, so the window
+// calls refit() on its Show/Move/Resize events; it re-fits only when the
+// frame differs from the one last fitted to, and leaves user moves alone.
+class FramePlacer {
+public:
+    FramePlacer(TwipScale scale, bool fixedsize) : scale(scale), fixedsize(fixedsize) {}
+    void place(QWidget& window, const Twips& outer);
+    void refit(QWidget& window);
+    Twips outer() const { return last; }
+
+private:
+    void fit(QWidget& window);
+
+    TwipScale scale;
+    bool fixedsize;
+    bool placed = false;
+    Twips last;
+    QMargins frame;
+};
+
+}  // namespace platform

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QTimer>
+#include <memory>
+#include <vector>
+
+#include "platform/controls.h"
+#include "platform/qt/qtcanvas.h"
+#include "platform/qt/qtcommon.h"
+
+namespace platform {
+
+// Runs its tick at most every 16 ms (about 62 a second); a tick that comes
+// while the last one still runs (a nested event loop) is dropped, not queued.
+class QtTimer final : public Timer {
+public:
+    QtTimer(const Identity& identity, int intervalms, Handler tick, Canvas& canvas);
+    bool enabled() const override { return timer.isActive(); }
+    void setenabled(bool enabled) override;
+
+private:
+    QTimer timer;
+    Handler tick;
+    Canvas& canvas;
+    bool ticking = false;
+};
+
+// A fixed-size window with a menu bar of commands over the drawing canvas.
+class QtDrawingWindow final : public QMainWindow, public DrawingWindow {
+    Q_OBJECT
+
+public:
+    // closed runs when the user closes the window with its close box.
+    QtDrawingWindow(const Identity& identity, TwipScale twips, Handler closed);
+
+    void setcaption(const std::string& caption) override;
+    void setplace(const Twips& outer) override;
+    Twips place() const override { return placer.outer(); }
+    void show() override;
+
+    void setbackcolor(Colour colour) override;
+    Surface& surface() override { return *drawing; }
+    void addmenucommand(const Identity& identity, const std::string& caption,
+                        Handler click) override;
+    Timer& addtimer(const Identity& identity, int intervalms, Handler tick) override;
+    Shape& addshape(const ShapeSettings& settings) override;
+
+    Canvas& canvas() { return *drawing; }
+    void stoptimers();
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void copypicture();
+
+    TwipScale twips;
+    FramePlacer placer;
+    Handler closed;
+    Canvas* drawing;  // owned by the window as its central widget
+    // Members go before the base class deletes the canvas the timers repaint.
+    std::vector<std::unique_ptr<QtTimer>> timers;
+};
+
+}  // namespace platform

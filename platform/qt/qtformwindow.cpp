@@ -1,0 +1,152 @@
+#include "platform/qt/qtformwindow.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+
+namespace platform {
+
+int QtCheckBox::value() const {
+    return box.isChecked() ? 1 : 0;
+}
+
+std::string QtLabel::caption() const {
+    return utf8(label.text());
+}
+void QtLabel::setcaption(const std::string& caption) {
+    label.setText(qstring(caption));
+}
+bool QtLabel::visible() const {
+    return !label.isHidden();
+}
+void QtLabel::setvisible(bool visible) {
+    label.setVisible(visible);
+}
+
+int QtScrollBar::value() const {
+    return bar.value();
+}
+void QtScrollBar::setvalue(int value) {
+    bar.setValue(value);
+}
+
+std::string QtTextBox::text() const {
+    return utf8(edit.text());
+}
+void QtTextBox::settext(const std::string& text) {
+    edit.setText(qstring(text));
+}
+
+QtFormWindow::QtFormWindow(const Identity& identity, TwipScale twips, Handler closed)
+    : twips(twips), placer(twips, false), closed(std::move(closed)) {
+    setidentity(*this, identity);
+}
+
+void QtFormWindow::setcaption(const std::string& caption) {
+    setWindowTitle(qstring(caption));
+}
+
+void QtFormWindow::setplace(const Twips& outer) {
+    placer.place(*this, outer);
+}
+
+void QtFormWindow::show() {
+    QWidget::show();
+    raise();
+    activateWindow();
+}
+
+void QtFormWindow::setup(QWidget& control, const Identity& identity, const Twips& place) const {
+    setidentity(control, identity);
+    control.setGeometry(twips.rect(place));
+}
+
+CheckBox& QtFormWindow::addcheckbox(const Identity& identity, const Twips& place,
+                                    const std::string& caption) {
+    auto* box = new QCheckBox(qstring(caption), this);
+    setup(*box, identity, place);
+    checkboxes.push_back(std::make_unique<QtCheckBox>(*box));
+    return *checkboxes.back();
+}
+
+Label& QtFormWindow::addlabel(const Identity& identity, const Twips& place,
+                              const std::string& caption, bool windowbackground) {
+    auto* label = new QLabel(this);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(qstring(caption));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (windowbackground) {
+        label->setBackgroundRole(QPalette::Window);
+        label->setAutoFillBackground(true);
+    }
+    setup(*label, identity, place);
+    labels.push_back(std::make_unique<QtLabel>(*label));
+    return *labels.back();
+}
+
+ScrollBar& QtFormWindow::addscrollbar(const ScrollBarSettings& settings, Handler change) {
+    auto* bar = new QScrollBar(Qt::Horizontal, this);
+    bar->setRange(settings.min, settings.max);
+    bar->setValue(settings.value);
+    bar->setPageStep(settings.largechange);
+    bar->setSingleStep(settings.smallchange);
+    // A drag settles the value once, at release, not at every step on the way.
+    bar->setTracking(false);
+    bar->setFocusPolicy(Qt::StrongFocus);
+    // QScrollBar inverts its keys for the sake of vertical bars, which on a
+    // horizontal one makes Right lower the value. Right and Page Up raise it.
+    bar->setInvertedControls(false);
+    setup(*bar, settings.identity, settings.place);
+    // Direct: the handler has run by the time setvalue returns.
+    connect(
+        bar, &QScrollBar::valueChanged, bar, [change = std::move(change)] { change(); },
+        Qt::DirectConnection);
+    scrollbars.push_back(std::make_unique<QtScrollBar>(*bar));
+    return *scrollbars.back();
+}
+
+TextBox& QtFormWindow::addtextbox(const Identity& identity, const Twips& place) {
+    auto* edit = new QLineEdit(this);
+    edit->setReadOnly(true);
+    edit->setFocusPolicy(Qt::StrongFocus);
+    setup(*edit, identity, place);
+    textboxes.push_back(std::make_unique<QtTextBox>(*edit));
+    return *textboxes.back();
+}
+
+void QtFormWindow::settaborder(const std::vector<std::string>& names) {
+    QWidget* previous = nullptr;
+    for (const std::string& name : names) {
+        QWidget* control = findChild<QWidget*>(qstring(name), Qt::FindDirectChildrenOnly);
+        if (control == nullptr) {
+            qWarning("settaborder: no control named %s", name.c_str());
+            continue;
+        }
+        if (previous != nullptr) setTabOrder(previous, control);
+        previous = control;
+    }
+}
+
+bool QtFormWindow::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Move:
+        case QEvent::Resize:
+            placer.refit(*this);
+            break;
+        default:
+            break;
+    }
+    return handled;
+}
+
+void QtFormWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    closed();
+}
+
+}  // namespace platform

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "platform/controls.h"
+#include "platform/qt/qtcommon.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QScrollBar;
+
+namespace platform {
+
+class QtCheckBox final : public CheckBox {
+public:
+    explicit QtCheckBox(QCheckBox& box) : box(box) {}
+    int value() const override;
+
+private:
+    QCheckBox& box;
+};
+
+class QtLabel final : public Label {
+public:
+    explicit QtLabel(QLabel& label) : label(label) {}
+    std::string caption() const override;
+    void setcaption(const std::string& caption) override;
+    // The label's own flag: the window it sits in may be hidden.
+    bool visible() const override;
+    void setvisible(bool visible) override;
+
+private:
+    QLabel& label;
+};
+
+class QtScrollBar final : public ScrollBar {
+public:
+    explicit QtScrollBar(QScrollBar& bar) : bar(bar) {}
+    int value() const override;
+    void setvalue(int value) override;
+
+private:
+    QScrollBar& bar;
+};
+
+class QtTextBox final : public TextBox {
+public:
+    explicit QtTextBox(QLineEdit& edit) : edit(edit) {}
+    std::string text() const override;
+    void settext(const std::string& text) override;
+
+private:
+    QLineEdit& edit;
+};
+
+// An ordinary resizable window; controls sit at fixed places in twips.
+class QtFormWindow final : public QWidget, public FormWindow {
+    Q_OBJECT
+
+public:
+    // closed runs when the user closes the window with its close box.
+    QtFormWindow(const Identity& identity, TwipScale twips, Handler closed);
+
+    void setcaption(const std::string& caption) override;
+    void setplace(const Twips& outer) override;
+    Twips place() const override { return placer.outer(); }
+    void show() override;
+
+    CheckBox& addcheckbox(const Identity& identity, const Twips& place,
+                          const std::string& caption) override;
+    Label& addlabel(const Identity& identity, const Twips& place, const std::string& caption,
+                    bool windowbackground) override;
+    ScrollBar& addscrollbar(const ScrollBarSettings& settings, Handler change) override;
+    TextBox& addtextbox(const Identity& identity, const Twips& place) override;
+    void settaborder(const std::vector<std::string>& names) override;
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void setup(QWidget& control, const Identity& identity, const Twips& place) const;
+
+    TwipScale twips;
+    FramePlacer placer;
+    Handler closed;
+    // The wrappers only refer to the widgets, which the window owns.
+    std::vector<std::unique_ptr<QtCheckBox>> checkboxes;
+    std::vector<std::unique_ptr<QtLabel>> labels;
+    std::vector<std::unique_ptr<QtScrollBar>> scrollbars;
+    std::vector<std::unique_ptr<QtTextBox>> textboxes;
+};
+
+}  // namespace platform

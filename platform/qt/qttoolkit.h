@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QSize>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/controls.h"
+#include "platform/qt/qtdrawingwindow.h"
+#include "platform/qt/qtformwindow.h"
+
+namespace platform {
+
+// The toolkit on Qt Widgets. A QApplication must exist first. It owns the
+// windows it makes; they start hidden.
+class QtToolkit final : public Toolkit {
+public:
+    // screenpixels stands in for the primary screen's size (tests, benchmarks).
+    explicit QtToolkit(std::optional<QSize> screenpixels = std::nullopt);
+    ~QtToolkit() override;
+
+    float twipsperpixel() const { return twips.twipsperpixel(); }
+    float screenwidth() const override;
+    float screenheight() const override;
+    std::string decimalmark() const override;
+    QtDrawingWindow& newdrawingwindow(const Identity& identity) override;
+    QtFormWindow& newformwindow(const Identity& identity) override;
+    // Also what closing any window with its close box does.
+    void End() override;
+
+private:
+    TwipScale twips;
+    QSize screen;
+    std::vector<std::unique_ptr<QtDrawingWindow>> drawings;
+    std::vector<std::unique_ptr<QtFormWindow>> forms;
+};
+
+}  // namespace platform
