@@ -37,8 +37,8 @@ void Program::loadrixo() {
         {"TIMERSTART", "Κύματα", "Καθαρίζει την εικόνα και ξεκινά τα κύματα από την αρχή"},
         "ΚΥΜΑΤΑ", [this] { timerstart_Click(); });
     window.addmenucommand(
-        {"aktina", "Ακτίνα", "Σταματά τα κύματα και σχεδιάζει το διάγραμμα των ακτίνων"},
-        "ΑΚΤΙΝΑ", [this] { aktina_Click(); });
+        {"aktina", "Ακτίνα", "Σταματά τα κύματα και σχεδιάζει το διάγραμμα των ακτίνων"}, "ΑΚΤΙΝΑ",
+        [this] { aktina_Click(); });
     window.addmenucommand({"telos", "Τέλος", "Τερματίζει το πρόγραμμα"}, "ΤΕΛΟΣ",
                           [this] { telos_Click(); });
     rixo_Form_Load();
@@ -69,22 +69,23 @@ void Program::loadrixotext() {
     window.setcaption("ΑΝΑΚΛΑΣΗ ΚΑΙ ΔΙΑΘΛΑΣΗ");
     auto& t = rixotext;
     t.window = &window;
-    t.reflected = &window.addcheckbox(
-        {"reflected", "Δείξε ανακλώμενο κύμα",
-         "Όταν είναι επιλεγμένο, η κίνηση δείχνει και το ανακλώμενο κύμα"},
-        {840, 0, 255, 255}, "REFLECTED WAVE");
-    t.Label3 = &window.addlabel({"Label3", "Δείξε ανακλώμενο κύμα", "Λεζάντα του πλαισίου επιλογής"},
-                                {1200, 0, 2415, 255}, "ΔΕΙΞΕ ΑΝΑΚΛΩΜΕΝΟ ΚΥΜΑ", false);
-    t.prosptosi = &window.addscrollbar(
-        {.identity = {"prosptosi", "Γωνία πρόσπτωσης",
-                      "Ρυθμίζει τη γωνία πρόσπτωσης σε μοίρες, από 1 έως 90"},
-         .place = {720, 360, 1695, 375},
-         .min = 1,
-         .max = 90,
-         .value = 30,
-         .largechange = 5,
-         .smallchange = 1},
-        [this] { rays::prosptosi_Change(diagramcontext()); });
+    t.reflected =
+        &window.addcheckbox({"reflected", "Δείξε ανακλώμενο κύμα",
+                             "Όταν είναι επιλεγμένο, η κίνηση δείχνει και το ανακλώμενο κύμα"},
+                            {840, 0, 255, 255}, "REFLECTED WAVE");
+    t.Label3 =
+        &window.addlabel({"Label3", "Δείξε ανακλώμενο κύμα", "Λεζάντα του πλαισίου επιλογής"},
+                         {1200, 0, 2415, 255}, "ΔΕΙΞΕ ΑΝΑΚΛΩΜΕΝΟ ΚΥΜΑ", false);
+    t.prosptosi =
+        &window.addscrollbar({.identity = {"prosptosi", "Γωνία πρόσπτωσης",
+                                           "Ρυθμίζει τη γωνία πρόσπτωσης σε μοίρες, από 1 έως 90"},
+                              .place = {720, 360, 1695, 375},
+                              .min = 1,
+                              .max = 90,
+                              .value = 30,
+                              .largechange = 5,
+                              .smallchange = 1},
+                             [this] { rays::prosptosi_Change(diagramcontext()); });
     t.Text1 = &window.addtextbox(
         {"Text1", "Γωνία πρόσπτωσης σε χρήση", "Δείχνει τη γωνία πρόσπτωσης σε μοίρες"},
         {0, 720, 3255, 375});
@@ -108,9 +109,9 @@ void Program::loadrixotext() {
          .largechange = 50,
          .smallchange = 1},
         [this] { rays::n1overn2_Change(diagramcontext()); });
-    t.Label4 = &window.addlabel(
-        {"Label4", "Λόγος n2/n1", "Δείχνει το λόγο των δεικτών διάθλασης n2/n1"},
-        {720, 3600, 2415, 855}, "", false);
+    t.Label4 =
+        &window.addlabel({"Label4", "Λόγος n2/n1", "Δείχνει το λόγο των δεικτών διάθλασης n2/n1"},
+                         {720, 3600, 2415, 855}, "", false);
     window.settaborder({"reflected", "Text1", "prosptosi", "n1overn2"});
     rixotext_Form_Load();
 }
@@ -144,8 +145,10 @@ void Program::Main() {
     state.tick = 0;
 
     const std::string mark = toolkit.decimalmark();
-    rixotext.Label1->setcaption("Reflected % = " + platform::Format(100 * std::fabs(rs), "0.00", mark));
-    rixotext.Label2->setcaption("Refracted % = " + platform::Format(100 * std::fabs(ts), "0.00", mark));
+    rixotext.Label1->setcaption("Reflected % = " +
+                                platform::Format(100 * std::fabs(rs), "0.00", mark));
+    rixotext.Label2->setcaption("Refracted % = " +
+                                platform::Format(100 * std::fabs(ts), "0.00", mark));
     waves::fill(fronts, state);
 }
 
@@ -154,7 +157,9 @@ void Program::Timer1_Timer() {
                     *rixotext.reflected);
 }
 
-void Program::Endof_Click() { rixo.Timer1->setenabled(false); }
+void Program::Endof_Click() {
+    rixo.Timer1->setenabled(false);
+}
 
 void Program::timerstart_Click() {
     rixo.window->surface().Cls();
@@ -167,12 +172,17 @@ void Program::aktina_Click() {
     rays::aktinasxedio(diagramcontext());
 }
 
-void Program::telos_Click() { toolkit.End(); }
+void Program::telos_Click() {
+    toolkit.End();
+}
 
 rays::Context Program::diagramcontext() {
     auto& t = rixotext;
-    return {state,     rixo.window->surface(), *t.prosptosi, *t.n1overn2, *t.Text1,
-            *t.Label1, *t.Label2,              *t.Label4,    *t.Label5,   toolkit.decimalmark()};
+    return {state,        rixo.window->surface(),
+            *t.prosptosi, *t.n1overn2,
+            *t.Text1,     *t.Label1,
+            *t.Label2,    *t.Label4,
+            *t.Label5,    toolkit.decimalmark()};
 }
 
 }  // namespace app

@@ -52,7 +52,9 @@ struct World {
 // Lives in main, inside the application's lifetime.
 World* current = nullptr;
 
-World& world() { return *current; }
+World& world() {
+    return *current;
+}
 
 // The controls a step or a diagram reads, set without raising their handlers.
 struct Controls {
@@ -152,7 +154,6 @@ void BM_wavestep(benchmark::State& bench, Settings s) {
     canvas.Cls();
     for (auto _ : bench) {
         step(s, state, fronts, canvas);
-        canvas.flush();
     }
 }
 
@@ -171,7 +172,6 @@ void BM_aktinasxedio(benchmark::State& bench, Settings s) {
     platform::Canvas& canvas = *world().canvas;
     for (auto _ : bench) {
         diagram(s, state, canvas);
-        canvas.flush();
     }
 }
 

@@ -4,9 +4,13 @@
 
 namespace optics {
 
-double pivalue() { return 4 * std::atan(1.0); }
+double pivalue() {
+    return 4 * std::atan(1.0);
+}
 
-double radians(double deg, double pi) { return deg * pi / 180; }
+double radians(double deg, double pi) {
+    return deg * pi / 180;
+}
 
 WorldSize worldsize(double screenwidth, double screenheight) {
     const double sum = screenwidth + screenheight;
@@ -31,7 +35,9 @@ std::optional<double> criticalangle(const State& state) {
     return std::atan(q / std::sqrt(1 - q * q)) * 180 / state.pi;
 }
 
-double refractionangle(double s) { return std::atan(s / std::sqrt(1 - s * s)); }
+double refractionangle(double s) {
+    return std::atan(s / std::sqrt(1 - s * s));
+}
 
 void wavekinematics(State& state, double s) {
     if (s >= 1) {

@@ -1,5 +1,6 @@
 #include "platform/format.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -12,16 +13,12 @@ int decimalsof(std::string_view pattern) {
     return point == std::string_view::npos ? 0 : static_cast<int>(pattern.size() - point - 1);
 }
 
-// Adds one unit in the last place of a string of decimal digits.
-void increment(std::string& digits) {
-    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-        if (*it != '9') {
-            ++*it;
-            return;
-        }
-        *it = '0';
-    }
-    digits.insert(digits.begin(), '1');
+// True when the exact binary value of x lies exactly halfway between two
+// results of the pattern: printf would round such a half to even.
+bool exacthalf(double x, int decimals) {
+    const double scale = std::pow(10.0, decimals + 1);
+    const double scaled = x * scale;
+    return std::fma(x, scale, -scaled) == 0 && std::fmod(scaled, 10.0) == 5;
 }
 
 }  // namespace
@@ -31,29 +28,22 @@ std::string Format(double x, std::string_view pattern, std::string_view decimalm
         return std::isnan(x) ? "NaN" : (x < 0 ? "-Inf" : "Inf");
     }
     const int decimals = decimalsof(pattern);
-    // Enough places to hold the exact binary value of every double that can
-    // round to a visible digit, so a half is recognised as a half.
-    constexpr int exactplaces = 1100;
-    std::string text(exactplaces + 400, '\0');
-    const int length =
-        std::snprintf(text.data(), text.size(), "%.*f", exactplaces, std::fabs(x));
-    text.resize(static_cast<std::size_t>(length));
-
-    const auto point = text.find('.');
-    std::string digits = text.substr(0, point) + text.substr(point + 1, decimals);
-    if (text[point + 1 + decimals] >= '5') {
-        increment(digits);
+    double magnitude = std::fabs(x);
+    if (exacthalf(magnitude, decimals)) {
+        // Nudge a half up to the next double so it rounds away from zero.
+        magnitude = std::nextafter(magnitude, HUGE_VAL);
     }
-    const bool zero = digits.find_first_not_of('0') == std::string::npos;
-    const auto intlength = digits.size() - static_cast<std::size_t>(decimals);
+    std::array<char, 400> buffer{};
+    const int length = std::snprintf(buffer.data(), buffer.size(), "%.*f", decimals, magnitude);
+    std::string digits(buffer.data(), static_cast<std::size_t>(length));
 
+    const bool zero = digits.find_first_not_of("0.") == std::string::npos;
     std::string result = (std::signbit(x) && !zero) ? "-" : "";
-    result += digits.substr(0, intlength);
-    if (decimals > 0) {
-        result += decimalmark;
-        result += digits.substr(intlength);
+    const auto point = digits.find('.');
+    if (point == std::string::npos) {
+        return result + digits;
     }
-    return result;
+    return result + digits.substr(0, point) + std::string(decimalmark) + digits.substr(point + 1);
 }
 
 }  // namespace platform

@@ -23,7 +23,9 @@ void RecordingSurface::Scale(float x1, float y1, float x2, float y2) {
     sink(segment(Op::Kind::scale, x1, y1, x2, y2));
 }
 
-void RecordingSurface::Cls() { sink(segment(Op::Kind::cls, 0, 0, 0, 0)); }
+void RecordingSurface::Cls() {
+    sink(segment(Op::Kind::cls, 0, 0, 0, 0));
+}
 
 void RecordingSurface::Line(float x1, float y1, float x2, float y2) {
     sink(segment(Op::Kind::line, x1, y1, x2, y2));
@@ -105,8 +107,7 @@ RecordingToolkit::RecordingToolkit(int screenwidthpx, int screenheightpx, std::s
       sink(std::move(sink)) {}
 
 DrawingWindow& RecordingToolkit::newdrawingwindow(const Identity& identity) {
-    return *(drawingwindows[identity.name] =
-                 std::make_unique<RecordingDrawingWindow>(*this, sink));
+    return *(drawingwindows[identity.name] = std::make_unique<RecordingDrawingWindow>(*this, sink));
 }
 
 FormWindow& RecordingToolkit::newformwindow(const Identity& identity) {
@@ -133,15 +134,21 @@ T& RecordingToolkit::find(const std::map<std::string, std::unique_ptr<T>>& table
 RecordingScrollBar& RecordingToolkit::scrollbar(const std::string& name) {
     return find(scrollbars, name);
 }
-RecordingLabel& RecordingToolkit::label(const std::string& name) { return find(labels, name); }
+RecordingLabel& RecordingToolkit::label(const std::string& name) {
+    return find(labels, name);
+}
 RecordingTextBox& RecordingToolkit::textbox(const std::string& name) {
     return find(textboxes, name);
 }
 RecordingCheckBox& RecordingToolkit::checkbox(const std::string& name) {
     return find(checkboxes, name);
 }
-RecordingTimer& RecordingToolkit::timer(const std::string& name) { return find(timers, name); }
-RecordingShape& RecordingToolkit::shape(const std::string& name) { return find(shapes, name); }
+RecordingTimer& RecordingToolkit::timer(const std::string& name) {
+    return find(timers, name);
+}
+RecordingShape& RecordingToolkit::shape(const std::string& name) {
+    return find(shapes, name);
+}
 RecordingDrawingWindow& RecordingToolkit::drawingwindow(const std::string& name) {
     return find(drawingwindows, name);
 }

@@ -197,8 +197,7 @@ private:
     friend class RecordingFormWindow;
 
     template <typename T>
-    static T& find(const std::map<std::string, std::unique_ptr<T>>& table,
-                   const std::string& name);
+    static T& find(const std::map<std::string, std::unique_ptr<T>>& table, const std::string& name);
 
     float width;
     float height;

@@ -18,10 +18,10 @@ struct Wording {
     std::string_view refracted;
 };
 
-constexpr Wording diagramwording{"Critical Angle=", "Incidence Angle = ", "Reflected= ",
-                                 "Refracted= "};
-constexpr Wording changewording{"ΚΡΙΣΙΜΗ ΓΩΝΙΑ= ", "Incidence Angle= ", "ΑΝΑΚΛΩΜΕΝΟ = ",
-                                "ΔΙΑΘΛΩΜΕΝΟ = "};
+constexpr Wording diagramwording{
+    "Critical Angle=", "Incidence Angle = ", "Reflected= ", "Refracted= "};
+constexpr Wording changewording{
+    "ΚΡΙΣΙΜΗ ΓΩΝΙΑ= ", "Incidence Angle= ", "ΑΝΑΚΛΩΜΕΝΟ = ", "ΔΙΑΘΛΩΜΕΝΟ = "};
 
 // The Latin T, O, Y, K, A, T and the two spaces are the read-out's own.
 constexpr std::string_view ratiotext = "n2 TOY KATΩ  ΠΡΟΣ n1 ΤΟΥ ΠΑΝΩ: n2/n1 = ";
@@ -120,9 +120,13 @@ void diagram(const Context& c, const Wording& wording, bool clear) {
 
 }  // namespace
 
-void aktinasxedio(const Context& context) { diagram(context, diagramwording, false); }
+void aktinasxedio(const Context& context) {
+    diagram(context, diagramwording, false);
+}
 
-void prosptosi_Change(const Context& context) { diagram(context, changewording, true); }
+void prosptosi_Change(const Context& context) {
+    diagram(context, changewording, true);
+}
 
 void n1overn2_Change(const Context& context) {
     context.rixo.Cls();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/clip.h"
+#include "platform/raster.h"
 
 namespace platform {
 
@@ -32,8 +33,6 @@ void Band::paint(QPainter& painter) const {
 Canvas::Canvas(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("canvas"));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    pen.setCapStyle(Qt::SquareCap);
-    pen.setJoinStyle(Qt::MiterJoin);
     fitscale();
 }
 
@@ -50,7 +49,6 @@ void Canvas::fitscale() {
 }
 
 void Canvas::Cls() {
-    flush();
     image.fill(Qt::transparent);
     requestrepaint();
 }
@@ -68,40 +66,26 @@ void Canvas::DrawWidth(int width) {
 }
 
 void Canvas::line(float x1, float y1, float x2, float y2, const QColor& colour) {
-    // Clipped here in double: the rasterizer clips in float from the far end,
-    // which for ends near 1e17 puts the visible piece pixels off. The margin
-    // keeps the cut end of a wide pen's stroke outside the picture at any slope.
+    // Clipped first, in double and from the end in view: ends near 1e17 would
+    // otherwise put the visible piece pixels off. The margin keeps the cut end
+    // of a wide line outside the picture at any slope.
     const double margin = std::max(2.0, penwidth / 2.0 + 1);
     const Box box{-margin, -margin, width() + margin, height() + margin};
     const auto piece = clipsegment(
         {worldtopixelx(x1), worldtopixely(y1), worldtopixelx(x2), worldtopixely(y2)}, box);
     if (!piece) return;
-    QPainter& p = painter();
-    if (pen.color() != colour || pen.width() != penwidth) {
-        pen.setColor(colour);
-        pen.setWidth(penwidth);
-        p.setPen(pen);
-    }
-    p.drawLine(QLineF(piece->x1, piece->y1, piece->x2, piece->y2));
+    fitpicture();
+    // Our own aliased lines straight into the picture: QPainter's raster engine
+    // takes some 50 us for a slanted line across the window, and most are slanted.
+    const double ratio = image.devicePixelRatio();
+    const Pixels pixels{reinterpret_cast<std::uint32_t*>(image.bits()), image.width(),
+                        image.height(), image.bytesPerLine() / 4};
+    rasterline(pixels, piece->x1 * ratio, piece->y1 * ratio, piece->x2 * ratio, piece->y2 * ratio,
+               colour.rgba(), std::max(1, static_cast<int>(std::lround(penwidth * ratio))));
     requestrepaint();
 }
 
-QPainter& Canvas::painter() {
-    if (!imagepainter.isActive()) {
-        fitpicture();
-        imagepainter.begin(&image);
-        imagepainter.setRenderHint(QPainter::Antialiasing, false);
-        imagepainter.setPen(pen);
-    }
-    return imagepainter;
-}
-
-void Canvas::flush() {
-    if (imagepainter.isActive()) imagepainter.end();
-}
-
 const QImage& Canvas::picture() {
-    flush();
     fitpicture();
     return image;
 }
@@ -111,7 +95,6 @@ void Canvas::fitpicture() {
     const QSize pixels(static_cast<int>(std::ceil(width() * ratio)),
                        static_cast<int>(std::ceil(height() * ratio)));
     if (!image.isNull() && image.size() == pixels && image.devicePixelRatio() == ratio) return;
-    flush();
     image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
@@ -136,7 +119,6 @@ Band& Canvas::addband(const ShapeSettings& settings, const TwipScale& twips) {
 
 void Canvas::paintEvent(QPaintEvent*) {
     repaintpending = false;
-    flush();
     fitpicture();
     QPainter p(this);
     p.fillRect(rect(), back);

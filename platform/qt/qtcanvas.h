@@ -49,8 +49,6 @@ public:
     void setbackcolor(Colour colour);
     Band& addband(const ShapeSettings& settings, const TwipScale& twips);
 
-    // Ends the painter that Line keeps open, so the picture is complete.
-    void flush();
     // The lines drawn so far: canvas size times devicePixelRatioF, transparent
     // where nothing was drawn.
     const QImage& picture();
@@ -68,7 +66,6 @@ private:
     void line(float x1, float y1, float x2, float y2, const QColor& colour);
     void fitscale();
     void fitpicture();
-    QPainter& painter();
 
     struct World {
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -84,8 +81,6 @@ private:
     bool repaintpending = false;
 
     QImage image;
-    QPen pen;
-    QPainter imagepainter;  // after image: must end before the image goes
 };
 
 }  // namespace platform

@@ -21,7 +21,9 @@
 
 namespace {
 
-QRgb rgb(int r, int g, int b) { return qRgb(r, g, b); }
+QRgb rgb(int r, int g, int b) {
+    return qRgb(r, g, b);
+}
 
 class Windows : public ::testing::Test {
 protected:
@@ -221,8 +223,8 @@ TEST_F(Windows, FocusChainAndAccessibleNames) {
         }
         EXPECT_EQ(next->objectName(), order[i + 1]);
     }
-    for (const char* name : {"reflected", "Text1", "prosptosi", "n1overn2", "Label1", "Label2",
-                             "Label4", "Label5"}) {
+    for (const char* name :
+         {"reflected", "Text1", "prosptosi", "n1overn2", "Label1", "Label2", "Label4", "Label5"}) {
         auto* widget = find<QWidget>(name);
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
         ASSERT_NE(face, nullptr) << name;

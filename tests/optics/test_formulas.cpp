@@ -18,7 +18,9 @@ State at(double degrees, int ratio) {
     return s;
 }
 
-double deg(double radians) { return radians * 180 / optics::pivalue(); }
+double deg(double radians) {
+    return radians * 180 / optics::pivalue();
+}
 
 TEST(Speed, RoundedToSinglePrecision) {
     struct Case {
@@ -37,10 +39,10 @@ TEST(WorldSize, KeepsAspectAndSum) {
         int w, h;
         float width, height;
     };
-    for (const auto& c : {Case{640, 480, 857.1428833F, 642.8571167F},
-                          Case{1024, 768, 857.1428833F, 642.8571167F},
-                          Case{1280, 1024, 833.3333130F, 666.6666870F},
-                          Case{1920, 1080, 960, 540}, Case{1366, 768, 960.1687012F, 539.8312988F}}) {
+    for (const auto& c :
+         {Case{640, 480, 857.1428833F, 642.8571167F}, Case{1024, 768, 857.1428833F, 642.8571167F},
+          Case{1280, 1024, 833.3333130F, 666.6666870F}, Case{1920, 1080, 960, 540},
+          Case{1366, 768, 960.1687012F, 539.8312988F}}) {
         const auto world = optics::worldsize(c.w * 15.0, c.h * 15.0);
         EXPECT_EQ(world.width, c.width) << c.w << "x" << c.h;
         EXPECT_EQ(world.height, c.height) << c.w << "x" << c.h;
@@ -68,10 +70,9 @@ TEST(Fresnel, KnownAngles) {
         int ratio;
         double thetatdeg, rs, ts;
     };
-    for (const auto& c : {Case{30, 150, 19.4712, -0.240408, 0.759592},
-                          Case{20, 50, 43.1602, 0.440788, 0.559212},
-                          Case{1, 150, 0.666, -0.200041, 0.799959},
-                          Case{40, 67, 73.6, 0.6042, 0.3958}}) {
+    for (const auto& c :
+         {Case{30, 150, 19.4712, -0.240408, 0.759592}, Case{20, 50, 43.1602, 0.440788, 0.559212},
+          Case{1, 150, 0.666, -0.200041, 0.799959}, Case{40, 67, 73.6, 0.6042, 0.3958}}) {
         State s = at(c.degrees, c.ratio);
         optics::wavekinematics(s, optics::refractsine(s));
         const auto f = optics::fresnelcoefficients(s);

@@ -45,6 +45,8 @@ TEST(Format, Patterns) {
     }
 }
 
-TEST(Format, DefaultMarkIsAPoint) { EXPECT_EQ(platform::Format(24.0408, "0.00"), "24.04"); }
+TEST(Format, DefaultMarkIsAPoint) {
+    EXPECT_EQ(platform::Format(24.0408, "0.00"), "24.04");
+}
 
 }  // namespace

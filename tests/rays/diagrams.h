@@ -44,7 +44,9 @@ inline std::vector<Diagram> diagrams(const std::vector<platform::Op>& ops, float
             fresh = false;
         }
         auto& d = out.back();
-        (ray == Ray::incident ? d.incident : ray == Ray::refracted ? d.refracted : d.reflected)
+        (ray == Ray::incident    ? d.incident
+         : ray == Ray::refracted ? d.refracted
+                                 : d.reflected)
             .push_back(op);
     }
     return out;

@@ -11,8 +11,9 @@ namespace {
 using testing_support::diagrams;
 using testing_support::Harness;
 
-const std::string ratiotext = "n2 TOY KAT\u03A9  \u03A0\u03A1\u039F\u03A3 n1 \u03A4\u039F\u03A5 "
-                              "\u03A0\u0391\u039D\u03A9: n2/n1 = ";
+const std::string ratiotext =
+    "n2 TOY KAT\u03A9  \u03A0\u03A1\u039F\u03A3 n1 \u03A4\u039F\u03A5 "
+    "\u03A0\u0391\u039D\u03A9: n2/n1 = ";
 
 class Diagrams : public ::testing::Test {
 protected:

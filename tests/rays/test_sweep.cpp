@@ -18,9 +18,11 @@ using platform::Op;
 struct Controls {
     Controls(int angle, int ratio, optics::State& state, std::vector<Op>& ops)
         : surface([&ops](const Op& op) { ops.push_back(op); }),
-          prosptosi({.min = 1, .max = 90, .value = angle}, [this] { rays::prosptosi_Change(context); }),
+          prosptosi({.min = 1, .max = 90, .value = angle},
+                    [this] { rays::prosptosi_Change(context); }),
           n1overn2({.min = 50, .max = 300, .value = ratio}, [] {}),
-          context{state, surface, prosptosi, n1overn2, Text1, Label1, Label2, Label4, Label5, "."} {}
+          context{state, surface, prosptosi, n1overn2, Text1, Label1, Label2, Label4, Label5, "."} {
+    }
 
     platform::RecordingSurface surface;
     platform::RecordingScrollBar prosptosi;
@@ -78,8 +80,8 @@ TEST_F(Sweep, EverySetting) {
     std::vector<Op> ops;
     for (int ratio = 50; ratio <= 300; ++ratio) {
         for (int angle = 1; angle <= 90; ++angle) {
-            const std::string at = "ratio " + std::to_string(ratio) + " angle " +
-                                   std::to_string(angle) + ": ";
+            const std::string at =
+                "ratio " + std::to_string(ratio) + " angle " + std::to_string(angle) + ": ";
             optics::State state = startup;
             {
                 ops.clear();
