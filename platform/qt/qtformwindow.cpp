@@ -1,5 +1,7 @@
 #include "platform/qt/qtformwindow.h"
 
+#include <QFont>
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
@@ -42,6 +44,11 @@ void QtTextBox::settext(const std::string& text) {
 QtFormWindow::QtFormWindow(const Identity& identity, TwipScale twips, Handler closed)
     : twips(twips), placer(twips, false), closed(std::move(closed)) {
     setidentity(*this, identity);
+    // The controls' twip boxes are sized for an 8-point font; points, like
+    // twips, follow the screen's dots per inch, so the layout keeps its shape.
+    QFont small = font();
+    small.setPointSizeF(8);
+    setFont(small);
 }
 
 void QtFormWindow::setcaption(const std::string& caption) {
