@@ -1,9 +1,8 @@
 #include "platform/qt/qtformwindow.h"
 
-#include <QFont>
-
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -19,6 +18,8 @@ std::string QtLabel::caption() const {
 }
 void QtLabel::setcaption(const std::string& caption) {
     label.setText(qstring(caption));
+    // A screen reader says a label's name, not its text: the read-out goes in too.
+    label.setAccessibleName(caption.empty() ? name : name + ": " + label.text());
 }
 bool QtLabel::visible() const {
     return !label.isHidden();
@@ -90,7 +91,7 @@ Label& QtFormWindow::addlabel(const Identity& identity, const Twips& place,
         label->setAutoFillBackground(true);
     }
     setup(*label, identity, place);
-    labels.push_back(std::make_unique<QtLabel>(*label));
+    labels.push_back(std::make_unique<QtLabel>(*label, qstring(identity.accessiblename)));
     return *labels.back();
 }
 

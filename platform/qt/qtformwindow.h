@@ -25,7 +25,8 @@ private:
 
 class QtLabel final : public Label {
 public:
-    explicit QtLabel(QLabel& label) : label(label) {}
+    QtLabel(QLabel& label, QString accessiblename)
+        : label(label), name(std::move(accessiblename)) {}
     std::string caption() const override;
     void setcaption(const std::string& caption) override;
     // The label's own flag: the window it sits in may be hidden.
@@ -34,6 +35,7 @@ public:
 
 private:
     QLabel& label;
+    QString name;  // what the read-out is; its text follows in the accessible name
 };
 
 class QtScrollBar final : public ScrollBar {

@@ -231,6 +231,13 @@ TEST_F(Windows, FocusChainAndAccessibleNames) {
         EXPECT_FALSE(face->text(QAccessible::Name).isEmpty()) << name;
         EXPECT_FALSE(face->text(QAccessible::Description).isEmpty()) << name;
     }
+    // A read-out's value is announced with its name.
+    const QString reflected =
+        QAccessible::queryAccessibleInterface(find<QWidget>("Label1"))->text(QAccessible::Name);
+    EXPECT_TRUE(reflected.startsWith(QString::fromUtf8("Ανακλώμενο ποσοστό: ")))
+        << reflected.toStdString();
+    EXPECT_TRUE(reflected.endsWith("24.04")) << reflected.toStdString();
+
     QAccessibleInterface* angle = QAccessible::queryAccessibleInterface(find<QWidget>("prosptosi"));
     EXPECT_EQ(angle->text(QAccessible::Name), QString::fromUtf8("Γωνία πρόσπτωσης"));
     ASSERT_NE(angle->valueInterface(), nullptr);
