@@ -183,6 +183,22 @@ TEST_F(Windows, MenuCommandsSwitchTheAnimation) {
     EXPECT_FALSE(rixotext->isVisible());
 }
 
+TEST_F(Windows, ClosingEitherWindowEndsTheProgram) {
+    for (const bool controls : {true, false}) {
+        if (!controls) {
+            TearDown();
+            SetUp();
+        }
+        waitfortick(20);
+        (controls ? rixotext : static_cast<QWidget*>(rixo))->close();
+        EXPECT_FALSE(rixo->isVisible());
+        EXPECT_FALSE(rixotext->isVisible());
+        const double ended = program->simulation().tick;
+        QTest::qWait(150);
+        EXPECT_EQ(program->simulation().tick, ended);
+    }
+}
+
 TEST_F(Windows, ScrollBarsFromTheKeyboard) {
     auto* prosptosi = find<QScrollBar>("prosptosi");
     QTest::keyClick(prosptosi, Qt::Key_Right);
