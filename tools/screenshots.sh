@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Makes the pictures in docs/ from the real program on a virtual screen.
+# Builds nothing: run ./run.sh or ./test.sh first, or point BUILD_DIR at a build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+BUILD_DIR=${BUILD_DIR:-build}
+waveshot="$BUILD_DIR/tools/waveshot"
+if [ ! -x "$waveshot" ]; then
+    echo "screenshots.sh: no $waveshot; build first (./run.sh, ./test.sh or BUILD_DIR=...)" >&2
+    exit 1
+fi
+mkdir -p docs
+
+# shoot WIDTHxHEIGHT [NAME=VALUE...]: runs waveshot on its own virtual screen,
+# in that environment, with the script on stdin.
+shoot() {
+    env "${@:2}" xvfb-run -a -s "-screen 0 $1x24" "$waveshot"
+}
+
+shoot 1024x768 <<'EOF'
+reflected 1
+steps 80
+shot docs/screenshot.png
+menu end
+EOF
+
+shoot 1024x768 <<'EOF'
+steps 40
+menu ray
+wait 200
+shot docs/raydiagram.png
+menu end
+EOF
+
+# Past the critical angle the incidence bar snaps back, and its own handler
+# draws a second diagram inside the first. Stopped first, so no wave step
+# paints over the two.
+shoot 1024x768 <<'EOF'
+steps 40
+menu stop
+ratio 60
+angle 40
+wait 200
+shot docs/nested.png
+menu end
+EOF
+
+shoot 2048x1536 QT_SCALE_FACTOR=2 <<'EOF'
+reflected 1
+steps 80
+menu ray
+wait 200
+shot docs/scale2.png
+menu end
+EOF
+
+# Greek read-outs: the incidence handler's Greek wording, decimal commas.
+shoot 1024x768 LC_ALL=el_GR.UTF-8 <<'EOF'
+steps 40
+menu stop
+ratio 60
+angle 20
+wait 200
+shot docs/greek.png
+menu end
+EOF

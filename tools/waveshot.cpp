@@ -1,0 +1,199 @@
+// Runs the real program on the screen, driven by a script on standard input,
+// and saves pictures of what the screen shows (for the docs).
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QMainWindow>
+#include <QPixmap>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "app/program.h"
+#include "platform/qt/qttoolkit.h"
+
+namespace {
+
+struct Failure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+template <typename T>
+T argument(std::istringstream& args, const std::string& command) {
+    T value{};
+    if (!(args >> value)) {
+        throw Failure("'" + command + "' needs a number");
+    }
+    return value;
+}
+
+std::string word(std::istringstream& args, const std::string& command) {
+    std::string value;
+    if (!(args >> value)) {
+        throw Failure("'" + command + "' needs an argument");
+    }
+    return value;
+}
+
+template <typename T>
+T& find(const char* name) {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QLatin1String(name)) {
+            if (auto* widget = qobject_cast<T*>(top)) return *widget;
+        }
+        if (auto* child = top->findChild<T*>(QLatin1String(name))) return *child;
+    }
+    throw Failure(std::string("no widget named ") + name);
+}
+
+// Runs the event loop for a while; a nested loop, so the program's own
+// timers and repaints run exactly as they do under QApplication::exec.
+void spin(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool waituntil(const std::function<bool()>& done, int timeoutms) {
+    const QDeadlineTimer deadline(timeoutms);
+    while (!done()) {
+        if (deadline.hasExpired()) return false;
+        spin(5);
+    }
+    return true;
+}
+
+class Shots {
+public:
+    explicit Shots(const app::Program& program)
+        : program(program), rixo(find<QMainWindow>("rixo")), rixotext(find<QWidget>("rixotext")) {}
+
+    void mapped() const;
+    // False when the program has ended.
+    bool run(const std::string& command, std::istringstream& args);
+
+private:
+    bool ended() const { return !rixo.isVisible() && !rixotext.isVisible(); }
+    void steps(int count) const;
+    void shot(const std::string& file) const;
+
+    const app::Program& program;
+    QMainWindow& rixo;
+    QWidget& rixotext;
+};
+
+void Shots::mapped() const {
+    const auto exposed = [](QWidget& window) {
+        return window.windowHandle() != nullptr && window.windowHandle()->isExposed();
+    };
+    if (!waituntil([&] { return exposed(rixo) && exposed(rixotext); }, 10000)) {
+        throw Failure("the windows never appeared on the screen");
+    }
+}
+
+void Shots::steps(int count) const {
+    // A step every 16 ms; a slow machine or a busy X server may take far longer.
+    const double start = program.simulation().tick;
+    const double target = start + 10.0 * count;
+    if (!waituntil([&] { return program.simulation().tick >= target; }, 10000 + 100 * count)) {
+        throw Failure("timed out waiting for " + std::to_string(count) +
+                      " steps (the animation is stopped?)");
+    }
+}
+
+void Shots::shot(const std::string& file) const {
+    // Lets pending repaints reach the X server; the grab then sees them.
+    spin(50);
+    const QRect area = rixo.frameGeometry().united(rixotext.frameGeometry());
+    const QPixmap picture = QGuiApplication::primaryScreen()->grabWindow(
+        0, area.x(), area.y(), area.width(), area.height());
+    if (picture.isNull() || !picture.save(QString::fromStdString(file), "PNG")) {
+        throw Failure("cannot save " + file);
+    }
+    std::cout << file << ' ' << picture.width() << 'x' << picture.height() << '\n';
+}
+
+bool Shots::run(const std::string& command, std::istringstream& args) {
+    if (command == "steps") {
+        steps(argument<int>(args, command));
+    } else if (command == "wait") {
+        spin(argument<int>(args, command));
+    } else if (command == "angle" || command == "ratio") {
+        auto& bar = find<QScrollBar>(command == "angle" ? "prosptosi" : "n1overn2");
+        const int value = argument<int>(args, command);
+        if (value < bar.minimum() || value > bar.maximum()) {
+            throw Failure("'" + command + "' goes from " + std::to_string(bar.minimum()) + " to " +
+                          std::to_string(bar.maximum()));
+        }
+        bar.setValue(value);
+    } else if (command == "reflected") {
+        find<QCheckBox>("reflected").setChecked(argument<int>(args, command) != 0);
+    } else if (command == "menu") {
+        static const std::map<std::string, const char*> actions{
+            {"stop", "Endof"}, {"waves", "TIMERSTART"}, {"ray", "aktina"}, {"end", "telos"}};
+        const std::string which = word(args, command);
+        const auto it = actions.find(which);
+        if (it == actions.end()) {
+            throw Failure("unknown menu command '" + which + "'");
+        }
+        auto* action = rixo.findChild<QAction*>(QLatin1String(it->second));
+        if (action == nullptr) {
+            throw Failure(std::string("no menu command ") + it->second);
+        }
+        action->trigger();
+        return !ended();
+    } else if (command == "shot") {
+        shot(word(args, command));
+    } else {
+        throw Failure("unknown command '" + command + "'");
+    }
+    return true;
+}
+
+int script(const app::Program& program) {
+    try {
+        Shots shots(program);
+        shots.mapped();
+        std::string text;
+        while (std::getline(std::cin, text)) {
+            text = text.substr(0, text.find('#'));
+            std::istringstream args(text);
+            std::string command;
+            if (!(args >> command)) continue;
+            if (!shots.run(command, args)) break;
+        }
+    } catch (const Failure& failure) {
+        std::cerr << "waveshot: " << failure.what() << '\n';
+        return 2;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("wavebend");
+    platform::QtToolkit toolkit;
+    app::Program program(toolkit);
+    program.Main();
+    // The script runs inside the program's event loop, so 'menu end' quits it
+    // the way it quits the program.
+    int status = 0;
+    QTimer::singleShot(0, &application, [&] {
+        status = script(program);
+        QCoreApplication::exit(status);
+    });
+    const int loop = QApplication::exec();
+    return status != 0 ? status : loop;
+}
