@@ -76,7 +76,9 @@ launch() {
     done
     local start
     start=$(now)
-    "$program" >/dev/null 2>&1 &
+    local command
+    read -ra command <<<"$program" # the program and its arguments
+    "${command[@]}" >/dev/null 2>&1 &
     running=$!
     # All titles are polled at once: a poll costs about 20 ms here, and
     # polling them one after another would charge that to every extra window.
@@ -148,6 +150,8 @@ measure() {
 
 measure minimal "$minimal" "Minimal window"
 read -r minimal_launch minimal_rss minimal_cpu <<<"${measured[*]}"
+measure "minimal with text" "$minimal text" "Minimal window"
+read -r text_launch text_rss text_cpu <<<"${measured[*]}"
 measure wavebend "$wavebend" "ΣΥΜΠΕΡΙΦΟΡΑ ΤΩΝ ΚΥΜΑΤΩΝ" "ΑΝΑΚΛΑΣΗ ΚΑΙ ΔΙΑΘΛΑΣΗ"
 read -r wavebend_launch wavebend_rss wavebend_cpu <<<"${measured[*]}"
 
@@ -158,6 +162,7 @@ launch_ratio=$(ratio "$wavebend_launch" "$minimal_launch")
 
 printf '\n%-14s %14s %12s %16s\n' program "launch (ms)" "RSS (kB)" "CPU (% of core)"
 printf '%-14s %14s %12s %16s\n' minimalwindow "$minimal_launch" "$minimal_rss" "$minimal_cpu"
+printf '%-14s %14s %12s %16s\n' "  with text" "$text_launch" "$text_rss" "$text_cpu"
 printf '%-14s %14s %12s %16s\n\n' wavebend "$wavebend_launch" "$wavebend_rss" "$wavebend_cpu"
 
 failed=0
@@ -174,4 +179,6 @@ check() {
 check "wavebend CPU (% of one core)" "$wavebend_cpu" "<" "$cpu_target"
 check "RSS, wavebend / minimal" "$rss_ratio" "<=" "$rss_target"
 check "launch to mapped, wavebend / minimal" "$launch_ratio" "<=" "$launch_target"
+# For reference, not a target: against a window that shows one line of text.
+printf '%-38s %8s\n' "RSS, wavebend / minimal with text" "$(ratio "$wavebend_rss" "$text_rss")"
 exit "$failed"
