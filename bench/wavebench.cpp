@@ -152,7 +152,7 @@ void BM_wavestep(benchmark::State& bench, Settings s) {
     waves::Fronts fronts = world().fronts;
     platform::Canvas& canvas = *world().canvas;
     canvas.Cls();
-    for (auto _ : bench) {
+    for (auto _ : bench) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
         step(s, state, fronts, canvas);
     }
 }
@@ -162,7 +162,7 @@ void BM_baresegments_step(benchmark::State& bench, Settings s) {
     waves::Fronts fronts = world().fronts;
     const Bare bare(record([&](platform::Surface& surface) { step(s, state, fronts, surface); }));
     QImage image = world().canvas->picture().copy();
-    for (auto _ : bench) {
+    for (auto _ : bench) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
         bare.draw(image);
     }
 }
@@ -170,7 +170,7 @@ void BM_baresegments_step(benchmark::State& bench, Settings s) {
 void BM_aktinasxedio(benchmark::State& bench, Settings s) {
     optics::State state = stateat(s);
     platform::Canvas& canvas = *world().canvas;
-    for (auto _ : bench) {
+    for (auto _ : bench) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
         diagram(s, state, canvas);
     }
 }
@@ -179,7 +179,7 @@ void BM_baresegments_diagram(benchmark::State& bench, Settings s) {
     optics::State state = stateat(s);
     const Bare bare(record([&](platform::Surface& surface) { diagram(s, state, surface); }));
     QImage image = world().canvas->picture().copy();
-    for (auto _ : bench) {
+    for (auto _ : bench) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
         bare.draw(image);
     }
 }

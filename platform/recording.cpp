@@ -67,12 +67,13 @@ void RecordingTimer::tick() {
 RecordingDrawingWindow::RecordingDrawingWindow(RecordingToolkit& toolkit, OpSink sink)
     : RecordingWindow(toolkit), drawing(std::move(sink)) {}
 
-void RecordingDrawingWindow::addmenucommand(const Identity& identity, const std::string&,
-                                            Handler click) {
+void RecordingDrawingWindow::addmenucommand(const Identity& identity,
+                                            const std::string& /*caption*/, Handler click) {
     toolkit.menucommands[identity.name] = std::move(click);
 }
 
-Timer& RecordingDrawingWindow::addtimer(const Identity& identity, int, Handler tick) {
+Timer& RecordingDrawingWindow::addtimer(const Identity& identity, int /*intervalms*/,
+                                        Handler tick) {
     return *(toolkit.timers[identity.name] = std::make_unique<RecordingTimer>(std::move(tick)));
 }
 
@@ -80,13 +81,13 @@ Shape& RecordingDrawingWindow::addshape(const ShapeSettings& settings) {
     return *(toolkit.shapes[settings.identity.name] = std::make_unique<RecordingShape>());
 }
 
-CheckBox& RecordingFormWindow::addcheckbox(const Identity& identity, const Twips&,
-                                           const std::string&) {
+CheckBox& RecordingFormWindow::addcheckbox(const Identity& identity, const Twips& /*place*/,
+                                           const std::string& /*caption*/) {
     return *(toolkit.checkboxes[identity.name] = std::make_unique<RecordingCheckBox>());
 }
 
-Label& RecordingFormWindow::addlabel(const Identity& identity, const Twips&,
-                                     const std::string& caption, bool) {
+Label& RecordingFormWindow::addlabel(const Identity& identity, const Twips& /*place*/,
+                                     const std::string& caption, bool /*windowbackground*/) {
     return *(toolkit.labels[identity.name] = std::make_unique<RecordingLabel>(caption));
 }
 
@@ -95,7 +96,7 @@ ScrollBar& RecordingFormWindow::addscrollbar(const ScrollBarSettings& settings, 
                  std::make_unique<RecordingScrollBar>(settings, std::move(change)));
 }
 
-TextBox& RecordingFormWindow::addtextbox(const Identity& identity, const Twips&) {
+TextBox& RecordingFormWindow::addtextbox(const Identity& identity, const Twips& /*place*/) {
     return *(toolkit.textboxes[identity.name] = std::make_unique<RecordingTextBox>());
 }
 

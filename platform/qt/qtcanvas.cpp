@@ -117,7 +117,7 @@ Band& Canvas::addband(const ShapeSettings& settings, const TwipScale& twips) {
     return *bands.back();
 }
 
-void Canvas::paintEvent(QPaintEvent*) {
+void Canvas::paintEvent(QPaintEvent* /*event*/) {
     repaintpending = false;
     fitpicture();
     QPainter p(this);

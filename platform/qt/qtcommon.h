@@ -20,7 +20,7 @@ inline std::string utf8(const QString& s) {
     return s.toStdString();
 }
 inline QColor qcolour(Colour c) {
-    return QColor(red(c), green(c), blue(c));
+    return {red(c), green(c), blue(c)};
 }
 
 // objectName for tests and tools, accessible name and description for screen readers.

@@ -128,7 +128,7 @@ TextBox& QtFormWindow::addtextbox(const Identity& identity, const Twips& place) 
 void QtFormWindow::settaborder(const std::vector<std::string>& names) {
     QWidget* previous = nullptr;
     for (const std::string& name : names) {
-        QWidget* control = findChild<QWidget*>(qstring(name), Qt::FindDirectChildrenOnly);
+        auto* control = findChild<QWidget*>(qstring(name), Qt::FindDirectChildrenOnly);
         if (control == nullptr) {
             qWarning("settaborder: no control named %s", name.c_str());
             continue;

@@ -193,7 +193,7 @@ TEST_F(QtControls, LabelKeepsItsOwnVisibilityAndWrapsItsText) {
     EXPECT_TRUE(label.visible());
 
     // 60 px wide: a long caption takes more than one line.
-    QLabel& shown = widget<QLabel>(form, "label");
+    auto& shown = widget<QLabel>(form, "label");
     label.setcaption(greek);
     EXPECT_GT(shown.heightForWidth(shown.width()), 2 * shown.fontMetrics().height());
 }
@@ -203,7 +203,7 @@ TEST_F(QtControls, TextBoxShowsTextButTakesNoTyping) {
     box.settext("1,5 · 10⁸ m/s");
     EXPECT_EQ(box.text(), "1,5 · 10⁸ m/s");
     showform();
-    QLineEdit& edit = widget<QLineEdit>(form, "text");
+    auto& edit = widget<QLineEdit>(form, "text");
     edit.setFocus();
     ASSERT_TRUE(edit.hasFocus());
     QTest::keyClicks(&edit, "xyz");

@@ -12,7 +12,7 @@ namespace {
 // A small target printed as rows of '.' and '#', for readable expectations.
 struct Grid {
     explicit Grid(int width, int height)
-        : width(width), height(height), bits(static_cast<std::size_t>(width * height), 0) {}
+        : width(width), height(height), bits(static_cast<std::size_t>(width) * height, 0) {}
 
     void line(double x1, double y1, double x2, double y2, int thickness = 1) {
         platform::rasterline({bits.data(), width, height, width}, x1, y1, x2, y2, 1, thickness);
@@ -21,7 +21,7 @@ struct Grid {
         std::string out;
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
-                out += bits[static_cast<std::size_t>(y * width + x)] ? '#' : '.';
+                out += bits[(static_cast<std::size_t>(y) * width) + x] ? '#' : '.';
             }
             out += '\n';
         }

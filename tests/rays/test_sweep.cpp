@@ -50,7 +50,7 @@ protected:
     }
 
     // What must hold after any handler, whatever the settings.
-    void check(const Controls& c, const std::vector<Op>& ops, const std::string& at) {
+    void check(const Controls& c, const std::vector<Op>& ops, const std::string& at) const {
         for (const auto& op : ops) {
             ASSERT_TRUE(finite(op)) << at;
         }

@@ -48,10 +48,10 @@ protected:
         return ops;
     }
 
-    static std::vector<Op> coloured(const std::vector<Op>& ops, std::set<Colour> colours) {
+    static std::vector<Op> coloured(const std::vector<Op>& ops, const std::set<Colour>& colours) {
         std::vector<Op> out;
         for (const auto& op : ops) {
-            if (op.kind == Op::Kind::line && op.colour && colours.count(*op.colour) > 0) {
+            if (op.kind == Op::Kind::line && op.colour && colours.contains(*op.colour)) {
                 out.push_back(op);
             }
         }
