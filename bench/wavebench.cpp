@@ -11,6 +11,7 @@
 
 #include "app/program.h"
 #include "optics/formulas.h"
+#include "panel.h"
 #include "platform/qt/qtcanvas.h"
 #include "platform/qt/qttoolkit.h"
 #include "platform/recording.h"
@@ -57,24 +58,11 @@ World& world() {
 }
 
 // The controls a step or a diagram reads, set without raising their handlers.
-struct Controls {
+struct Controls : testing_support::Panel {
     Controls(const Settings& s, optics::State& state, platform::Surface& surface)
-        : prosptosi({.min = 1, .max = 90, .value = s.angle},
-                    [this] { rays::prosptosi_Change(context); }),
-          n1overn2({.min = 50, .max = 300, .value = s.ratio}, [] {}),
-          context{state, surface, prosptosi, n1overn2, Text1, Label1, Label2, Label4, Label5, "."} {
+        : Panel(s.angle, s.ratio, state, surface) {
         reflected.setchecked(s.reflected);
     }
-
-    platform::RecordingScrollBar prosptosi;
-    platform::RecordingScrollBar n1overn2;
-    platform::RecordingCheckBox reflected;
-    platform::RecordingTextBox Text1;
-    platform::RecordingLabel Label1{""};
-    platform::RecordingLabel Label2{""};
-    platform::RecordingLabel Label4{""};
-    platform::RecordingLabel Label5{""};
-    rays::Context context;
 };
 
 optics::State stateat(const Settings& s) {

@@ -1,5 +1,6 @@
 #include "platform/qt/qtcommon.h"
 
+#include <QEvent>
 #include <QLayout>
 #include <QWidget>
 #include <cmath>
@@ -37,8 +38,10 @@ void FramePlacer::place(QWidget& window, const Twips& outer) {
     fit(window);
 }
 
-void FramePlacer::refit(QWidget& window) {
-    if (placed && framemargins(window) != frame) fit(window);
+void FramePlacer::follow(QWidget& window, const QEvent& event) {
+    const auto type = event.type();
+    const bool reframed = type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize;
+    if (reframed && placed && framemargins(window) != frame) fit(window);
 }
 
 void FramePlacer::fit(QWidget& window) {

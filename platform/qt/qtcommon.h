@@ -9,6 +9,7 @@
 #include "platform/colour.h"
 #include "platform/controls.h"
 
+class QEvent;
 class QWidget;
 
 namespace platform {
@@ -40,13 +41,15 @@ private:
 
 // Keeps a top-level window's outer frame where it was placed. The frame a
 // window manager adds is known only after the window is shown, so the window
-// calls refit() on its Show/Move/Resize events; it re-fits only when the
+// hands it every event (follow); it re-fits only when the
 // frame differs from the one last fitted to, and leaves user moves alone.
 class FramePlacer {
 public:
     FramePlacer(TwipScale scale, bool fixedsize) : scale(scale), fixedsize(fixedsize) {}
     void place(QWidget& window, const Twips& outer);
-    void refit(QWidget& window);
+    // After the window's own handling of an event: a show, move or resize may
+    // bring a new frame, and the outer size must stay as placed.
+    void follow(QWidget& window, const QEvent& event);
     Twips outer() const { return last; }
 
 private:

@@ -102,15 +102,7 @@ void QtDrawingWindow::stoptimers() {
 
 bool QtDrawingWindow::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
-    switch (event->type()) {
-        case QEvent::Show:
-        case QEvent::Move:
-        case QEvent::Resize:
-            placer.refit(*this);
-            break;
-        default:
-            break;
-    }
+    placer.follow(*this, *event);
     return handled;
 }
 

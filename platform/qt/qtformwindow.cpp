@@ -140,15 +140,7 @@ void QtFormWindow::settaborder(const std::vector<std::string>& names) {
 
 bool QtFormWindow::event(QEvent* event) {
     const bool handled = QWidget::event(event);
-    switch (event->type()) {
-        case QEvent::Show:
-        case QEvent::Move:
-        case QEvent::Resize:
-            placer.refit(*this);
-            break;
-        default:
-            break;
-    }
+    placer.follow(*this, *event);
     return handled;
 }
 

@@ -8,6 +8,7 @@
 
 #include "diagrams.h"
 #include "harness.h"
+#include "panel.h"
 #include "rays/diagram.h"
 #include "waves/wavestep.h"
 
@@ -15,24 +16,14 @@ namespace {
 
 using platform::Op;
 
+// The panel and a surface that keeps what it is handed.
 struct Controls {
     Controls(int angle, int ratio, optics::State& state, std::vector<Op>& ops)
         : surface([&ops](const Op& op) { ops.push_back(op); }),
-          prosptosi({.min = 1, .max = 90, .value = angle},
-                    [this] { rays::prosptosi_Change(context); }),
-          n1overn2({.min = 50, .max = 300, .value = ratio}, [] {}),
-          context{state, surface, prosptosi, n1overn2, Text1, Label1, Label2, Label4, Label5, "."} {
-    }
+          panel(angle, ratio, state, surface) {}
 
     platform::RecordingSurface surface;
-    platform::RecordingScrollBar prosptosi;
-    platform::RecordingScrollBar n1overn2;
-    platform::RecordingTextBox Text1;
-    platform::RecordingLabel Label1{""};
-    platform::RecordingLabel Label2{""};
-    platform::RecordingLabel Label4{""};
-    platform::RecordingLabel Label5{""};
-    rays::Context context;
+    testing_support::Panel panel;
 };
 
 bool finite(const Op& op) {
@@ -54,9 +45,9 @@ protected:
         for (const auto& op : ops) {
             ASSERT_TRUE(finite(op)) << at;
         }
-        ASSERT_LE(c.prosptosi.deepestnesting(), 1) << at;
-        ASSERT_GE(c.prosptosi.value(), 1) << at;
-        ASSERT_LE(c.prosptosi.value(), 90) << at;
+        ASSERT_LE(c.panel.prosptosi.deepestnesting(), 1) << at;
+        ASSERT_GE(c.panel.prosptosi.value(), 1) << at;
+        ASSERT_LE(c.panel.prosptosi.value(), 90) << at;
         for (const auto& d : testing_support::diagrams(ops, startup.worldheight)) {
             ASSERT_LE(d.refracted.size() + d.reflected.size(), 10U) << at;
         }
@@ -64,11 +55,14 @@ protected:
         static const std::regex reflected(R"((Reflected|ΑΝΑΚΛΩΜΕΝΟ) ?= -?\d+\.\d\d)");
         static const std::regex refracted(R"((Refracted|ΔΙΑΘΛΩΜΕΝΟ) ?= -?\d+\.\d\d)");
         static const std::regex critical(R"((Critical Angle|ΚΡΙΣΙΜΗ ΓΩΝΙΑ)= ?\d+\.\d\d)");
-        ASSERT_TRUE(std::regex_match(c.Text1.text(), incidence)) << at << c.Text1.text();
-        ASSERT_TRUE(std::regex_match(c.Label1.caption(), reflected)) << at << c.Label1.caption();
-        ASSERT_TRUE(std::regex_match(c.Label2.caption(), refracted)) << at << c.Label2.caption();
-        if (c.Label5.visible()) {
-            ASSERT_TRUE(std::regex_match(c.Label5.caption(), critical)) << at;
+        ASSERT_TRUE(std::regex_match(c.panel.Text1.text(), incidence))
+            << at << c.panel.Text1.text();
+        ASSERT_TRUE(std::regex_match(c.panel.Label1.caption(), reflected))
+            << at << c.panel.Label1.caption();
+        ASSERT_TRUE(std::regex_match(c.panel.Label2.caption(), refracted))
+            << at << c.panel.Label2.caption();
+        if (c.panel.Label5.visible()) {
+            ASSERT_TRUE(std::regex_match(c.panel.Label5.caption(), critical)) << at;
         }
     }
 
@@ -86,14 +80,14 @@ TEST_F(Sweep, EverySetting) {
             {
                 ops.clear();
                 Controls c(angle, ratio, state, ops);
-                rays::aktinasxedio(c.context);
+                rays::aktinasxedio(c.panel.context);
                 check(c, ops, at + "diagram ");
             }
             {
                 ops.clear();
                 // The user moves the slider to the angle from elsewhere.
                 Controls c(angle == 1 ? 2 : 1, ratio, state, ops);
-                c.prosptosi.setvalue(angle);
+                c.panel.prosptosi.setvalue(angle);
                 check(c, ops, at + "incidence change ");
             }
             for (const bool reflected : {false, true}) {
@@ -103,7 +97,7 @@ TEST_F(Sweep, EverySetting) {
                 box.setchecked(reflected);
                 for (const double tick : {0.0, 300.0, 1200.0}) {
                     state.tick = tick;
-                    waves::wavestep(state, fronts, c.surface, c.prosptosi, box);
+                    waves::wavestep(state, fronts, c.surface, c.panel.prosptosi, box);
                 }
                 for (const auto& op : ops) {
                     ASSERT_TRUE(finite(op)) << at << "step";
