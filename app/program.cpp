@@ -120,9 +120,9 @@ void Program::rixotext_Form_Load() {
     auto& t = rixotext;
     t.window->setplace(
         {rixo.window->place().width, 0, toolkit.screenwidth() / 2, toolkit.screenheight()});
-    const float ratio = static_cast<float>(t.n1overn2->value()) / 100.0F;
-    t.Label4->setcaption("n2 ΤΟΥ ΚΑΤΩ ΠΡΟΣ n1 ΤΟΥ ΠΑΝΩ: n2/n1 = " +
-                         platform::Format(ratio, "0.00", toolkit.decimalmark()));
+    t.Label4->setcaption(
+        "n2 ΤΟΥ ΚΑΤΩ ΠΡΟΣ n1 ΤΟΥ ΠΑΝΩ: n2/n1 = " +
+        platform::Format(optics::indexratio(t.n1overn2->value()), "0.00", toolkit.decimalmark()));
     t.Label5->setvisible(false);
 }
 

@@ -18,9 +18,12 @@ WorldSize worldsize(double screenwidth, double screenheight) {
             static_cast<float>(screenheight * 1500 / sum)};
 }
 
+float indexratio(int n1overn2) {
+    return static_cast<float>(n1overn2) / 100.0F;
+}
+
 double speedfromratio(int n1overn2, int speed1) {
-    const float ratio = static_cast<float>(n1overn2) / 100.0F;
-    return static_cast<float>(static_cast<float>(speed1) / ratio);
+    return static_cast<float>(static_cast<float>(speed1) / indexratio(n1overn2));
 }
 
 double refractsine(const State& state) {

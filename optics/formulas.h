@@ -25,6 +25,9 @@ double radians(double deg, double pi);
 // The world keeps the screen's aspect ratio and width + height = 1500.
 WorldSize worldsize(double screenwidth, double screenheight);
 
+// n2/n1: the index-ratio scroll bar's value / 100, in single precision.
+float indexratio(int n1overn2);
+
 // speed1 / (n1overn2 / 100), ratio and quotient rounded to single precision.
 double speedfromratio(int n1overn2, int speed1);
 

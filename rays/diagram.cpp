@@ -130,8 +130,8 @@ void prosptosi_Change(const Context& context) {
 
 void n1overn2_Change(const Context& context) {
     context.rixo.Cls();
-    const float ratio = static_cast<float>(context.n1overn2.value()) / 100.0F;
-    context.Label4.setcaption(readout(ratiotext, ratio, "0.00", context.decimalmark));
+    context.Label4.setcaption(readout(ratiotext, optics::indexratio(context.n1overn2.value()),
+                                      "0.00", context.decimalmark));
     aktinasxedio(context);
 }
 

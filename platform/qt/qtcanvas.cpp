@@ -1,5 +1,6 @@
 #include "platform/qt/qtcanvas.h"
 
+#include <QPen>
 #include <algorithm>
 #include <cmath>
 

@@ -3,7 +3,6 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
-#include <QPen>
 #include <QWidget>
 #include <memory>
 #include <optional>

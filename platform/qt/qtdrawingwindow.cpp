@@ -10,8 +10,7 @@
 
 namespace platform {
 
-QtTimer::QtTimer(const Identity& identity, int intervalms, Handler tick, Canvas& canvas)
-    : tick(std::move(tick)), canvas(canvas) {
+QtTimer::QtTimer(const Identity& identity, int intervalms, Handler tick) : tick(std::move(tick)) {
     timer.setObjectName(qstring(identity.name));
     timer.setTimerType(Qt::PreciseTimer);
     // 1 ms means "as often as you can"; a steady frame rate looks smoother.
@@ -21,7 +20,6 @@ QtTimer::QtTimer(const Identity& identity, int intervalms, Handler tick, Canvas&
         ticking = true;
         this->tick();
         ticking = false;
-        this->canvas.requestrepaint();
     });
     timer.start();
 }
@@ -88,7 +86,7 @@ void QtDrawingWindow::addmenucommand(const Identity& identity, const std::string
 }
 
 Timer& QtDrawingWindow::addtimer(const Identity& identity, int intervalms, Handler tick) {
-    timers.push_back(std::make_unique<QtTimer>(identity, intervalms, std::move(tick), *drawing));
+    timers.push_back(std::make_unique<QtTimer>(identity, intervalms, std::move(tick)));
     return *timers.back();
 }
 

@@ -15,14 +15,13 @@ namespace platform {
 // while the last one still runs (a nested event loop) is dropped, not queued.
 class QtTimer final : public Timer {
 public:
-    QtTimer(const Identity& identity, int intervalms, Handler tick, Canvas& canvas);
+    QtTimer(const Identity& identity, int intervalms, Handler tick);
     bool enabled() const override { return timer.isActive(); }
     void setenabled(bool enabled) override;
 
 private:
     QTimer timer;
     Handler tick;
-    Canvas& canvas;
     bool ticking = false;
 };
 
@@ -60,7 +59,7 @@ private:
     FramePlacer placer;
     Handler closed;
     Canvas* drawing;  // owned by the window as its central widget
-    // Members go before the base class deletes the canvas the timers repaint.
+    // Members go before the base class deletes the canvas the ticks draw on.
     std::vector<std::unique_ptr<QtTimer>> timers;
 };
 
