@@ -128,6 +128,9 @@ void Program::rixotext_Form_Load() {
 
 void Program::Main() {
     loadrixo();
+    for (Observer* observer : observers) {
+        observer->loaded();
+    }
     rixo.window->show();
     rixotext.window->show();
 
@@ -150,11 +153,13 @@ void Program::Main() {
     rixotext.Label2->setcaption("Refracted % = " +
                                 platform::Format(100 * std::fabs(ts), "0.00", mark));
     waves::fill(fronts, state);
+    notify(Event::startup);
 }
 
 void Program::Timer1_Timer() {
     waves::wavestep(state, fronts, rixo.window->surface(), *rixotext.prosptosi,
                     *rixotext.reflected);
+    notify(Event::step);
 }
 
 void Program::Endof_Click() {
@@ -178,11 +183,29 @@ void Program::telos_Click() {
 
 rays::Context Program::diagramcontext() {
     auto& t = rixotext;
-    return {state,        rixo.window->surface(),
-            *t.prosptosi, *t.n1overn2,
-            *t.Text1,     *t.Label1,
-            *t.Label2,    *t.Label4,
-            *t.Label5,    toolkit.decimalmark()};
+    return {state,
+            rixo.window->surface(),
+            *t.prosptosi,
+            *t.n1overn2,
+            *t.Text1,
+            *t.Label1,
+            *t.Label2,
+            *t.Label4,
+            *t.Label5,
+            toolkit.decimalmark(),
+            [this] { notify(Event::diagram); }};
+}
+
+void Program::notify(Event event) {
+    if (observers.empty()) {
+        return;
+    }
+    const auto& t = rixotext;
+    const Snapshot snapshot{state, t.prosptosi->value(), t.n1overn2->value(),
+                            t.reflected->value() == 1};
+    for (Observer* observer : observers) {
+        observer->changed(event, snapshot);
+    }
 }
 
 }  // namespace app

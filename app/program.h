@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "app/observer.h"
 #include "optics/state.h"
 #include "platform/controls.h"
 #include "rays/diagram.h"
@@ -13,6 +16,9 @@ public:
     explicit Program(platform::Toolkit& toolkit) : toolkit(toolkit) {}
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
+
+    // Before Main: the observer is told of every event until the program ends.
+    void addobserver(Observer& observer) { observers.push_back(&observer); }
 
     // Loads and shows both windows, derives the start-up state and lays out the train.
     void Main();
@@ -51,12 +57,14 @@ private:
     void rixotext_Form_Load();
     void Timer1_Timer();
     rays::Context diagramcontext();
+    void notify(Event event);
 
     platform::Toolkit& toolkit;
     optics::State state;
     waves::Fronts fronts;
     Rixo rixo;
     Rixotext rixotext;
+    std::vector<Observer*> observers;
 };
 
 }  // namespace app

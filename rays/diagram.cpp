@@ -116,6 +116,9 @@ void diagram(const Context& c, const Wording& wording, bool clear) {
 
     drawrays(c, ts, rs);
     c.rixo.DrawWidth(1);
+    if (c.drawn) {
+        c.drawn();
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "optics/state.h"
@@ -20,6 +21,8 @@ struct Context {
     platform::Label& Label4;
     platform::Label& Label5;
     std::string decimalmark;
+    // Runs once the diagram has written its read-outs and drawn, nested runs included.
+    std::function<void()> drawn;
 };
 
 // Recomputes the optics from the two scroll bars, writes the read-outs and

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <algorithm>
 
 namespace platform {
 
@@ -66,9 +67,19 @@ void QtFormWindow::show() {
     activateWindow();
 }
 
-void QtFormWindow::setup(QWidget& control, const Identity& identity, const Twips& place) const {
+void QtFormWindow::setup(QWidget& control, const Identity& identity, const Twips& place) {
     setidentity(control, identity);
     control.setGeometry(twips.rect(place));
+    lowest = std::max(lowest, place.top + place.height);
+}
+
+void QtFormWindow::addcontrol(QWidget& control, const Identity& identity, const Twips& place) {
+    setup(control, identity, place);
+    if (control.focusPolicy() != Qt::NoFocus) {
+        if (lasttab != nullptr) setTabOrder(lasttab, &control);
+        lasttab = &control;
+    }
+    if (isVisible()) control.show();
 }
 
 CheckBox& QtFormWindow::addcheckbox(const Identity& identity, const Twips& place,
@@ -136,6 +147,7 @@ void QtFormWindow::settaborder(const std::vector<std::string>& names) {
         if (previous != nullptr) setTabOrder(previous, control);
         previous = control;
     }
+    lasttab = previous;
 }
 
 bool QtFormWindow::event(QEvent* event) {

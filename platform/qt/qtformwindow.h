@@ -79,16 +79,26 @@ public:
     TextBox& addtextbox(const Identity& identity, const Twips& place) override;
     void settaborder(const std::vector<std::string>& names) override;
 
+    // For controls of kinds beyond the ones above, made by features with
+    // this window as their parent: places one like the others (tracking the
+    // lowest bottom edge) and puts it last in the tab order.
+    void addcontrol(QWidget& control, const Identity& identity, const Twips& place);
+    // The lowest bottom edge of the controls so far, in twips.
+    float bottom() const { return lowest; }
+    const TwipScale& twipscale() const { return twips; }
+
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void setup(QWidget& control, const Identity& identity, const Twips& place) const;
+    void setup(QWidget& control, const Identity& identity, const Twips& place);
 
     TwipScale twips;
     FramePlacer placer;
     Handler closed;
+    float lowest = 0;
+    QWidget* lasttab = nullptr;
     // The wrappers only refer to the widgets, which the window owns.
     std::vector<std::unique_ptr<QtCheckBox>> checkboxes;
     std::vector<std::unique_ptr<QtLabel>> labels;

@@ -51,6 +51,20 @@ QtFormWindow& QtToolkit::newformwindow(const Identity& identity) {
     return *forms.back();
 }
 
+QtDrawingWindow* QtToolkit::drawingwindow(const std::string& name) const {
+    for (const auto& window : drawings) {
+        if (window->objectName() == qstring(name)) return window.get();
+    }
+    return nullptr;
+}
+
+QtFormWindow* QtToolkit::formwindow(const std::string& name) const {
+    for (const auto& window : forms) {
+        if (window->objectName() == qstring(name)) return window.get();
+    }
+    return nullptr;
+}
+
 void QtToolkit::End() {
     for (const auto& window : drawings) window->stoptimers();
     for (const auto& window : drawings) window->hide();

@@ -28,6 +28,10 @@ public:
     // Also what closing any window with its close box does.
     void End() override;
 
+    // The window made with that name, for features that add to it; nullptr if none.
+    QtDrawingWindow* drawingwindow(const std::string& name) const;
+    QtFormWindow* formwindow(const std::string& name) const;
+
 private:
     TwipScale twips;
     QSize screen;

@@ -67,19 +67,12 @@ check_eq "icon root element" "$(xmllint --xpath 'local-name(/*)' "$icon")" svg
 check_eq "icon viewBox" "$(xmllint --xpath 'string(/*/@viewBox)' "$icon")" "0 0 128 128"
 
 # Well-formed is not enough: a renderer must turn it into a picture.
+need rsvg-convert librsvg2-bin
+need identify imagemagick
 png=$tmp/icon.png
-if command -v rsvg-convert >/dev/null; then
-    rsvg-convert -w 64 -h 64 -o "$png" "$icon" || fail "rsvg-convert cannot render the icon"
-elif command -v convert >/dev/null; then
-    convert -background none "$icon" -resize 64x64 "$png" || fail "convert cannot render the icon"
-else
-    echo "no SVG renderer installed; icon rendering not checked" >&2
-    exit 0
-fi
+rsvg-convert -w 64 -h 64 -o "$png" "$icon" || fail "rsvg-convert cannot render the icon"
 [[ $(head -c 8 "$png" | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a ]] ||
     fail "icon rendering did not produce a PNG"
-if command -v identify >/dev/null; then
-    # A blank rendering has no variation at all.
-    spread=$(identify -format '%[fx:standard_deviation]' "$png")
-    awk -v s="$spread" 'BEGIN { exit !(s > 0.01) }' || fail "icon renders as a blank image"
-fi
+# A blank rendering has no variation at all.
+spread=$(identify -format '%[fx:standard_deviation]' "$png")
+awk -v s="$spread" 'BEGIN { exit !(s > 0.01) }' || fail "icon renders as a blank image"

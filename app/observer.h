@@ -1,0 +1,32 @@
+#pragma once
+
+#include "optics/state.h"
+
+namespace app {
+
+// What the program has just done.
+enum class Event {
+    startup,  // the first read-outs are written; nothing is drawn yet
+    step,     // an animation step has drawn
+    diagram,  // a ray diagram has written its read-outs and drawn (a nested one too)
+};
+
+// The shared state after an event, with the controls it was computed from.
+struct Snapshot {
+    const optics::State& state;
+    int prosptosi;  // the incidence scroll bar's value
+    int n1overn2;   // the index-ratio scroll bar's value
+    bool reflected;
+};
+
+// A feature beyond the two windows, told what the program does. It draws
+// nothing on the drawing surface and changes no control of the program's own.
+class Observer {
+public:
+    virtual ~Observer() = default;
+    // Both windows are loaded, not yet shown: a feature adds its own controls here.
+    virtual void loaded() {}
+    virtual void changed(Event event, const Snapshot& snapshot) = 0;
+};
+
+}  // namespace app
