@@ -3,6 +3,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <charconv>
 #include <cstdio>
 #include <iostream>
 #include <map>
@@ -48,18 +49,43 @@ private:
     std::unique_ptr<app::Program> program;
 };
 
+constexpr long long maxscreen = 100000;
+constexpr long long maxticks = 10000000;
+
 [[noreturn]] void fail(const std::string& message) {
     std::cerr << "wavetrace: " << message << '\n';
     std::exit(2);
 }
 
-template <typename T>
-T argument(std::istringstream& args, const std::string& command) {
-    T value{};
-    if (!(args >> value)) {
-        fail("'" + command + "' needs a number");
+std::string token(std::istringstream& args) {
+    std::string word;
+    args >> word;
+    return word;
+}
+
+// A whole number from min to max, the token and nothing else: "1.5", "0x10",
+// "45abc" and out-of-range values are refused, not rounded or clamped.
+int whole(std::istringstream& args, const std::string& command, long long min, long long max) {
+    const std::string word = token(args);
+    long long value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (word.empty() || error != std::errc() || end != word.data() + word.size() || value < min ||
+        value > max) {
+        fail("'" + command + "' needs a whole number from " + std::to_string(min) + " to " +
+             std::to_string(max) + (word.empty() ? std::string() : ", not '" + word + "'"));
     }
-    return value;
+    return static_cast<int>(value);
+}
+
+// Only names that Qt knows as they are written: an unknown one would quietly
+// fall back to the C locale's decimal mark.
+QLocale knownlocale(const std::string& name) {
+    const QString qname = QString::fromStdString(name);
+    const QLocale locale(qname);
+    if (name != "C" && locale.name() != qname) {
+        fail("unknown locale '" + name + "' (names such as el_GR, de_DE, en_US, C)");
+    }
+    return locale;
 }
 
 bool Trace::run(const std::string& command, std::istringstream& args) {
@@ -67,14 +93,12 @@ bool Trace::run(const std::string& command, std::istringstream& args) {
         if (started()) {
             fail("'screen' comes before 'start'");
         }
-        screenwidth = argument<int>(args, command);
-        screenheight = argument<int>(args, command);
+        screenwidth = whole(args, command, 1, maxscreen);
+        screenheight = whole(args, command, 1, maxscreen);
         return true;
     }
     if (command == "locale") {
-        std::string name;
-        args >> name;
-        decimalmark = QLocale(QString::fromStdString(name)).decimalPoint().toStdString();
+        decimalmark = knownlocale(token(args)).decimalPoint().toStdString();
         return true;
     }
     if (command == "start") {
@@ -91,16 +115,14 @@ bool Trace::run(const std::string& command, std::istringstream& args) {
         fail("'" + command + "' before 'start'");
     }
     if (command == "tick") {
-        int count = 1;
-        args >> count;
+        const int count = (args >> std::ws).eof() ? 1 : whole(args, command, 0, maxticks);
         for (int i = 0; i < count; ++i) {
             toolkit->timer("Timer1").tick();
         }
     } else if (command == "menu") {
         static const std::map<std::string, std::string> commands{
             {"stop", "Endof"}, {"waves", "TIMERSTART"}, {"ray", "aktina"}, {"end", "telos"}};
-        std::string which;
-        args >> which;
+        const std::string which = token(args);
         const auto it = commands.find(which);
         if (it == commands.end()) {
             fail("unknown menu command '" + which + "'");
@@ -108,11 +130,11 @@ bool Trace::run(const std::string& command, std::istringstream& args) {
         toolkit->click(it->second);
         return !toolkit->ended();
     } else if (command == "angle") {
-        toolkit->scrollbar("prosptosi").setvalue(argument<int>(args, command));
+        toolkit->scrollbar("prosptosi").setvalue(whole(args, command, 1, 90));
     } else if (command == "ratio") {
-        toolkit->scrollbar("n1overn2").setvalue(argument<int>(args, command));
+        toolkit->scrollbar("n1overn2").setvalue(whole(args, command, 50, 300));
     } else if (command == "reflected") {
-        toolkit->checkbox("reflected").setchecked(argument<int>(args, command) != 0);
+        toolkit->checkbox("reflected").setchecked(whole(args, command, 0, 1) == 1);
     } else if (command == "readouts") {
         readouts();
     } else if (command == "state") {
@@ -160,6 +182,9 @@ int main() {
         }
         if (!trace.run(command, args)) {
             break;
+        }
+        if (!(args >> std::ws).eof()) {
+            fail("'" + command + "' takes no more than that: '" + token(args) + "'");
         }
     }
     return 0;

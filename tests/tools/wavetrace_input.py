@@ -1,0 +1,61 @@
+#!/usr/bin/env python3
+"""wavetrace refuses what it cannot mean, with a message and exit status 2,
+and takes every value at the ends of each range.
+
+usage: wavetrace_input.py WAVETRACE
+"""
+import subprocess
+import sys
+
+# script, the words the message must hold (None: accepted, exit 0)
+CASES = [
+    ("start\ntick 99999999999\n", "from 0 to 10000000"),
+    ("start\ntick -5\n", "not '-5'"),
+    ("start\ntick abc\n", "not 'abc'"),
+    ("start\ntick 1e18\n", "not '1e18'"),
+    ("start\ntick 10000001\n", "from 0 to 10000000"),
+    ("start\nratio 1e99\n", "'ratio' needs a whole number from 50 to 300"),
+    ("start\nratio 49\n", "from 50 to 300"),
+    ("start\nratio 301\n", "from 50 to 300"),
+    ("start\nangle -1e300\n", "from 1 to 90"),
+    ("start\nangle 1.5\n", "not '1.5'"),
+    ("start\nangle 0x10\n", "not '0x10'"),
+    ("start\nangle 45abc\n", "not '45abc'"),
+    ("start\nangle 0\n", "from 1 to 90"),
+    ("start\nangle 91\n", "from 1 to 90"),
+    ("start\nangle\n", "'angle' needs a whole number"),
+    ("start\nangle 45 46\n", "no more than that: '46'"),
+    ("start\nreflected 2\n", "from 0 to 1"),
+    ("screen 0 0\nstart\n", "from 1 to 100000"),
+    ("screen 1024 -1024\nstart\n", "not '-1024'"),
+    ("screen 100001 768\nstart\n", "from 1 to 100000"),
+    ("locale xx_YY\nstart\n", "unknown locale 'xx_YY'"),
+    ("locale\nstart\n", "unknown locale"),
+    ("start\nmenu fly\n", "unknown menu command 'fly'"),
+    # The ends of every range are taken.
+    ("screen 1 1\nstart\ntick 0\ntick\nangle 1\nangle 90\nratio 50\nratio 300\n"
+     "reflected 0\nreflected 1\n", None),
+    ("screen 100000 100000\nlocale el_GR\nlocale C\nstart\ntick 3\nmenu end\n", None),
+]
+
+
+def main():
+    wavetrace = sys.argv[1]
+    failures = 0
+    for script, expected in CASES:
+        run = subprocess.run([wavetrace], input=script, capture_output=True, text=True,
+                             timeout=60)
+        want = 0 if expected is None else 2
+        ok = run.returncode == want and (expected is None or expected in run.stderr)
+        if expected is not None and "nan" in run.stdout.lower():
+            ok = False
+        if not ok:
+            failures += 1
+            print(f"FAIL {script!r}: exit {run.returncode} (want {want}), "
+                  f"stderr {run.stderr.strip()!r}, want {expected!r}")
+    print(f"{len(CASES) - failures} of {len(CASES)} cases as expected")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
