@@ -4,11 +4,38 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QShortcut>
 #include <algorithm>
 
 namespace platform {
+
+namespace {
+
+// Not every style lets a lone Alt open the menu bar (Fusion does not).
+class AltNavigation final : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        if (hint == SH_MenuBar_AltKeyNavigation) return 1;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
+// One for the whole run, owned by the application: it must outlive every bar.
+QStyle* altnavigation() {
+    static QPointer<QStyle> style;
+    if (style == nullptr) {
+        style = new AltNavigation;
+        style->setParent(QCoreApplication::instance());
+    }
+    return style;
+}
+
+}  // namespace
 
 QtTimer::QtTimer(const Identity& identity, int intervalms, Handler tick) : tick(std::move(tick)) {
     timer.setObjectName(qstring(identity.name));
@@ -66,23 +93,39 @@ void QtDrawingWindow::setbackcolor(Colour colour) {
 void QtDrawingWindow::addmenucommand(const Identity& identity, const std::string& caption,
                                      Handler click) {
     QMenuBar* bar = menuBar();
-    if (bar->actions().isEmpty()) {
-        // The same geometry everywhere, also where menus usually go to a global bar.
-        bar->setNativeMenuBar(false);
-        // A lone Alt opens the bar through the style; F10 needs doing by hand.
-        auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
-        connect(f10, &QShortcut::activated, bar, [bar] {
-            if (bar->actions().isEmpty()) return;
-            bar->setFocus(Qt::MenuBarFocusReason);
-            bar->setActiveAction(bar->actions().first());
-        });
-    }
+    if (bar->actions().isEmpty()) setupmenubar(*bar);
     QString text = qstring(caption);
     text.replace(QLatin1Char('&'), QStringLiteral("&&"));
     if (!text.isEmpty()) text.prepend(QLatin1Char('&'));
     QAction* action = bar->addAction(text);
     action->setObjectName(qstring(identity.name));
-    connect(action, &QAction::triggered, this, [click = std::move(click)] { click(); });
+    connect(action, &QAction::triggered, this, [bar, click = std::move(click)] {
+        // Keyboard navigation ends with the command: a later key press must
+        // never run a command that the bar does not show as selected.
+        if (bar->hasFocus()) bar->clearFocus();
+        click();
+    });
+}
+
+void QtDrawingWindow::setupmenubar(QMenuBar& bar) {
+    // The same geometry everywhere, also where menus usually go to a global bar.
+    bar.setNativeMenuBar(false);
+    bar.setStyle(altnavigation());
+    bar.installEventFilter(this);
+    // F10 does what a lone Alt does: Qt's own keyboard navigation of the bar,
+    // which highlights the command it would run and ends with Escape.
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(f10, &QShortcut::activated, &bar, [this, &bar] {
+        if (bar.hasFocus()) {
+            bar.clearFocus();
+            return;
+        }
+        // Modifiers as the window system reports them: the state before the key.
+        QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+        QCoreApplication::sendEvent(this, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+        QCoreApplication::sendEvent(this, &release);
+    });
 }
 
 Timer& QtDrawingWindow::addtimer(const Identity& identity, int intervalms, Handler tick) {
@@ -96,6 +139,17 @@ Shape& QtDrawingWindow::addshape(const ShapeSettings& settings) {
 
 void QtDrawingWindow::stoptimers() {
     for (const auto& timer : timers) timer->setenabled(false);
+}
+
+bool QtDrawingWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Escape leaves the bar altogether: Qt keeps the keyboard on it when no
+    // other control had the focus before.
+    if (watched == menuBar() && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && menuBar()->hasFocus()) {
+        menuBar()->clearFocus();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 bool QtDrawingWindow::event(QEvent* event) {

@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 #include <QTimer>
+
+class QMenuBar;
 #include <memory>
 #include <vector>
 
@@ -50,9 +52,11 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void setupmenubar(QMenuBar& bar);
     void copypicture();
 
     TwipScale twips;

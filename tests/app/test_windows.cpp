@@ -10,9 +10,11 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QProcess>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QWindow>
 #include <memory>
 
 #include "app/program.h"
@@ -258,6 +260,96 @@ TEST_F(Windows, FocusChainAndAccessibleNames) {
     EXPECT_EQ(angle->text(QAccessible::Name), QString::fromUtf8("Γωνία πρόσπτωσης"));
     ASSERT_NE(angle->valueInterface(), nullptr);
     EXPECT_EQ(angle->valueInterface()->currentValue().toInt(), 30);
+}
+
+// Makes window the active one, once a window manager has settled where the
+// focus of the newly shown windows goes.
+void activate(QWidget* window) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        window->activateWindow();
+        // Without a window manager the X server may leave the focus elsewhere.
+        if (!QTest::qWaitForWindowActive(window, 1000)) QApplication::setActiveWindow(window);
+        QTest::qWait(100);
+        if (window->isActiveWindow()) break;
+    }
+    ASSERT_TRUE(window->isActiveWindow());
+}
+
+// Keys go where the window system sends them: to the focused widget.
+void press(QWidget* window, Qt::Key key) {
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused != nullptr ? focused : window, key);
+}
+
+// The sequence a random input storm found: keyboard menu, a mouse click, keys.
+TEST_F(Windows, KeyboardMenuNeverRunsACommandItDoesNotShow) {
+    for (const Qt::Key opener : {Qt::Key_F10, Qt::Key_Alt}) {
+        if (opener != Qt::Key_F10) {
+            TearDown();
+            SetUp();
+        }
+        waitfortick(50);
+        activate(rixo);
+        QMenuBar* bar = rixo->menuBar();
+        press(rixo, opener);
+        ASSERT_TRUE(bar->hasFocus()) << opener;
+        press(rixo, Qt::Key_Right);
+        press(rixo, Qt::Key_Return);
+        EXPECT_LT(program->simulation().tick, 50) << "ΚΥΜΑΤΑ did not run from the keyboard";
+        EXPECT_FALSE(bar->hasFocus()) << "the bar keeps the keyboard after its command";
+
+        auto* aktina = rixo->findChild<QAction*>("aktina");
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(aktina).center());
+        EXPECT_EQ(text("Label1"), "Reflected= -24.04") << "ΑΚΤΙΝΑ did not run from the mouse";
+        for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Return, Qt::Key_Space}) {
+            press(rixo, key);
+        }
+        ASSERT_TRUE(rixo->isVisible()) << "a key ran ΤΕΛΟΣ, which the bar did not show";
+    }
+    // Escape leaves the bar without running anything.
+    press(rixo, Qt::Key_F10);
+    press(rixo, Qt::Key_Escape);
+    EXPECT_FALSE(rixo->menuBar()->hasFocus());
+    press(rixo, Qt::Key_Return);
+    EXPECT_TRUE(rixo->isVisible());
+}
+
+// What xprop says of a window's property, or of the root's when window is 0.
+QString xprop(WId window, const char* property) {
+    QProcess process;
+    QStringList arguments =
+        window != 0 ? QStringList{"-id", QString::number(window)} : QStringList{"-root"};
+    process.start("xprop", arguments << property);
+    if (!process.waitForFinished(5000)) return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The drawing window has a fixed single border: the window manager offers
+// neither to resize nor to maximise it, and it is asked for no minimise.
+TEST_F(Windows, WindowManagerKeepsTheDrawingWindowFixed) {
+    if (QGuiApplication::platformName() != "xcb" ||
+        !xprop(0, "_NET_SUPPORTING_WM_CHECK").contains("window id")) {
+        GTEST_SKIP() << "no window manager on this display";
+    }
+    const WId id = rixo->windowHandle()->winId();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !xprop(id, "_NET_WM_ALLOWED_ACTIONS").isEmpty(); }));
+    const QString actions = xprop(id, "_NET_WM_ALLOWED_ACTIONS");
+    EXPECT_TRUE(actions.contains("_NET_WM_ACTION_CLOSE")) << actions.toStdString();
+    for (const char* denied : {"_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
+                               "_NET_WM_ACTION_MAXIMIZE_VERT"}) {
+        EXPECT_FALSE(actions.contains(denied)) << denied;
+    }
+    // Motif hints: flags, functions, decorations; bit 3 and 4 of the
+    // functions are minimise and maximise, bits 5 and 6 of the decorations.
+    const QStringList hints =
+        xprop(id, "_MOTIF_WM_HINTS").section('=', 1).split(',', Qt::SkipEmptyParts);
+    ASSERT_GE(hints.size(), 3) << xprop(id, "_MOTIF_WM_HINTS").toStdString();
+    const uint functions = hints[1].trimmed().toUInt(nullptr, 0);
+    const uint decorations = hints[2].trimmed().toUInt(nullptr, 0);
+    EXPECT_EQ(functions & 0x18U, 0U);
+    EXPECT_EQ(decorations & 0x60U, 0U);
+    EXPECT_EQ(rixo->minimumSize(), rixo->maximumSize());
+    EXPECT_EQ(rixo->frameGeometry().topLeft(), QPoint(0, 0));
 }
 
 TEST_F(Windows, PictureFollowsTheDevicePixelRatio) {

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Runs a command on the current X display with openbox managing its windows.
+set -euo pipefail
+command -v openbox >/dev/null || { echo "openbox not found (Debian package openbox)" >&2; exit 1; }
+openbox --sm-disable >/dev/null 2>&1 &
+wm=$!
+trap 'kill "$wm" 2>/dev/null || true' EXIT
+for _ in $(seq 200); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.05
+done
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { echo "openbox did not start" >&2; exit 1; }
+"$@"
