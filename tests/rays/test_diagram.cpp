@@ -114,6 +114,54 @@ TEST_F(Diagrams, RayCountsAndReadOutsFromTheMenu) {
     }
 }
 
+// Each threshold and rounding rule of the diagram, with a case close to it on
+// either side.
+TEST_F(Diagrams, EitherSideOfEachThreshold) {
+    struct Case {
+        const char* what;
+        int ratio, angle;
+        int slider;  // after the diagram
+        std::size_t refracted, reflected;
+    };
+    const Case cases[] = {
+        // The snap comes at a refraction sine of 0.99: 0.98979 stays, 0.99001 snaps
+        // (up, to the critical angle's whole degrees).
+        {"sine 0.98979", 93, 67, 67, 5, 5},
+        {"sine 0.99001", 90, 63, 64, 0, 10},
+        // Tenths round to the nearest: 10 |ts| = 8.50004 and 10 |rs| = 1.49996.
+        {"8.50004 and 1.49996 tenths", 132, 19, 19, 9, 1},
+        {"6.50008 and 3.49992 tenths", 66, 31, 31, 7, 3},
+    };
+    for (const auto& c : cases) {
+        Harness local;
+        local.start();
+        local.ratio(c.ratio);
+        local.ratio(150);  // moves the slider without a snap
+        local.angle(c.angle);
+        local.ratio(c.ratio);
+        local.ops.clear();
+        local.menu("aktina");
+        const auto d = diagrams(local.ops, local.state().worldheight);
+        ASSERT_FALSE(d.empty()) << c.what;
+        EXPECT_EQ(local.slider(), c.slider) << c.what;
+        EXPECT_EQ(d.back().refracted.size(), c.refracted) << c.what;
+        EXPECT_EQ(d.back().reflected.size(), c.reflected) << c.what;
+    }
+}
+
+// A refraction sine of exactly 1 (equal media at 90 degrees) takes the grazing
+// form, which keeps the vertical speed and spacing; just below it they follow.
+TEST_F(Diagrams, GrazingFormFromASineOfExactlyOne) {
+    settle(100, 89);
+    h.menu("aktina");
+    const double vspeed1 = h.state().vspeed1;
+    EXPECT_DOUBLE_EQ(vspeed1, 1 / std::cos(89 * optics::pivalue() / 180));
+    settle(100, 90);
+    h.menu("aktina");
+    EXPECT_EQ(h.state().vspeed1, vspeed1);
+    EXPECT_EQ(h.state().thetat, optics::pivalue() / 2);
+}
+
 TEST_F(Diagrams, EqualMediaRefractStraightOn) {
     for (int angle = 1; angle <= 81; ++angle) {
         settle(100, angle);

@@ -150,17 +150,22 @@ TEST_F(Step, GrazingFrontsAreVerticalAndMoveRight) {
 TEST_F(Step, ReflectedFrontsFollowTheCheckBoxAndTheReflectedShare) {
     struct Case {
         int ratio;
+        int slider;
         bool checked;
         bool drawn;
     };
-    for (const auto& c : {Case{150, true, true}, Case{150, false, false}, Case{100, true, false},
-                          Case{105, true, false}, Case{110, true, true}}) {
+    // 92 at 23 and 108 at 30 lie either side of the 0.05 threshold: |rs| is
+    // 0.04996 and 0.05005.
+    for (const auto& c :
+         {Case{150, 30, true, true}, Case{150, 30, false, false}, Case{100, 30, true, false},
+          Case{105, 30, true, false}, Case{110, 30, true, true}, Case{92, 23, true, false},
+          Case{108, 30, true, true}}) {
         SetUp();
         setratio(c.ratio);
         for (int n = 0; n < 40; ++n) {
-            step(30, c.checked);
+            step(c.slider, c.checked);
         }
-        const auto ops = step(30, c.checked);
+        const auto ops = step(c.slider, c.checked);
         EXPECT_EQ(!coloured(ops, {reflectedfront}).empty(), c.drawn) << c.ratio;
         EXPECT_EQ(!coloured(ops, {white}).empty(), true) << "refracted trails at " << c.ratio;
     }
@@ -180,7 +185,10 @@ TEST_F(Step, RefractedShareBelowFivePercentIsNotDrawn) {
         int slider;
         bool drawn;
     };
-    for (const auto& c : {Case{300, 89, false}, Case{50, 29, true}, Case{150, 30, true}}) {
+    // 290 at 86 and 227 at 87 lie either side of the threshold: |ts| is
+    // 0.04996 and 0.05006.
+    for (const auto& c : {Case{300, 89, false}, Case{50, 29, true}, Case{150, 30, true},
+                          Case{290, 86, false}, Case{227, 87, true}}) {
         SetUp();
         setratio(c.ratio);
         bool drawn = false;
