@@ -3,7 +3,7 @@
 
 packages=(
     cmake g++ make pkg-config
-    qt6-base-dev qt6-qpa-plugins libgl-dev
+    qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev
     libgtest-dev libbenchmark-dev
     python3 xvfb xauth x11-utils openbox imagemagick librsvg2-bin fonts-dejavu-core
     desktop-file-utils appstream dpkg-dev file libxml2-utils

@@ -1,5 +1,6 @@
 #include "platform/qt/qtcanvas.h"
 
+#include <QPaintEvent>
 #include <QPen>
 #include <algorithm>
 #include <cmath>
@@ -11,7 +12,7 @@ namespace platform {
 
 void Band::settop(float worldy) {
     worldtop = worldy;
-    canvas.requestrepaint();
+    canvas.backgroundchanged();
 }
 
 void Band::paint(QPainter& painter) const {
@@ -23,6 +24,9 @@ void Band::paint(QPainter& painter) const {
         constexpr double limit = 1 << 24;
         r.moveTop(static_cast<int>(std::lround(std::clamp(top, -limit, limit))));
     }
+    // On to the edges, its own outline just beyond them.
+    r.setRight(std::max(r.right(), canvas.width()));
+    r.setBottom(std::max(r.bottom(), canvas.height()));
     if (r.width() <= 0 || r.height() <= 0) return;
     painter.fillRect(r, qcolour(fill));
     painter.setPen(QPen(canvas.palette().color(QPalette::WindowText), 1));
@@ -31,7 +35,7 @@ void Band::paint(QPainter& painter) const {
     painter.drawRect(r.adjusted(0, 0, -1, -1));
 }
 
-Canvas::Canvas(QWidget* parent) : QWidget(parent) {
+Canvas::Canvas(QWidget* parent) : QWidget(parent), screen(X11Lines::connect()) {
     setObjectName(QStringLiteral("canvas"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     fitscale();
@@ -40,6 +44,7 @@ Canvas::Canvas(QWidget* parent) : QWidget(parent) {
 void Canvas::Scale(float x1, float y1, float x2, float y2) {
     world = World{x1, y1, x2, y2};
     fitscale();
+    backgroundchanged();
 }
 
 void Canvas::fitscale() {
@@ -50,7 +55,7 @@ void Canvas::fitscale() {
 }
 
 void Canvas::Cls() {
-    image.fill(Qt::transparent);
+    compose();
     requestrepaint();
 }
 
@@ -79,11 +84,28 @@ void Canvas::line(float x1, float y1, float x2, float y2, const QColor& colour) 
     // Our own aliased lines straight into the picture: QPainter's raster engine
     // takes some 50 us for a slanted line across the window, and most are slanted.
     const double ratio = image.devicePixelRatio();
-    const Pixels pixels{reinterpret_cast<std::uint32_t*>(image.bits()), image.width(),
-                        image.height(), image.bytesPerLine() / 4};
-    rasterline(pixels, piece->x1 * ratio, piece->y1 * ratio, piece->x2 * ratio, piece->y2 * ratio,
-               colour.rgba(), std::max(1, static_cast<int>(std::lround(penwidth * ratio))));
-    requestrepaint();
+    const int width = std::max(1, static_cast<int>(std::lround(penwidth * ratio)));
+    const QRgb pixel = colour.rgba();
+    auto* bits = reinterpret_cast<std::uint32_t*>(image.bits());
+    const std::ptrdiff_t stride = image.bytesPerLine() / 4;
+    const auto set = [&](int x, int y) { bits[y * stride + x] = pixel; };
+    const Segment s{piece->x1 * ratio, piece->y1 * ratio, piece->x2 * ratio, piece->y2 * ratio};
+
+    if (screen == nullptr || !screen->ready(*this)) {
+        walkline(image.width(), image.height(), s.x1, s.y1, s.x2, s.y2, width, set);
+        requestrepaint();
+        return;
+    }
+    const QPoint origin = screen->origin();
+    points.clear();
+    walkline(image.width(), image.height(), s.x1, s.y1, s.x2, s.y2, width, [&](int x, int y) {
+        set(x, y);
+        points.push_back(
+            {static_cast<std::int16_t>(x + origin.x()), static_cast<std::int16_t>(y + origin.y())});
+    });
+    if (points.empty()) return;
+    screen->draw(points, pixel);
+    requestflush();
 }
 
 const QImage& Canvas::picture() {
@@ -96,9 +118,21 @@ void Canvas::fitpicture() {
     const QSize pixels(static_cast<int>(std::ceil(width() * ratio)),
                        static_cast<int>(std::ceil(height() * ratio)));
     if (!image.isNull() && image.size() == pixels && image.devicePixelRatio() == ratio) return;
-    image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    image = QImage(pixels, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
-    image.fill(Qt::transparent);
+    compose();
+}
+
+void Canvas::compose() {
+    if (image.isNull()) return;  // composed when first needed
+    image.fill(back);
+    QPainter painter(&image);
+    for (const auto& band : bands) band->paint(painter);
+}
+
+void Canvas::backgroundchanged() {
+    compose();
+    requestrepaint();
 }
 
 void Canvas::requestrepaint() {
@@ -107,30 +141,45 @@ void Canvas::requestrepaint() {
     update();
 }
 
+void Canvas::requestflush() {
+    if (flushpending) return;
+    flushpending = true;
+    // Once the batch of lines is done, the server gets it in one go.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            flushpending = false;
+            screen->flush();
+        },
+        Qt::QueuedConnection);
+}
+
 void Canvas::setbackcolor(Colour colour) {
     back = qcolour(colour);
-    requestrepaint();
+    backgroundchanged();
 }
 
 Band& Canvas::addband(const ShapeSettings& settings, const TwipScale& twips) {
     bands.push_back(std::make_unique<Band>(*this, twips.rect(settings.place), settings.fill));
-    requestrepaint();
+    backgroundchanged();
     return *bands.back();
 }
 
-void Canvas::paintEvent(QPaintEvent* /*event*/) {
+void Canvas::paintEvent(QPaintEvent* event) {
     repaintpending = false;
     fitpicture();
-    QPainter p(this);
-    p.fillRect(rect(), back);
-    for (const auto& band : bands) band->paint(p);
-    p.drawImage(QPointF(0, 0), image);
+    const qreal ratio = image.devicePixelRatio();
+    QPainter painter(this);
+    for (const QRect& r : event->region()) {
+        painter.drawImage(QPointF(r.topLeft()), image,
+                          QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
+    }
 }
 
 void Canvas::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    fitpicture();
     fitscale();
+    fitpicture();
 }
 
 }  // namespace platform

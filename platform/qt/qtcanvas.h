@@ -10,13 +10,16 @@
 
 #include "platform/controls.h"
 #include "platform/qt/qtcommon.h"
+#include "platform/qt/qtx11lines.h"
 #include "platform/surface.h"
 
 namespace platform {
 
 class Canvas;
 
-// A band whose left edge and size are physical and whose top follows the world scale.
+// A band whose left edge is physical and whose top follows the world scale.
+// It reaches at least to the canvas's right and bottom edges, however large
+// the canvas is, so the lower medium always fills the picture below its top.
 class Band final : public Shape {
 public:
     Band(Canvas& canvas, QRect place, Colour fill) : canvas(canvas), place(place), fill(fill) {}
@@ -30,9 +33,11 @@ private:
     std::optional<float> worldtop;
 };
 
-// The drawing area of a DrawingWindow (objectName "canvas"). Lines go into an
-// off-screen picture, which paintEvent shows over the back colour and bands,
-// so covering the window never loses a drawing.
+// The drawing area of a DrawingWindow (objectName "canvas"). It keeps what it
+// shows in a picture of its own: the back colour, the bands and the lines
+// drawn since the last Cls. Repaints come from that picture, so covering the
+// window never loses a drawing; on X11 new lines also go straight to the
+// screen, sparing the repaint of the whole canvas at every step.
 class Canvas final : public QWidget, public Surface {
     Q_OBJECT
 
@@ -47,12 +52,11 @@ public:
 
     void setbackcolor(Colour colour);
     Band& addband(const ShapeSettings& settings, const TwipScale& twips);
+    // The back colour or a band has changed: the picture starts afresh.
+    void backgroundchanged();
 
-    // The lines drawn so far: canvas size times devicePixelRatioF, transparent
-    // where nothing was drawn.
+    // What the canvas shows: canvas size times devicePixelRatioF.
     const QImage& picture();
-    // One repaint for a whole batch of drawing.
-    void requestrepaint();
 
     double worldtopixelx(double x) const { return (x - scale.x1) * kx; }
     double worldtopixely(double y) const { return (y - scale.y1) * ky; }
@@ -65,6 +69,9 @@ private:
     void line(float x1, float y1, float x2, float y2, const QColor& colour);
     void fitscale();
     void fitpicture();
+    void compose();
+    void requestrepaint();
+    void requestflush();
 
     struct World {
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -78,8 +85,11 @@ private:
     int penwidth = 1;
     std::vector<std::unique_ptr<Band>> bands;
     bool repaintpending = false;
+    bool flushpending = false;
 
     QImage image;
+    std::unique_ptr<X11Lines> screen;
+    std::vector<ScreenPoint> points;  // one line's, reused
 };
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QProcess>
 #include <QScreen>
 #include <QScrollBar>
@@ -350,6 +351,48 @@ TEST_F(Windows, WindowManagerKeepsTheDrawingWindowFixed) {
     EXPECT_EQ(decorations & 0x60U, 0U);
     EXPECT_EQ(rixo->minimumSize(), rixo->maximumSize());
     EXPECT_EQ(rixo->frameGeometry().topLeft(), QPoint(0, 0));
+}
+
+struct PaintCounter final : QObject {
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+    int paints = 0;
+};
+
+// On X the steps put their lines straight on the screen, without repainting
+// the canvas, and the screen then shows exactly the canvas's own picture.
+TEST_F(Windows, StepsDrawOnTheScreenWhatThePictureHolds) {
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "X only";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(rixo));
+    waitfortick(100);
+    PaintCounter counter;
+    canvas->installEventFilter(&counter);
+    waitfortick(program->simulation().tick + 300);
+    EXPECT_EQ(counter.paints, 0);
+    canvas->removeEventFilter(&counter);
+
+    trigger("Endof");
+    QTest::qWait(100);  // the server has drawn what it was sent
+    const QPoint corner = canvas->mapTo(rixo, QPoint(0, 0));
+    const QImage shown =
+        rixo->screen()
+            ->grabWindow(rixo->winId(), corner.x(), corner.y(), canvas->width(), canvas->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    QImage held = canvas->picture().convertToFormat(QImage::Format_RGB32);
+    held.setDevicePixelRatio(shown.devicePixelRatio());
+    ASSERT_EQ(shown.size(), held.size());
+    int differ = 0;
+    for (int y = 0; y < held.height(); ++y) {
+        for (int x = 0; x < held.width(); ++x) {
+            differ += shown.pixel(x, y) != held.pixel(x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(differ, 0);
+    // And the lines are there to compare.
+    EXPECT_GT(count(held, held.rect(), rgb(0, 0, 255)), 100);
 }
 
 TEST_F(Windows, PictureFollowsTheDevicePixelRatio) {

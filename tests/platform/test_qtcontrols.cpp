@@ -310,9 +310,6 @@ TEST_F(QtDrawingWindowTest, MenuOpensFromTheKeyboard) {
     showdrawing();
     QMenuBar& bar = *drawing.menuBar();
 
-    QTest::keyClick(&drawing, Qt::Key_S, Qt::AltModifier);
-    EXPECT_EQ(clicked, "stop ");
-
     QTest::keyClick(&drawing, Qt::Key_F10);
     ASSERT_EQ(bar.activeAction(), bar.actions()[0]);
     EXPECT_TRUE(bar.hasFocus());
@@ -320,7 +317,11 @@ TEST_F(QtDrawingWindowTest, MenuOpensFromTheKeyboard) {
     EXPECT_EQ(bar.activeAction(), bar.actions()[1]);
     QTest::keyClick(&bar, Qt::Key_Left);
     QTest::keyClick(&bar, Qt::Key_Return);
-    EXPECT_EQ(clicked, "stop run ");
+    EXPECT_EQ(clicked, "run ");
+    EXPECT_FALSE(bar.hasFocus());
+
+    QTest::keyClick(&drawing, Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(clicked, "run stop ");
 }
 
 TEST_F(QtDrawingWindowTest, LoneAltFocusesTheMenuBar) {

@@ -59,11 +59,17 @@ constexpr Colour red = rgb(255, 0, 0);
 constexpr Colour navy = rgb(0, 0, 128);
 constexpr Colour yellow = rgb(255, 255, 0);
 
+// The canvas's back colour in these tests: no line is drawn in it.
+constexpr Colour paper = rgb(1, 2, 3);
+
 QColor pixel(const QImage& image, int x, int y) {
     return image.pixelColor(x, y);
 }
+// Nothing drawn there: the canvas shows its back colour, an image of our own
+// is still transparent.
 bool blank(const QImage& image, int x, int y) {
-    return image.pixelColor(x, y).alpha() == 0;
+    const QColor colour = image.pixelColor(x, y);
+    return colour.alpha() == 0 || colour == qcolour(paper);
 }
 
 bool allblank(const QImage& image) {
@@ -87,6 +93,7 @@ std::vector<int> litrows(const QImage& image, int x) {
 class QtSurface : public testing::Test {
 protected:
     QtSurface() {
+        window.setbackcolor(paper);
         window.setplace({0, 0, 640 * 15, 480 * 15});
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -243,7 +250,8 @@ TEST_F(QtSurface, ClsEmptiesThePicture) {
 TEST_F(QtSurface, ShowsBackColourThenBandThenPicture) {
     quarterscale();
     window.setbackcolor(navy);
-    // 24 px left of the canvas, 200 x 100 px, its top at row 150.
+    // 24 px left of the canvas, 200 x 100 px, its top at row 150: smaller than
+    // the canvas below it.
     Shape& band = window.addshape({{"band", "", ""}, {-360, 0, 200 * 15, 100 * 15}, yellow});
     band.settop(worldy(150));
     canvas.Line(worldx(0), worldy(200), worldx(300), worldy(200), red);
@@ -260,10 +268,12 @@ TEST_F(QtSurface, ShowsBackColourThenBandThenPicture) {
         {50, 150, outline},            // its top edge
         {0, 170, QColor(Qt::yellow)},  // its left edge is off the canvas
         {50, 170, QColor(Qt::yellow)},
-        {175, 170, outline},  // right edge: -24 + 200 - 1
-        {176, 170, QColor(0, 0, 128)},
-        {50, 249, outline},  // bottom edge: 150 + 100 - 1
-        {50, 250, QColor(0, 0, 128)},
+        // It reaches on to the right and bottom edges, its outline beyond them,
+        // though it is only 200 x 100 px itself.
+        {175, 170, QColor(Qt::yellow)},
+        {canvas.width() - 1, 170, QColor(Qt::yellow)},
+        {50, 250, QColor(Qt::yellow)},
+        {canvas.width() - 1, canvas.height() - 1, QColor(Qt::yellow)},
         {50, 200, QColor(Qt::red)},
         {250, 200, QColor(Qt::red)},
     };
