@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
 # What wavebend costs as a real program on an X screen, beside the least a Qt
-# Widgets program costs (bench/minimalwindow.cpp): time from launch until its
-# windows are mapped (median of 5), resident memory after 3 s, and CPU while
-# animating over 10 s. Exits non-zero if a target is missed.
+# Widgets program costs (bench/minimalwindow.cpp) and beside its bare twin
+# (bench/changedarea.cpp: the same animation in a window of the drawing
+# window's size that repaints only the changed area of an opaque image).
+# On screens of 1024x768, 1920x1080 and 3840x2160: time from launch until the
+# windows are mapped (median of 5, at 1024x768), resident memory after 3 s, and
+# the CPU of the program and of the X server while animating over 10 s.
+# Exits non-zero if a target is missed.
 # Builds nothing: BUILD_DIR (default build) must hold a build with benchmarks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 BUILD_DIR=${BUILD_DIR:-build}
 minimal="$BUILD_DIR/bench/minimalwindow"
+twin="$BUILD_DIR/bench/changedarea"
 wavebend="$BUILD_DIR/app/wavebend"
-for program in "$minimal" "$wavebend"; do
+for program in "$minimal" "$twin" "$wavebend"; do
     if [ ! -x "$program" ]; then
         echo "window.sh: no $program; build first (./test.sh or BUILD_DIR=...)" >&2
         exit 1
@@ -20,16 +25,14 @@ done
 launches=5
 settle=3
 window=10
-cpu_target=10     # % of one core
-rss_target=1.3    # times the minimal window's
-launch_target=1.5 # times the minimal window's
+cpu_target=10       # % of one core, at 1024x768
+cpu_target_4k=5     # % of one core, at 3840x2160
+twin_target=1.3     # times the twin's CPU, at 3840x2160
+rss_target=1.3      # times the minimal window's
+launch_target=1.5   # times the minimal window's
+screens=(1024x768 1920x1080 3840x2160)
 
-display=90
-while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do
-    display=$((display + 1))
-done
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+xvfb=""
 running=""
 # shellcheck disable=SC2317 # run by the trap
 cleanup() {
@@ -37,18 +40,34 @@ cleanup() {
         kill "$running" 2>/dev/null || true
         wait "$running" 2>/dev/null || true
     fi
-    kill "$xvfb" 2>/dev/null || true
-    wait "$xvfb" 2>/dev/null || true
+    if [ -n "$xvfb" ]; then
+        kill "$xvfb" 2>/dev/null || true
+        wait "$xvfb" 2>/dev/null || true
+    fi
 }
 trap cleanup EXIT
-export DISPLAY=":$display"
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY QT_SCALE_FACTOR
-for _ in $(seq 100); do
-    xwininfo -root >/dev/null 2>&1 && break
-    sleep 0.05
-done
-xwininfo -root >/dev/null 2>&1 || {
+
+# startx SIZE: a fresh Xvfb of that size on a free display.
+startx() {
+    cleanup
+    xvfb=""
+    local display=90
+    while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do
+        display=$((display + 1))
+    done
+    Xvfb ":$display" -screen 0 "${1}x24" -nolisten tcp >/dev/null 2>&1 &
+    xvfb=$!
+    export DISPLAY=":$display"
+    for _ in $(seq 100); do
+        if xwininfo -root >/dev/null 2>&1; then
+            # A client may connect before the server takes them all.
+            sleep 0.5
+            return
+        fi
+        sleep 0.05
+    done
     echo "window.sh: Xvfb on $DISPLAY did not start" >&2
     exit 1
 }
@@ -120,50 +139,73 @@ cputicks() {
     awk '{print $14 + $15}' "/proc/$1/stat"
 }
 
-# measure NAME PROGRAM TITLE...: sets measured to the median launch (ms), the
-# resident memory (kB) and the CPU use (% of one core).
+percent() {
+    awk -v t="$1" -v hz="$(getconf CLK_TCK)" -v s="$window" 'BEGIN {printf "%.1f", 100 * t / hz / s}'
+}
+
+# measure NAME LAUNCHES PROGRAM TITLE...: sets measured to the median launch
+# (ms), the resident memory (kB) and the CPU use of the program and of the X
+# server (% of one core).
 measure() {
-    local name=$1
-    shift
+    local name=$1 count=$2
+    shift 2
     local times=() i
-    for i in $(seq "$launches"); do
+    for i in $(seq "$count"); do
         launch "$@"
         times+=("$elapsed")
         # The last launch stays up for the memory and CPU figures.
-        if ((i < launches)); then stop; fi
+        if ((i < count)); then stop; fi
     done
     sleep "$settle"
     local rss
     rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$running/status")
-    local before after
+    local before after xbefore xafter
     before=$(cputicks "$running")
+    xbefore=$(cputicks "$xvfb")
     sleep "$window"
     after=$(cputicks "$running")
+    xafter=$(cputicks "$xvfb")
     stop
-    local hz
-    hz=$(getconf CLK_TCK)
-    measured=("$(median "${times[@]}")" "$rss"
-        "$(awk -v t=$((after - before)) -v hz="$hz" -v s="$window" \
-            'BEGIN {printf "%.1f", 100 * t / hz / s}')")
-    echo "$name launches (ms): ${times[*]}"
+    measured=("$(median "${times[@]}")" "$rss" "$(percent $((after - before)))"
+        "$(percent $((xafter - xbefore)))")
+    echo "$name on $screen, launches (ms): ${times[*]}" >&2
 }
-
-measure minimal "$minimal" "Minimal window"
-read -r minimal_launch minimal_rss minimal_cpu <<<"${measured[*]}"
-measure "minimal with text" "$minimal text" "Minimal window"
-read -r text_launch text_rss text_cpu <<<"${measured[*]}"
-measure wavebend "$wavebend" "ΣΥΜΠΕΡΙΦΟΡΑ ΤΩΝ ΚΥΜΑΤΩΝ" "ΑΝΑΚΛΑΣΗ ΚΑΙ ΔΙΑΘΛΑΣΗ"
-read -r wavebend_launch wavebend_rss wavebend_cpu <<<"${measured[*]}"
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 
-rss_ratio=$(ratio "$wavebend_rss" "$minimal_rss")
-launch_ratio=$(ratio "$wavebend_launch" "$minimal_launch")
+rows=()
+row() { rows+=("$(printf '%-10s %-20s %12s %10s %12s %12s' "$@")"); }
 
-printf '\n%-14s %14s %12s %16s\n' program "launch (ms)" "RSS (kB)" "CPU (% of core)"
-printf '%-14s %14s %12s %16s\n' minimalwindow "$minimal_launch" "$minimal_rss" "$minimal_cpu"
-printf '%-14s %14s %12s %16s\n' "  with text" "$text_launch" "$text_rss" "$text_cpu"
-printf '%-14s %14s %12s %16s\n\n' wavebend "$wavebend_launch" "$wavebend_rss" "$wavebend_cpu"
+for screen in "${screens[@]}"; do
+    startx "$screen"
+    count=1
+    if [ "$screen" = 1024x768 ]; then count=$launches; fi
+    measure minimal "$count" "$minimal" "Minimal window"
+    row "$screen" "minimal window" "${measured[@]}"
+    minimal_measured=("${measured[@]}")
+    if [ "$screen" = 1024x768 ]; then
+        measure "minimal with text" "$count" "$minimal text" "Minimal window"
+        row "$screen" "  with text" "${measured[@]}"
+        text_rss=${measured[1]}
+    fi
+    measure twin 1 "$twin" "Changed area"
+    row "$screen" "bare twin" "${measured[@]}"
+    twin_measured=("${measured[@]}")
+    measure wavebend "$count" "$wavebend" "ΣΥΜΠΕΡΙΦΟΡΑ ΤΩΝ ΚΥΜΑΤΩΝ" "ΑΝΑΚΛΑΣΗ ΚΑΙ ΔΙΑΘΛΑΣΗ"
+    row "$screen" wavebend "${measured[@]}"
+    if [ "$screen" = 1024x768 ]; then
+        small=("${measured[@]}")
+        small_minimal=("${minimal_measured[@]}")
+    fi
+    if [ "$screen" = 3840x2160 ]; then
+        large=("${measured[@]}")
+        large_twin=("${twin_measured[@]}")
+    fi
+done
+
+printf '\n%-10s %-20s %12s %10s %12s %12s\n' screen program "launch (ms)" "RSS (kB)" "CPU (%)" "X CPU (%)"
+printf '%s\n' "${rows[@]}"
+echo
 
 failed=0
 # check WHAT VALUE OP TARGET, OP being < or <=.
@@ -174,11 +216,16 @@ check() {
         verdict=MISSED
         failed=1
     fi
-    printf '%-38s %8s %-2s %-5s %s\n' "$what" "$value" "$op" "$target" "$verdict"
+    printf '%-46s %8s %-2s %-5s %s\n' "$what" "$value" "$op" "$target" "$verdict"
 }
-check "wavebend CPU (% of one core)" "$wavebend_cpu" "<" "$cpu_target"
-check "RSS, wavebend / minimal" "$rss_ratio" "<=" "$rss_target"
-check "launch to mapped, wavebend / minimal" "$launch_ratio" "<=" "$launch_target"
+check "wavebend CPU at 1024x768 (% of one core)" "${small[2]}" "<" "$cpu_target"
+check "wavebend CPU at 3840x2160 (% of one core)" "${large[2]}" "<" "$cpu_target_4k"
+check "CPU at 3840x2160, wavebend / bare twin" "$(ratio "${large[2]}" "${large_twin[2]}")" "<=" \
+    "$twin_target"
+check "RSS at 1024x768, wavebend / minimal" "$(ratio "${small[1]}" "${small_minimal[1]}")" "<=" \
+    "$rss_target"
+check "launch at 1024x768, wavebend / minimal" "$(ratio "${small[0]}" "${small_minimal[0]}")" \
+    "<=" "$launch_target"
 # For reference, not a target: against a window that shows one line of text.
-printf '%-38s %8s\n' "RSS, wavebend / minimal with text" "$(ratio "$wavebend_rss" "$text_rss")"
+printf '%-46s %8s\n' "RSS at 1024x768, wavebend / minimal with text" "$(ratio "${small[1]}" "$text_rss")"
 exit "$failed"

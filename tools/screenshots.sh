@@ -55,6 +55,14 @@ shot docs/scale2.png
 menu end
 EOF
 
+# A larger screen: the lower medium still fills the picture below the boundary.
+shoot 1920x1080 <<'EOF'
+reflected 1
+steps 120
+shot docs/fullhd.png
+menu end
+EOF
+
 # Greek read-outs: the incidence handler's Greek wording, decimal commas.
 shoot 1024x768 LC_ALL=el_GR.UTF-8 <<'EOF'
 steps 40
