@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPen>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 
@@ -150,8 +151,25 @@ void Canvas::requestflush() {
         [this] {
             flushpending = false;
             screen->flush();
+            // The lines under the overlay were kept off the screen: Qt shows them there.
+            if (!overlayarea.isEmpty()) update(overlayarea);
         },
         Qt::QueuedConnection);
+}
+
+void Canvas::setoverlay(const Overlay* next) {
+    overlay = next;
+    overlaychanged();
+}
+
+void Canvas::overlaychanged() {
+    const QRegion area = overlay != nullptr ? overlay->area() & rect() : QRegion();
+    update(overlayarea | area);
+    overlayarea = area;
+    if (screen != nullptr) {
+        const qreal ratio = devicePixelRatioF();
+        screen->exclude(QTransform::fromScale(ratio, ratio).map(area));
+    }
 }
 
 void Canvas::setbackcolor(Colour colour) {
@@ -174,12 +192,17 @@ void Canvas::paintEvent(QPaintEvent* event) {
         painter.drawImage(QPointF(r.topLeft()), image,
                           QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
     }
+    if (overlay != nullptr) {
+        painter.setClipRegion(event->region());
+        overlay->paint(painter);
+    }
 }
 
 void Canvas::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     fitscale();
     fitpicture();
+    if (overlay != nullptr) overlaychanged();
 }
 
 }  // namespace platform

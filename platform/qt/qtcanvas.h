@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -33,6 +34,17 @@ private:
     std::optional<float> worldtop;
 };
 
+// Something shown over the canvas's picture and never drawn into it: Cls
+// leaves it alone and the drawing surface never sees it. Lines drawn under
+// it show through where it leaves them visible.
+class Overlay {
+public:
+    virtual ~Overlay() = default;
+    // Where it may paint, in canvas pixels.
+    virtual QRegion area() const = 0;
+    virtual void paint(QPainter& painter) const = 0;
+};
+
 // The drawing area of a DrawingWindow (objectName "canvas"). It keeps what it
 // shows in a picture of its own: the back colour, the bands and the lines
 // drawn since the last Cls. Repaints come from that picture, so covering the
@@ -55,8 +67,14 @@ public:
     // The back colour or a band has changed: the picture starts afresh.
     void backgroundchanged();
 
-    // What the canvas shows: canvas size times devicePixelRatioF.
+    // The lines, band and back colour: canvas size times devicePixelRatioF.
+    // An overlay is not in it; grab() shows both.
     const QImage& picture();
+
+    // At most one overlay; nullptr removes it. The canvas does not own it.
+    void setoverlay(const Overlay* overlay);
+    // The overlay's look or area has changed.
+    void overlaychanged();
 
     double worldtopixelx(double x) const { return (x - scale.x1) * kx; }
     double worldtopixely(double y) const { return (y - scale.y1) * ky; }
@@ -90,6 +108,8 @@ private:
     QImage image;
     std::unique_ptr<X11Lines> screen;
     std::vector<ScreenPoint> points;  // one line's, reused
+    const Overlay* overlay = nullptr;
+    QRegion overlayarea;  // as last painted
 };
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -65,11 +66,13 @@ public:
 
     bool ready(const QWidget& canvas) override;
     QPoint origin() const override { return corner; }
+    void exclude(const QRegion& area) override;
     void draw(std::span<const ScreenPoint> points, QRgb colour) override;
     void flush() override { xcb_flush(connection); }
 
 private:
     void forget();
+    void applyclip(QSize canvas);
 
     xcb_connection_t* connection;
     xcb_window_t window = XCB_NONE;
@@ -77,12 +80,17 @@ private:
     std::optional<Channels> channels;
     std::optional<std::uint32_t> foreground;
     QPoint corner;
+    QRegion excluded;
+    bool clipped = false;  // the GC's clip as last set: corner, size and exclusion
+    QRect clippedcanvas;
+    QRegion clippedexcluded;
 };
 
 void XcbLines::forget() {
     if (gc != XCB_NONE) xcb_free_gc(connection, gc);
     gc = XCB_NONE;
     window = XCB_NONE;
+    clipped = false;
     channels.reset();
     foreground.reset();
 }
@@ -109,7 +117,35 @@ bool XcbLines::ready(const QWidget& canvas) {
     // Points are 16-bit.
     const QRect reach = QRect(corner, canvas.size() * static_cast<int>(ratio));
     if (reach.right() > INT16_MAX || reach.bottom() > INT16_MAX) return false;
-    return channels.has_value();
+    if (!channels) return false;
+    applyclip(reach.size());
+    return true;
+}
+
+void XcbLines::exclude(const QRegion& area) {
+    excluded = area;
+}
+
+void XcbLines::applyclip(QSize canvas) {
+    const QRect area(corner, canvas);
+    if (clipped && clippedcanvas == area && clippedexcluded == excluded) return;
+    clipped = true;
+    clippedcanvas = area;
+    clippedexcluded = excluded;
+    if (excluded.isEmpty()) {
+        const std::uint32_t none = XCB_NONE;
+        xcb_change_gc(connection, gc, XCB_GC_CLIP_MASK, &none);
+        return;
+    }
+    const QRegion allowed = QRegion(area) - excluded.translated(corner);
+    std::vector<xcb_rectangle_t> rectangles;
+    for (const QRect& r : allowed) {
+        rectangles.push_back({static_cast<std::int16_t>(r.x()), static_cast<std::int16_t>(r.y()),
+                              static_cast<std::uint16_t>(r.width()),
+                              static_cast<std::uint16_t>(r.height())});
+    }
+    xcb_set_clip_rectangles(connection, XCB_CLIP_ORDERING_UNSORTED, gc, 0, 0,
+                            static_cast<std::uint32_t>(rectangles.size()), rectangles.data());
 }
 
 void XcbLines::draw(std::span<const ScreenPoint> points, QRgb colour) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRegion>
 #include <QRgb>
 #include <cstdint>
 #include <memory>
@@ -32,6 +33,9 @@ public:
     // Where the canvas's corner lies in its window, in device pixels, as of
     // the last ready.
     virtual QPoint origin() const = 0;
+    // Keeps lines off part of the canvas (its device pixels), where something
+    // is drawn over the picture; an empty region lets them go anywhere.
+    virtual void exclude(const QRegion& area) = 0;
     // One line's pixels in window coordinates, in the order drawn; only after ready.
     virtual void draw(std::span<const ScreenPoint> points, QRgb colour) = 0;
     // Sends what is queued to the server.

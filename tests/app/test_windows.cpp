@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
@@ -393,6 +394,46 @@ TEST_F(Windows, StepsDrawOnTheScreenWhatThePictureHolds) {
     EXPECT_EQ(differ, 0);
     // And the lines are there to compare.
     EXPECT_GT(count(held, held.rect(), rgb(0, 0, 255)), 100);
+}
+
+// A block drawn over the picture: the lines pass under it, not over it.
+struct Block final : platform::Overlay {
+    explicit Block(QRect place) : place(place) {}
+    QRegion area() const override { return place; }
+    void paint(QPainter& painter) const override { painter.fillRect(place, Qt::magenta); }
+    QRect place;
+};
+
+TEST_F(Windows, LinesPassUnderAnOverlay) {
+    const Block block(QRect(canvas->width() / 4, 0, 9, canvas->height()));
+    canvas->setoverlay(&block);
+    waitfortick(700);
+    trigger("Endof");
+    QTest::qWait(100);
+    const qreal ratio = canvas->devicePixelRatioF();
+    // A window manager may have made the canvas smaller since.
+    const QRect place = block.place & canvas->rect();
+    const QRect inside =
+        QRectF(QPointF(place.topLeft()) * ratio, QSizeF(place.size()) * ratio).toRect();
+    QImage shown = canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (QGuiApplication::platformName() == "xcb") {
+        const QPoint corner = canvas->mapTo(rixo, QPoint(0, 0));
+        shown = rixo->screen()
+                    ->grabWindow(rixo->winId(), corner.x(), corner.y(), canvas->width(),
+                                 canvas->height())
+                    .toImage()
+                    .convertToFormat(QImage::Format_RGB32);
+    }
+    EXPECT_EQ(count(shown, inside, qRgb(255, 0, 255)), inside.width() * inside.height());
+    // Beside it the lines are there; under it they are in the picture, not on the screen.
+    const QImage& held = canvas->picture();
+    EXPECT_GT(count(held, inside, rgb(255, 250, 0)) + count(held, inside, rgb(255, 255, 0)), 0);
+    EXPECT_EQ(shown.pixel(inside.right() + 1, inside.center().y()),
+              held.pixel(inside.right() + 1, inside.center().y()));
+    canvas->setoverlay(nullptr);
+    QTest::qWait(100);
+    shown = canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(count(shown, inside, qRgb(255, 0, 255)), 0);
 }
 
 TEST_F(Windows, PictureFollowsTheDevicePixelRatio) {
