@@ -56,7 +56,8 @@ void Canvas::fitscale() {
 }
 
 void Canvas::Cls() {
-    compose();
+    fitpicture();
+    image = background;
     requestrepaint();
 }
 
@@ -82,16 +83,23 @@ void Canvas::line(float x1, float y1, float x2, float y2, const QColor& colour) 
         {worldtopixelx(x1), worldtopixely(y1), worldtopixelx(x2), worldtopixely(y2)}, box);
     if (!piece) return;
     fitpicture();
-    // Our own aliased lines straight into the picture: QPainter's raster engine
-    // takes some 50 us for a slanted line across the window, and most are slanted.
     const double ratio = image.devicePixelRatio();
     const int width = std::max(1, static_cast<int>(std::lround(penwidth * ratio)));
-    const QRgb pixel = colour.rgba();
-    auto* bits = reinterpret_cast<std::uint32_t*>(image.bits());
-    const std::ptrdiff_t stride = image.bytesPerLine() / 4;
-    const auto set = [&](int x, int y) { bits[y * stride + x] = pixel; };
     const Segment s{piece->x1 * ratio, piece->y1 * ratio, piece->x2 * ratio, piece->y2 * ratio};
+    const QRgb pixel = colour.rgba();
+    if (const auto index = indexof(pixel)) {
+        plotline(s, width, reinterpret_cast<std::uint8_t*>(image.bits()), *index, pixel);
+    } else {
+        plotline(s, width, reinterpret_cast<std::uint32_t*>(image.bits()), pixel, pixel);
+    }
+}
 
+// Our own aliased lines straight into the picture: QPainter's raster engine
+// takes some 50 us for a slanted line across the window, and most are slanted.
+template <typename Pixel>
+void Canvas::plotline(const Segment& s, int width, Pixel* bits, Pixel value, QRgb colour) {
+    const std::ptrdiff_t stride = image.bytesPerLine() / static_cast<int>(sizeof(Pixel));
+    const auto set = [&](int x, int y) { bits[y * stride + x] = value; };
     if (screen == nullptr || !screen->ready(*this)) {
         walkline(image.width(), image.height(), s.x1, s.y1, s.x2, s.y2, width, set);
         requestrepaint();
@@ -105,8 +113,23 @@ void Canvas::line(float x1, float y1, float x2, float y2, const QColor& colour) 
             {static_cast<std::int16_t>(x + origin.x()), static_cast<std::int16_t>(y + origin.y())});
     });
     if (points.empty()) return;
-    screen->draw(points, pixel);
+    screen->draw(points, colour);
     requestflush();
+}
+
+std::optional<std::uint8_t> Canvas::indexof(QRgb colour) {
+    if (image.format() != QImage::Format_Indexed8) return std::nullopt;
+    const QList<QRgb> table = image.colorTable();
+    const auto found = std::find(table.begin(), table.end(), colour);
+    if (found != table.end()) return static_cast<std::uint8_t>(found - table.begin());
+    if (table.size() < 256) {
+        image.setColorCount(static_cast<int>(table.size()) + 1);
+        image.setColor(static_cast<int>(table.size()), colour);
+        return static_cast<std::uint8_t>(table.size());
+    }
+    // A 257th colour: the picture takes 32 bits a pixel from now on.
+    image = image.convertToFormat(QImage::Format_RGB32);
+    return std::nullopt;
 }
 
 const QImage& Canvas::picture() {
@@ -126,9 +149,23 @@ void Canvas::fitpicture() {
 
 void Canvas::compose() {
     if (image.isNull()) return;  // composed when first needed
-    image.fill(back);
-    QPainter painter(&image);
-    for (const auto& band : bands) band->paint(painter);
+    // Kept for Cls, which then costs a copy, not a repaint of the band.
+    QImage full(image.size(), QImage::Format_RGB32);
+    full.setDevicePixelRatio(image.devicePixelRatio());
+    full.fill(back);
+    QPainter painter(&full);
+    QList<QRgb> colours{back.rgba(), palette().color(QPalette::WindowText).rgba()};
+    for (const auto& band : bands) {
+        band->paint(painter);
+        colours.append(band->colour());
+    }
+    painter.end();
+    // Where lines go straight to the screen, the picture is only read back
+    // on a repaint, and a byte a pixel keeps the lines' rows in the cache.
+    background = screen != nullptr ? full.convertToFormat(QImage::Format_Indexed8, colours,
+                                                          Qt::ThresholdDither | Qt::AvoidDither)
+                                   : full;
+    image = background;
 }
 
 void Canvas::backgroundchanged() {

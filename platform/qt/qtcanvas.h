@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/clip.h"
 #include "platform/controls.h"
 #include "platform/qt/qtcommon.h"
 #include "platform/qt/qtx11lines.h"
@@ -26,6 +27,7 @@ public:
     Band(Canvas& canvas, QRect place, Colour fill) : canvas(canvas), place(place), fill(fill) {}
     void settop(float worldy) override;
     void paint(QPainter& painter) const;
+    QRgb colour() const { return qcolour(fill).rgba(); }
 
 private:
     Canvas& canvas;
@@ -85,6 +87,10 @@ protected:
 
 private:
     void line(float x1, float y1, float x2, float y2, const QColor& colour);
+    template <typename Pixel>
+    void plotline(const Segment& s, int width, Pixel* bits, Pixel value, QRgb colour);
+    // The picture's byte for a colour while it keeps a table of them.
+    std::optional<std::uint8_t> indexof(QRgb colour);
     void fitscale();
     void fitpicture();
     void compose();
@@ -105,7 +111,8 @@ private:
     bool repaintpending = false;
     bool flushpending = false;
 
-    QImage image;
+    QImage image;       // a byte a pixel through a colour table on X, else 32 bits
+    QImage background;  // the same without the lines
     std::unique_ptr<X11Lines> screen;
     std::vector<ScreenPoint> points;  // one line's, reused
     const Overlay* overlay = nullptr;

@@ -396,6 +396,24 @@ TEST_F(Windows, StepsDrawOnTheScreenWhatThePictureHolds) {
     EXPECT_GT(count(held, held.rect(), rgb(0, 0, 255)), 100);
 }
 
+// The picture keeps a byte a pixel while it has few colours; a 257th colour
+// must not take the place of an earlier one.
+TEST_F(Windows, EveryColourKeepsItsValue) {
+    trigger("Endof");
+    canvas->Cls();
+    const auto& s = program->simulation();
+    const int rows = std::min(300, canvas->height());
+    for (int row = 0; row < rows; ++row) {
+        const float y = s.worldheight * (1 - (row + 0.5F) / static_cast<float>(canvas->height()));
+        canvas->Line(0, y, s.worldwidth, y, platform::rgb(row % 256, row / 256 * 100, 7));
+    }
+    const QImage& picture = canvas->picture();
+    const int ratio = static_cast<int>(picture.devicePixelRatio());
+    for (int row = 0; row < rows; ++row) {
+        EXPECT_EQ(picture.pixel(5, row * ratio), qRgb(row % 256, row / 256 * 100, 7)) << row;
+    }
+}
+
 // A block drawn over the picture: the lines pass under it, not over it.
 struct Block final : platform::Overlay {
     explicit Block(QRect place) : place(place) {}
