@@ -1,6 +1,7 @@
 #include "fresnel/feature.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QLabel>
 
 namespace fresnel {
@@ -40,6 +41,15 @@ void Feature::loaded() {
         {"showfresnelcaption", "Δείξε πίνακα και γράφημα Fresnel", "Λεζάντα του πλαισίου επιλογής"},
         {1200, top, 3615, 255});
     connect(box, &QCheckBox::toggled, this, [this](bool shown) { show(shown); });
+    form->installEventFilter(this);
+}
+
+bool Feature::eventFilter(QObject* /*watched*/, QEvent* event) {
+    // Not when minimised: that hide comes from the window system.
+    if (event->type() == QEvent::Hide && !event->spontaneous() && fresnelwindow) {
+        fresnelwindow->hide();
+    }
+    return false;
 }
 
 void Feature::changed(app::Event event, const app::Snapshot& snapshot) {

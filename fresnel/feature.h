@@ -30,6 +30,10 @@ public:
     // None until the box is first ticked.
     Window* window() const { return fresnelwindow.get(); }
 
+protected:
+    // The window goes when the controls window does: the program has ended.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void show(bool shown);
 
