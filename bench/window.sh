@@ -24,11 +24,13 @@ cpu_target=10     # % of one core
 rss_target=1.3    # times the minimal window's
 launch_target=1.5 # times the minimal window's
 
-display=90
-while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do
-    display=$((display + 1))
-done
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# The server picks a free display itself and names it once it is ready: a
+# display chosen here could be taken by another server before this one starts,
+# and the programs would then be measured on that one, or lose it midway.
+# No reset when the last client leaves: the next launch could meet a server
+# in the middle of one and fail to connect.
+displayfile=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$displayfile" >/dev/null 2>&1 &
 xvfb=$!
 running=""
 # shellcheck disable=SC2317 # run by the trap
@@ -39,9 +41,14 @@ cleanup() {
     fi
     kill "$xvfb" 2>/dev/null || true
     wait "$xvfb" 2>/dev/null || true
+    rm -f "$displayfile"
 }
 trap cleanup EXIT
-export DISPLAY=":$display"
+for _ in $(seq 100); do
+    [ -s "$displayfile" ] && break
+    sleep 0.05
+done
+export DISPLAY=":$(head -n 1 "$displayfile")"
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY QT_SCALE_FACTOR
 for _ in $(seq 100); do
@@ -181,4 +188,34 @@ check "RSS, wavebend / minimal" "$rss_ratio" "<=" "$rss_target"
 check "launch to mapped, wavebend / minimal" "$launch_ratio" "<=" "$launch_target"
 # For reference, not a target: against a window that shows one line of text.
 printf '%-38s %8s\n' "RSS, wavebend / minimal with text" "$(ratio "$wavebend_rss" "$text_rss")"
+
+# For reference too: what opening the FRESNEL window costs. The screenshot tool
+# runs the same program and, once both windows are up, ticks the box; it runs
+# with and without that, and the difference is the window's.
+waveshot="$BUILD_DIR/tools/waveshot"
+if [ -x "$waveshot" ]; then
+    scripts=$(mktemp -d)
+    for open in 0 1; do
+        {
+            echo '#!/bin/sh'
+            echo "exec '$PWD/$waveshot' <<'EOF'"
+            if ((open)); then echo 'fresnel 1'; fi
+            echo 'wait 600000'
+            echo 'EOF'
+        } >"$scripts/open$open"
+        chmod +x "$scripts/open$open"
+    done
+    measure "waveshot, box unticked" "$scripts/open0" "ΣΥΜΠΕΡΙΦΟΡΑ ΤΩΝ ΚΥΜΑΤΩΝ" \
+        "ΑΝΑΚΛΑΣΗ ΚΑΙ ΔΙΑΘΛΑΣΗ"
+    read -r closed_launch closed_rss _ <<<"${measured[*]}"
+    measure "waveshot, FRESNEL open" "$scripts/open1" "ΣΥΜΠΕΡΙΦΟΡΑ ΤΩΝ ΚΥΜΑΤΩΝ" \
+        "ΑΝΑΚΛΑΣΗ ΚΑΙ ΔΙΑΘΛΑΣΗ" FRESNEL
+    read -r open_launch open_rss _ <<<"${measured[*]}"
+    rm -rf "$scripts"
+    printf '\n%-26s %14s %12s\n' "waveshot" "to mapped (ms)" "RSS (kB)"
+    printf '%-26s %14s %12s\n' "box unticked" "$closed_launch" "$closed_rss"
+    printf '%-26s %14s %12s\n' "FRESNEL window open" "$open_launch" "$open_rss"
+    printf '%-26s %14s %12s\n' "opening the window" "$((open_launch - closed_launch))" \
+        "$((open_rss - closed_rss))"
+fi
 exit "$failed"
