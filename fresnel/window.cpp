@@ -354,6 +354,8 @@ bool Window::save(const QString& path, Picture kind) {
         svg.setOutputDevice(&file);
         svg.setSize(view->size());
         svg.setViewBox(QRect(QPoint(0, 0), view->size()));
+        // As large on paper as on the screen.
+        svg.setResolution(view->logicalDpiX());
         svg.setTitle("FRESNEL");
         svg.setDescription("Συντελεστές Fresnel ως προς τη γωνία πρόσπτωσης");
         QPainter painter;
