@@ -15,7 +15,7 @@ const platform::TwipScale twips(15);
 const platform::Twips quarter{0, 5760, 7680, 5760};  // of a 1024x768 screen
 
 void BM_fresnelopen(benchmark::State& state) {
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
         fresnel::Window window(".", twips, quarter, [] {});
         window.setreading({30, 150});
         window.show();
@@ -28,7 +28,7 @@ void follow(benchmark::State& state, fresnel::Reading a, fresnel::Reading b) {
     fresnel::Window window(".", twips, quarter, [] {});
     window.show();
     bool first = true;
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
         window.setreading(first ? a : b);
         first = !first;
         benchmark::DoNotOptimize(window.grab());
