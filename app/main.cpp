@@ -10,7 +10,7 @@ int main(int argc, char* argv[]) {
     QApplication::setDesktopFileName("io.github.wavebend.Wavebend");
     platform::QtToolkit toolkit;
     app::Program program(toolkit);
-    fresnel::Feature fresnel(toolkit, program);
+    fresnel::Feature feature(toolkit, program);
     program.Main();
     return QApplication::exec();
 }

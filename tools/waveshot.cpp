@@ -206,7 +206,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName("wavebend");
     platform::QtToolkit toolkit;
     app::Program program(toolkit);
-    fresnel::Feature fresnel(toolkit, program);
+    fresnel::Feature feature(toolkit, program);
     program.Main();
     // The script runs inside the program's event loop, so 'menu end' quits it
     // the way it quits the program.
