@@ -213,6 +213,15 @@ TEST_F(FresnelWindow, TableAndCursorFollowTheControls) {
     EXPECT_EQ(text("theta1"), QString::fromUtf8("θ₁ = 10.0°"));
 }
 
+TEST_F(FresnelWindow, NumbersInTheUsersDecimalMark) {
+    fresnel::Window window(",", platform::TwipScale(15), {0, 5760, 7680, 5760}, [] {});
+    window.setreading({30, 150});
+    const auto* table = window.findChild<QTableWidget*>("fresneltable");
+    EXPECT_EQ(table->item(0, 0)->text(), "-0,2404");
+    EXPECT_EQ(table->item(1, 2)->text(), "2,52");
+    EXPECT_EQ(window.findChild<QLabel*>("theta2")->text(), QString::fromUtf8("θ₂ = 19,5°"));
+}
+
 TEST_F(FresnelWindow, GraphModesAndRatio) {
     struct Case {
         const char* mode;
