@@ -64,7 +64,14 @@ QLabel* readout(QWidget& parent, const platform::Identity& identity) {
     auto* label = new QLabel(&parent);
     label->setTextFormat(Qt::PlainText);
     setidentity(*label, identity);
+    label->setProperty("readout", qstring(identity.accessiblename));
     return label;
+}
+
+// A screen reader says a label's name, not its text: the value goes in too.
+void settext(QLabel& label, const std::string& text) {
+    label.setText(qstring(text));
+    label.setAccessibleName(label.property("readout").toString() + ": " + label.text());
 }
 
 // Showing a series lists it in the legend again.
@@ -209,7 +216,8 @@ void Window::makegraph() {
 
     view = new QChartView(chart, this);
     setidentity(*view, {"graph", "Γράφημα Fresnel",
-                        "Οι συντελεστές ως προς τη γωνία πρόσπτωσης; το μενού του αποθηκεύει"});
+                        "Οι συντελεστές ως προς τη γωνία πρόσπτωσης· το μενού του το αντιγράφει "
+                        "και το αποθηκεύει"});
     view->setRenderHint(QPainter::Antialiasing);
     // Marker names outside the plot area are left behind by partial updates.
     view->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
@@ -269,13 +277,13 @@ void Window::filltable(const optics::FresnelValues& v) {
     cell(2, 2, format(100 * v.unpolarisedR(), "0.00"));
     cell(2, 3, format(100 * v.unpolarisedT(), "0.00"));
 
-    ratio->setText(qstring("n = n₂/n₁ = " + format(v.n, "0.00")));
-    theta1->setText(qstring("θ₁ = " + degrees(v.theta1)));
-    theta2->setText(qstring(v.theta2 ? "θ₂ = " + degrees(*v.theta2)
-                                     : std::string("θ₂: ") + dash + " (ολική ανάκλαση)"));
-    brewster->setText(qstring("θB = " + degrees(v.brewster)));
+    settext(*ratio, "n = n₂/n₁ = " + format(v.n, "0.00"));
+    settext(*theta1, "θ₁ = " + degrees(v.theta1));
+    settext(*theta2, v.theta2 ? "θ₂ = " + degrees(*v.theta2)
+                              : std::string("θ₂: ") + dash + " (ολική ανάκλαση)");
+    settext(*brewster, "θB = " + degrees(v.brewster));
     critical->setVisible(v.critical.has_value());
-    critical->setText(v.critical ? qstring("θc = " + degrees(*v.critical)) : QString());
+    settext(*critical, v.critical ? "θc = " + degrees(*v.critical) : std::string());
 }
 
 void Window::drawcurves() {

@@ -35,7 +35,6 @@ public:
 
     void setreading(const Reading& reading);
     void setmode(Mode mode);
-    Mode currentmode() const { return mode; }
     // Writes the graph, all or nothing; on failure says why in a message box
     // that does not wait, and returns false.
     bool save(const QString& path, Picture kind);

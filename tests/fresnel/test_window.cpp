@@ -97,6 +97,7 @@ TEST_F(FresnelWindow, CheckBoxBelowTheControlsAndLastInTheTabOrder) {
     auto* reflected = find<QCheckBox>("reflected");
     auto* caption = find<QLabel>("showfresnelcaption");
     EXPECT_EQ(caption->text(), QString::fromUtf8("ΔΕΙΞΕ ΠΙΝΑΚΑ ΚΑΙ ΓΡΑΦΗΜΑ FRESNEL"));
+    EXPECT_EQ(box->accessibleName(), QString::fromUtf8("Δείξε πίνακα και γράφημα Fresnel"));
     EXPECT_EQ(box->x(), reflected->x());
     EXPECT_EQ(box->size(), reflected->size());
     EXPECT_EQ(caption->x(), find<QLabel>("Label3")->x());
@@ -204,6 +205,9 @@ TEST_F(FresnelWindow, TableAndCursorFollowTheControls) {
         EXPECT_NEAR(series("cursor")->at(0).x(), c.theta1, 1e-6) << c.what;
     }
     EXPECT_TRUE(text("critical").startsWith(QString::fromUtf8("θc = 42.1")));
+    // A screen reader hears the value with the name.
+    EXPECT_EQ(find<QLabel>("theta1")->accessibleName(),
+              QString::fromUtf8("Γωνία πρόσπτωσης: ") + text("theta1"));
 
     // Hidden, it still catches up with what changed meanwhile.
     box->setChecked(false);
