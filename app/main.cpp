@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/program.h"
+#include "fresnel/feature.h"
 #include "platform/qt/qttoolkit.h"
 
 int main(int argc, char* argv[]) {
@@ -9,6 +10,7 @@ int main(int argc, char* argv[]) {
     QApplication::setDesktopFileName("io.github.wavebend.Wavebend");
     platform::QtToolkit toolkit;
     app::Program program(toolkit);
+    fresnel::Feature feature(toolkit, program);
     program.Main();
     return QApplication::exec();
 }

@@ -49,23 +49,26 @@ trap cleanup EXIT
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY QT_SCALE_FACTOR
 
-# startx SIZE: a fresh Xvfb of that size on a free display.
+# startx SIZE: a fresh Xvfb of that size. The server picks a free display
+# itself and names it once it is ready: a display chosen here could be taken
+# by another server before this one starts. No reset when the last client
+# leaves: the next launch could meet a server in the middle of one.
 startx() {
     cleanup
     xvfb=""
-    local display=90
-    while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do
-        display=$((display + 1))
-    done
-    Xvfb ":$display" -screen 0 "${1}x24" -nolisten tcp >/dev/null 2>&1 &
+    local displayfile
+    displayfile=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -noreset 3>"$displayfile" \
+        >/dev/null 2>&1 &
     xvfb=$!
-    export DISPLAY=":$display"
     for _ in $(seq 100); do
-        if xwininfo -root >/dev/null 2>&1; then
-            # A client may connect before the server takes them all.
-            sleep 0.5
-            return
-        fi
+        [ -s "$displayfile" ] && break
+        sleep 0.05
+    done
+    export DISPLAY=":$(head -n 1 "$displayfile")"
+    rm -f "$displayfile"
+    for _ in $(seq 100); do
+        xwininfo -root >/dev/null 2>&1 && return
         sleep 0.05
     done
     echo "window.sh: Xvfb on $DISPLAY did not start" >&2
@@ -228,4 +231,36 @@ check "launch at 1024x768, wavebend / minimal" "$(ratio "${small[0]}" "${small_m
     "<=" "$launch_target"
 # For reference, not a target: against a window that shows one line of text.
 printf '%-46s %8s\n' "RSS at 1024x768, wavebend / minimal with text" "$(ratio "${small[1]}" "$text_rss")"
+
+# For reference too: what opening the FRESNEL window costs, at 1024x768. The
+# screenshot tool runs the same program and, once both windows are up, ticks
+# the box; it runs with and without that, and the difference is the window's.
+waveshot="$BUILD_DIR/tools/waveshot"
+if [ -x "$waveshot" ]; then
+    screen=1024x768
+    startx "$screen"
+    scripts=$(mktemp -d)
+    for open in 0 1; do
+        {
+            echo '#!/bin/sh'
+            echo "exec '$PWD/$waveshot' <<'EOF'"
+            if ((open)); then echo 'fresnel 1'; fi
+            echo 'wait 600000'
+            echo 'EOF'
+        } >"$scripts/open$open"
+        chmod +x "$scripts/open$open"
+    done
+    measure "waveshot, box unticked" "$launches" "$scripts/open0" "ΣΥΜΠΕΡΙΦΟΡΑ ΤΩΝ ΚΥΜΑΤΩΝ" \
+        "ΑΝΑΚΛΑΣΗ ΚΑΙ ΔΙΑΘΛΑΣΗ"
+    read -r closed_launch closed_rss _ <<<"${measured[*]}"
+    measure "waveshot, FRESNEL open" "$launches" "$scripts/open1" "ΣΥΜΠΕΡΙΦΟΡΑ ΤΩΝ ΚΥΜΑΤΩΝ" \
+        "ΑΝΑΚΛΑΣΗ ΚΑΙ ΔΙΑΘΛΑΣΗ" FRESNEL
+    read -r open_launch open_rss _ <<<"${measured[*]}"
+    rm -rf "$scripts"
+    printf '\n%-26s %14s %12s\n' "waveshot at 1024x768" "to mapped (ms)" "RSS (kB)"
+    printf '%-26s %14s %12s\n' "box unticked" "$closed_launch" "$closed_rss"
+    printf '%-26s %14s %12s\n' "FRESNEL window open" "$open_launch" "$open_rss"
+    printf '%-26s %14s %12s\n' "opening the window" "$((open_launch - closed_launch))" \
+        "$((open_rss - closed_rss))"
+fi
 exit "$failed"

@@ -73,3 +73,24 @@ wait 200
 shot docs/greek.png
 menu end
 EOF
+
+# The FRESNEL window in each graph mode: n = 1.50 at 30 degrees, and n = 0.67
+# at 35 degrees, below the critical angle, where t exceeds 1. A 1024x768
+# screen at 1.25 times the scale, so that the window's quarter holds the
+# table and a legible graph and the other two windows look as they do there.
+for setting in "150 30" "67 35"; do
+    read -r ratio angle <<<"$setting"
+    for mode in amplitude energy phase; do
+        shoot 1280x960 QT_SCALE_FACTOR=1.25 <<EOF
+steps 40
+ratio $ratio
+angle $angle
+menu ray
+fresnel 1
+graph $mode
+wait 300
+shot docs/fresnel-$mode-$(printf '%03d' "$ratio").png
+menu end
+EOF
+    done
+done

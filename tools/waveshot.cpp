@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QMainWindow>
 #include <QPixmap>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
@@ -20,6 +21,7 @@
 #include <string>
 
 #include "app/program.h"
+#include "fresnel/feature.h"
 #include "platform/qt/qttoolkit.h"
 
 namespace {
@@ -92,10 +94,11 @@ private:
     QWidget& rixotext;
 };
 
+bool exposed(const QWidget& window) {
+    return window.windowHandle() != nullptr && window.windowHandle()->isExposed();
+}
+
 void Shots::mapped() const {
-    const auto exposed = [](QWidget& window) {
-        return window.windowHandle() != nullptr && window.windowHandle()->isExposed();
-    };
     if (!waituntil([&] { return exposed(rixo) && exposed(rixotext); }, 10000)) {
         throw Failure("the windows never appeared on the screen");
     }
@@ -114,7 +117,12 @@ void Shots::steps(int count) const {
 void Shots::shot(const std::string& file) const {
     // Lets pending repaints reach the X server; the grab then sees them.
     spin(50);
-    const QRect area = rixo.frameGeometry().united(rixotext.frameGeometry());
+    QRect area = rixo.frameGeometry().united(rixotext.frameGeometry());
+    for (const QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && top->isWindow() && top->windowType() == Qt::Window) {
+            area = area.united(top->frameGeometry());
+        }
+    }
     const QPixmap picture = QGuiApplication::primaryScreen()->grabWindow(
         0, area.x(), area.y(), area.width(), area.height());
     if (picture.isNull() || !picture.save(QString::fromStdString(file), "PNG")) {
@@ -138,6 +146,18 @@ bool Shots::run(const std::string& command, std::istringstream& args) {
         bar.setValue(value);
     } else if (command == "reflected") {
         find<QCheckBox>("reflected").setChecked(argument<int>(args, command) != 0);
+    } else if (command == "fresnel") {
+        const bool shown = argument<int>(args, command) != 0;
+        find<QCheckBox>("showfresnel").setChecked(shown);
+        if (shown && !waituntil([] { return exposed(find<QWidget>("fresnel")); }, 10000)) {
+            throw Failure("the FRESNEL window never appeared on the screen");
+        }
+    } else if (command == "graph") {
+        const std::string mode = word(args, command);
+        if (mode != "amplitude" && mode != "energy" && mode != "phase") {
+            throw Failure("'graph' is amplitude, energy or phase, not '" + mode + "'");
+        }
+        find<QRadioButton>(mode.c_str()).click();
     } else if (command == "menu") {
         static const std::map<std::string, const char*> actions{
             {"stop", "Endof"}, {"waves", "TIMERSTART"}, {"ray", "aktina"}, {"end", "telos"}};
@@ -186,6 +206,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName("wavebend");
     platform::QtToolkit toolkit;
     app::Program program(toolkit);
+    fresnel::Feature feature(toolkit, program);
     program.Main();
     // The script runs inside the program's event loop, so 'menu end' quits it
     // the way it quits the program.

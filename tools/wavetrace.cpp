@@ -3,6 +3,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <array>
 #include <charconv>
 #include <cstdio>
 #include <iostream>
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "app/program.h"
+#include "optics/fresnel.h"
 #include "platform/recording.h"
 
 namespace {
@@ -40,6 +42,7 @@ public:
 private:
     void readouts();
     void state() const;
+    void fresnel(double theta1);
     bool started() const { return program != nullptr; }
 
     int screenwidth = 1024;
@@ -75,6 +78,22 @@ int whole(std::istringstream& args, const std::string& command, long long min, l
              std::to_string(max) + (word.empty() ? std::string() : ", not '" + word + "'"));
     }
     return static_cast<int>(value);
+}
+
+// A real number from min to max, the token and nothing else: "nan", "inf",
+// "0x10" and "45deg" are refused.
+double real(std::istringstream& args, const std::string& command, double min, double max) {
+    const std::string word = token(args);
+    double value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (word.empty() || error != std::errc() || end != word.data() + word.size() ||
+        !(value >= min && value <= max)) {
+        fail("'" + command + "' needs a number from " + std::to_string(static_cast<int>(min)) +
+             " to " + std::to_string(static_cast<int>(max)) +
+             (word.empty() ? std::string() : ", not '" + word + "'"));
+    }
+    // -0 is 0.
+    return value + 0.0;
 }
 
 // Only names that Qt knows as they are written: an unknown one would quietly
@@ -139,6 +158,8 @@ bool Trace::run(const std::string& command, std::istringstream& args) {
         readouts();
     } else if (command == "state") {
         state();
+    } else if (command == "fresnel") {
+        fresnel(real(args, command, 0, 90));
     } else {
         fail("unknown command '" + command + "'");
     }
@@ -166,6 +187,28 @@ void Trace::state() const {
         static_cast<double>(s.speed1), s.speed2, static_cast<double>(s.worldwidth),
         static_cast<double>(s.worldheight), s.timestep, static_cast<double>(s.frontcount),
         static_cast<double>(s.wavelength1));
+}
+
+std::string number(const std::optional<double>& value) {
+    if (!value) {
+        return "none";
+    }
+    std::array<char, 32> buffer{};
+    std::snprintf(buffer.data(), buffer.size(), "%.9g", *value);
+    return buffer.data();
+}
+
+void Trace::fresnel(double theta1) {
+    const auto v =
+        optics::fresnelat(theta1, optics::exactratio(toolkit->scrollbar("n1overn2").value()));
+    std::printf(
+        "fresnel n=%s theta1=%s theta2=%s rs=%s rp=%s ts=%s tp=%s Rs=%s Rp=%s Ts=%s Tp=%s "
+        "phis=%s phip=%s brewster=%s critical=%s\n",
+        number(v.n).c_str(), number(v.theta1).c_str(), number(v.theta2).c_str(),
+        number(v.s.r).c_str(), number(v.p.r).c_str(), number(v.s.t).c_str(), number(v.p.t).c_str(),
+        number(v.s.R).c_str(), number(v.p.R).c_str(), number(v.s.T).c_str(), number(v.p.T).c_str(),
+        number(v.s.phase).c_str(), number(v.p.phase).c_str(), number(v.brewster).c_str(),
+        number(v.critical).c_str());
 }
 
 }  // namespace

@@ -37,12 +37,14 @@ names() { field "$1" | sed 's/[,|]/\n/g' | sed 's/(.*//; s/[[:space:]]//g; /^$/d
 [[ $(field Version) == "$version" ]] || fail "Version is '$(field Version)', want $version"
 [[ $(field Section) =~ ^(science|education)$ ]] || fail "Section is '$(field Section)'"
 
-# relation field and package that must be listed in it; libqt6widgets6 and
-# libc6 can only come from dpkg-shlibdeps.
+# relation field and package that must be listed in it; the libraries can
+# only come from dpkg-shlibdeps.
 while read -r rel pkg; do
     names "$rel" | grep -qx "$pkg" || fail "$rel does not list $pkg: $(field "$rel")"
 done <<'CASES'
 Depends libqt6widgets6
+Depends libqt6charts6
+Depends libqt6svg6
 Depends libc6
 Depends fonts-dejavu-core
 Recommends qt6-qpa-plugins

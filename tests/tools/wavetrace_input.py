@@ -32,10 +32,21 @@ CASES = [
     ("locale xx_YY\nstart\n", "unknown locale 'xx_YY'"),
     ("locale\nstart\n", "unknown locale"),
     ("start\nmenu fly\n", "unknown menu command 'fly'"),
+    ("start\nfresnel -0.5\n", "'fresnel' needs a number from 0 to 90, not '-0.5'"),
+    ("start\nfresnel 90.000001\n", "from 0 to 90"),
+    ("start\nfresnel nan\n", "not 'nan'"),
+    ("start\nfresnel inf\n", "not 'inf'"),
+    ("start\nfresnel 1e999\n", "not '1e999'"),
+    ("start\nfresnel 0x10\n", "not '0x10'"),
+    ("start\nfresnel 45deg\n", "not '45deg'"),
+    ("start\nfresnel\n", "'fresnel' needs a number"),
+    ("start\nfresnel 45 46\n", "no more than that: '46'"),
+    ("fresnel 45\n", "'fresnel' before 'start'"),
     # The ends of every range are taken.
     ("screen 1 1\nstart\ntick 0\ntick\nangle 1\nangle 90\nratio 50\nratio 300\n"
      "reflected 0\nreflected 1\n", None),
     ("screen 100000 100000\nlocale el_GR\nlocale C\nstart\ntick 3\nmenu end\n", None),
+    ("start\nfresnel 0\nfresnel 90\nfresnel 1e1\nfresnel 42.0670648\n", None),
 ]
 
 

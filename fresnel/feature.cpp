@@ -1,0 +1,85 @@
+#include "fresnel/feature.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QLabel>
+
+namespace fresnel {
+
+namespace {
+
+// Between the lowest control so far and the box, as between the controls above.
+constexpr float gap = 120;
+
+}  // namespace
+
+Feature::Feature(platform::QtToolkit& toolkit, app::Program& program) : toolkit(toolkit) {
+    program.addobserver(*this);
+}
+
+Feature::~Feature() = default;
+
+void Feature::loaded() {
+    platform::QtFormWindow* form = toolkit.formwindow("rixotext");
+    if (form == nullptr) {
+        return;
+    }
+    const float top = form->bottom() + gap;
+    // Like the reflected-wave box: a bare box, its caption a label beside it.
+    box = new QCheckBox("FRESNEL TABLE AND GRAPH", form);
+    form->addcontrol(*box,
+                     {"showfresnel", "Δείξε πίνακα και γράφημα Fresnel",
+                      "Όταν είναι επιλεγμένο, το παράθυρο FRESNEL δείχνει τους συντελεστές "
+                      "Fresnel των δύο πολώσεων και τις καμπύλες τους"},
+                     {840, top, 255, 255});
+    auto* caption = new QLabel("ΔΕΙΞΕ ΠΙΝΑΚΑ ΚΑΙ ΓΡΑΦΗΜΑ FRESNEL", form);
+    caption->setTextFormat(Qt::PlainText);
+    caption->setWordWrap(true);
+    caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    form->addcontrol(
+        *caption,
+        {"showfresnelcaption", "Δείξε πίνακα και γράφημα Fresnel", "Λεζάντα του πλαισίου επιλογής"},
+        {1200, top, 3615, 255});
+    connect(box, &QCheckBox::toggled, this, [this](bool shown) { show(shown); });
+    form->installEventFilter(this);
+}
+
+bool Feature::eventFilter(QObject* /*watched*/, QEvent* event) {
+    // Not when minimised: that hide comes from the window system.
+    if (event->type() == QEvent::Hide && !event->spontaneous() && fresnelwindow) {
+        fresnelwindow->hide();
+    }
+    return false;
+}
+
+void Feature::changed(app::Event event, const app::Snapshot& snapshot) {
+    const auto next = readingof(event, snapshot);
+    if (!next) {
+        return;
+    }
+    reading = *next;
+    if (fresnelwindow && fresnelwindow->isVisible()) {
+        fresnelwindow->setreading(reading);
+    }
+}
+
+void Feature::show(bool shown) {
+    if (!shown) {
+        if (fresnelwindow) fresnelwindow->hide();
+        return;
+    }
+    if (!fresnelwindow) {
+        const float width = toolkit.screenwidth();
+        const float height = toolkit.screenheight();
+        // The quarter below the drawing window.
+        fresnelwindow = std::make_unique<Window>(
+            toolkit.decimalmark(), toolkit.formwindow("rixotext")->twipscale(),
+            platform::Twips{0, height / 2, width / 2, height / 2},
+            [this] { box->setChecked(false); });
+    }
+    fresnelwindow->setreading(reading);
+    fresnelwindow->show();
+    fresnelwindow->raise();
+}
+
+}  // namespace fresnel

@@ -1,0 +1,416 @@
+#include "fresnel/window.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QButtonGroup>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QGraphicsLayout>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QMessageBox>
+#include <QPainter>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <QTableWidget>
+#include <QValueAxis>
+
+#include "platform/format.h"
+
+namespace fresnel {
+
+namespace {
+
+using platform::qstring;
+using platform::setidentity;
+
+// s and p in two colours far apart for every kind of colour vision; r and R
+// drawn solid, t and T dashed.
+const QColor scolour(0, 90, 200);
+const QColor pcolour(220, 90, 0);
+const QColor markercolour(90, 90, 90);
+
+struct ModeText {
+    const char* name;
+    const char* caption;
+    const char* yaxis;
+    const char* labelformat;
+    std::array<const char*, 4> series;
+};
+
+const std::array<ModeText, 3> modetexts{{
+    {"amplitude", "ΠΛΑΤΟΣ", "r, t", "%.1f", {"rₛ", "rₚ", "tₛ", "tₚ"}},
+    {"energy", "ΕΝΕΡΓΕΙΑ", "R, T (%)", "%.0f", {"Rₛ", "Rₚ", "Tₛ", "Tₚ"}},
+    {"phase", "ΦΑΣΗ", "φάση ανάκλασης (°)", "%.0f", {"φ(rₛ)", "φ(rₚ)", "", ""}},
+}};
+
+const ModeText& textof(Mode mode) {
+    return modetexts.at(static_cast<std::size_t>(mode));
+}
+
+constexpr int columns = 5;
+constexpr const char* dash = "—";
+
+QLabel* readout(QWidget& parent, const platform::Identity& identity) {
+    auto* label = new QLabel(&parent);
+    label->setTextFormat(Qt::PlainText);
+    setidentity(*label, identity);
+    label->setProperty("readout", qstring(identity.accessiblename));
+    return label;
+}
+
+// A screen reader says a label's name, not its text: the value goes in too.
+void settext(QLabel& label, const std::string& text) {
+    label.setText(qstring(text));
+    label.setAccessibleName(label.property("readout").toString() + ": " + label.text());
+}
+
+// Showing a series lists it in the legend again.
+void unlisted(QChart& chart, QAbstractSeries& series) {
+    for (QLegendMarker* entry : chart.legend()->markers(&series)) {
+        entry->setVisible(false);
+    }
+}
+
+QLineSeries* markerline(QChart& chart, const char* name, Qt::PenStyle style) {
+    auto* line = new QLineSeries;
+    line->setObjectName(name);
+    QPen pen(markercolour);
+    pen.setStyle(style);
+    line->setPen(pen);
+    line->setPointLabelsColor(markercolour);
+    line->setPointLabelsClipping(false);
+    chart.addSeries(line);
+    return line;
+}
+
+}  // namespace
+
+Window::Window(std::string decimalmark, const platform::TwipScale& twips,
+               const platform::Twips& place, std::function<void()> closed)
+    : decimalmark(std::move(decimalmark)), placer(twips, false), closed(std::move(closed)) {
+    setidentity(*this, {"fresnel", "FRESNEL",
+                        "Πίνακας και γράφημα των συντελεστών Fresnel για τις δύο πολώσεις"});
+    setWindowTitle("FRESNEL");
+    // The controls window keeps the keyboard: its scroll bars drive this one.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(4);
+    auto* angles = new QHBoxLayout;
+    angles->setSpacing(fontMetrics().averageCharWidth() * 3);
+    ratio = readout(*this, {"ratio", "Λόγος n2/n1", "Ο λόγος των δεικτών διάθλασης"});
+    theta1 = readout(*this, {"theta1", "Γωνία πρόσπτωσης", "Η γωνία πρόσπτωσης του πίνακα"});
+    theta2 = readout(*this, {"theta2", "Γωνία διάθλασης", "Η γωνία διάθλασης, αν υπάρχει"});
+    brewster = readout(*this, {"brewster", "Γωνία Brewster", "Όπου το rp μηδενίζεται"});
+    critical = readout(
+        *this, {"critical", "Κρίσιμη γωνία", "Η κρίσιμη γωνία, όταν το κάτω μέσο είναι αραιότερο"});
+    for (QLabel* label : {ratio, theta1, theta2, brewster, critical}) {
+        angles->addWidget(label);
+    }
+    angles->addStretch();
+    layout->addLayout(angles);
+    maketable();
+    layout->addWidget(table);
+
+    auto* choice = new QHBoxLayout;
+    choice->addWidget(new QLabel("ΓΡΑΦΗΜΑ:", this));
+    modes = new QButtonGroup(this);
+    for (int i = 0; i < static_cast<int>(modetexts.size()); ++i) {
+        const auto& text = modetexts.at(static_cast<std::size_t>(i));
+        auto* button = new QRadioButton(text.caption, this);
+        setidentity(*button, {text.name, text.caption, "Τι δείχνει το γράφημα"});
+        modes->addButton(button, i);
+        choice->addWidget(button);
+    }
+    choice->addStretch();
+    modes->button(0)->setChecked(true);
+    connect(modes, &QButtonGroup::idClicked, this, [this](int id) { setmode(Mode(id)); });
+    layout->addLayout(choice);
+
+    makegraph();
+    layout->addWidget(view, 1);
+    placer.place(*this, place);
+}
+
+void Window::maketable() {
+    table = new QTableWidget(3, columns, this);
+    setidentity(*table, {"fresneltable", "Πίνακας Fresnel",
+                         "Συντελεστές πλάτους, ποσοστά ισχύος και φάση της ανάκλασης"});
+    table->setHorizontalHeaderLabels({"r", "t", "R (%)", "T (%)", "φ (°)"});
+    table->setVerticalHeaderLabels({"s (⊥)", "p (∥)", "απόλωτο"});
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            auto* item = new QTableWidgetItem;
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            item->setFlags(Qt::ItemIsEnabled);
+            table->setItem(row, column, item);
+        }
+    }
+    // Ctrl+C belongs to the graph.
+    table->setFocusPolicy(Qt::NoFocus);
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void Window::makegraph() {
+    chart = new QChart;
+    chart->setLocalizeNumbers(true);
+    chart->setBackgroundRoundness(0);
+    chart->setMargins(QMargins(0, 14, 0, 0));
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
+    chart->legend()->setAlignment(Qt::AlignRight);
+    // A short stretch of each line, so that dashed t tells itself from solid r.
+    chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+    xaxis = new QValueAxis;
+    xaxis->setRange(0, 90);
+    xaxis->setTickCount(10);
+    xaxis->setLabelFormat("%.0f");
+    xaxis->setTitleText("γωνία πρόσπτωσης θ₁ (°)");
+    yaxis = new QValueAxis;
+    chart->addAxis(xaxis, Qt::AlignBottom);
+    chart->addAxis(yaxis, Qt::AlignLeft);
+
+    static constexpr std::array<const char*, 4> names{"rs", "rp", "ts", "tp"};
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        auto* line = new QLineSeries;
+        line->setObjectName(names.at(i));
+        QPen pen(i % 2 == 0 ? scolour : pcolour);
+        pen.setWidthF(2);
+        if (i >= 2) {
+            // Short dashes, which show in the legend's stretch of line too.
+            pen.setDashPattern({2.5, 2});
+        }
+        line->setPen(pen);
+        chart->addSeries(line);
+        lines.at(i) = line;
+    }
+    brewsterline = markerline(*chart, "brewsterline", Qt::DashLine);
+    criticalline = markerline(*chart, "criticalline", Qt::DashDotLine);
+    cursor = markerline(*chart, "cursor", Qt::SolidLine);
+    cursor->setPen(QPen(Qt::black));
+    for (QAbstractSeries* series : chart->series()) {
+        series->attachAxis(xaxis);
+        series->attachAxis(yaxis);
+    }
+    for (QLineSeries* marker : {brewsterline, criticalline, cursor}) {
+        unlisted(*chart, *marker);
+    }
+
+    view = new QChartView(chart, this);
+    setidentity(*view, {"graph", "Γράφημα Fresnel",
+                        "Οι συντελεστές ως προς τη γωνία πρόσπτωσης· το μενού του το αντιγράφει "
+                        "και το αποθηκεύει"});
+    view->setRenderHint(QPainter::Antialiasing);
+    // Marker names outside the plot area are left behind by partial updates.
+    view->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    view->setContextMenuPolicy(Qt::ActionsContextMenu);
+    const auto action = [this](const char* name, const QString& text, auto run) {
+        auto* item = new QAction(text, view);
+        item->setObjectName(name);
+        connect(item, &QAction::triggered, this, run);
+        view->addAction(item);
+        return item;
+    };
+    auto* copying = action("copy", "Αντιγραφή", [this] { copy(); });
+    copying->setShortcut(QKeySequence::Copy);
+    copying->setShortcutContext(Qt::WindowShortcut);
+    action("savesvg", "Αποθήκευση ως SVG…", [this] { asktosave(Picture::svg); });
+    action("savepng", "Αποθήκευση ως PNG…", [this] { asktosave(Picture::png); });
+}
+
+std::string Window::format(double x, const char* pattern) const {
+    return platform::Format(x, pattern, decimalmark);
+}
+
+void Window::setreading(const Reading& newreading) {
+    reading = newreading;
+    filltable(optics::fresnelat(reading.theta1, optics::exactratio(reading.n1overn2)));
+    if (reading.n1overn2 != drawnratio) {
+        drawcurves();
+    } else {
+        placemarkers();
+    }
+}
+
+void Window::setmode(Mode newmode) {
+    mode = newmode;
+    modes->button(static_cast<int>(mode))->setChecked(true);
+    drawcurves();
+}
+
+void Window::filltable(const optics::FresnelValues& v) {
+    const auto cell = [this](int row, int column, const std::string& text) {
+        table->item(row, column)->setText(qstring(text));
+    };
+    const auto amplitude = [this](const std::optional<double>& x) {
+        return x ? format(*x, "0.0000") : std::string(dash);
+    };
+    const auto degrees = [this](double x) { return format(x, "0.0") + "°"; };
+    int row = 0;
+    for (const optics::Polarisation* wave : {&v.s, &v.p}) {
+        cell(row, 0, amplitude(wave->r));
+        cell(row, 1, amplitude(wave->t));
+        cell(row, 2, format(100 * wave->R, "0.00"));
+        cell(row, 3, format(100 * wave->T, "0.00"));
+        cell(row, 4, format(wave->phase, "0.0"));
+        ++row;
+    }
+    // Unpolarised light has powers only.
+    cell(2, 2, format(100 * v.unpolarisedR(), "0.00"));
+    cell(2, 3, format(100 * v.unpolarisedT(), "0.00"));
+
+    settext(*ratio, "n = n₂/n₁ = " + format(v.n, "0.00"));
+    settext(*theta1, "θ₁ = " + degrees(v.theta1));
+    settext(*theta2, v.theta2 ? "θ₂ = " + degrees(*v.theta2)
+                              : std::string("θ₂: ") + dash + " (ολική ανάκλαση)");
+    settext(*brewster, "θB = " + degrees(v.brewster));
+    critical->setVisible(v.critical.has_value());
+    settext(*critical, v.critical ? "θc = " + degrees(*v.critical) : std::string());
+}
+
+void Window::drawcurves() {
+    const double n = optics::exactratio(reading.n1overn2);
+    const Curves curves = curvesof(mode, n);
+    const Range range = rangeof(mode, n);
+    const ModeText& text = textof(mode);
+    yaxis->setLabelFormat(text.labelformat);
+    yaxis->setTitleText(text.yaxis);
+    yaxis->setTickCount(static_cast<int>(std::lround((range.high - range.low) / range.tick)) + 1);
+    // Grid lines at the halves of the wider steps: 10 %, or 0.5 when t_p is tall.
+    const bool halves = mode == Mode::energy || (mode == Mode::amplitude && range.tick == 1);
+    yaxis->setMinorTickCount(halves ? 1 : 0);
+    yaxis->setRange(range.low, range.high);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        QList<QPointF> points;
+        points.reserve(static_cast<qsizetype>(curves.lines.at(i).size()));
+        for (const Point& point : curves.lines.at(i)) {
+            points.append({point.x, point.y});
+        }
+        lines.at(i)->replace(points);
+        lines.at(i)->setName(text.series.at(i));
+        lines.at(i)->setVisible(!points.isEmpty());
+    }
+    drawnratio = reading.n1overn2;
+    placemarkers();
+}
+
+void Window::placemarkers() {
+    const double n = optics::exactratio(reading.n1overn2);
+    const Range range = rangeof(mode, n);
+    const auto v = optics::fresnelat(reading.theta1, n);
+    // Upright from the bottom of the graph to its top, named at one end.
+    const auto upright = [&](QLineSeries* line, double x, int named, const std::string& name) {
+        line->replace({QPointF(x, range.low), QPointF(x, range.high)});
+        line->setPointLabelsFormat(qstring(name));
+        line->setPointLabelsVisible(!name.empty());
+        line->setPointConfiguration(1 - named, QXYSeries::PointConfiguration::LabelVisibility,
+                                    false);
+    };
+    upright(brewsterline, v.brewster, 1, "θB = " + format(v.brewster, "0.0") + "°");
+    criticalline->setVisible(v.critical.has_value());
+    unlisted(*chart, *criticalline);
+    if (v.critical) {
+        upright(criticalline, *v.critical, 0, "θc = " + format(*v.critical, "0.0") + "°");
+    }
+    upright(cursor, reading.theta1, 1, "");
+}
+
+QImage Window::picture(double scale) const {
+    QImage image((QSizeF(view->size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    view->scene()->render(&painter, QRectF(image.rect()), view->sceneRect());
+    return image;
+}
+
+void Window::copy() const {
+    QGuiApplication::clipboard()->setImage(picture(devicePixelRatioF()));
+}
+
+bool Window::save(const QString& path, Picture kind) {
+    QSaveFile file(path);
+    const auto fail = [&](const QString& why) {
+        file.cancelWriting();
+        tell(QString("Το γράφημα δεν αποθηκεύτηκε στο %1:\n%2")
+                 .arg(QDir::toNativeSeparators(path), why));
+        return false;
+    };
+    if (!file.open(QIODevice::WriteOnly)) {
+        return fail(file.errorString());
+    }
+    if (kind == Picture::svg) {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&file);
+        svg.setSize(view->size());
+        svg.setViewBox(QRect(QPoint(0, 0), view->size()));
+        // As large on paper as on the screen.
+        svg.setResolution(view->logicalDpiX());
+        svg.setTitle("FRESNEL");
+        svg.setDescription("Συντελεστές Fresnel ως προς τη γωνία πρόσπτωσης");
+        QPainter painter;
+        if (!painter.begin(&svg)) {
+            return fail("SVG");
+        }
+        view->scene()->render(&painter, QRectF(QPointF(0, 0), view->size()), view->sceneRect());
+        painter.end();
+    } else if (!picture(2).save(&file, "PNG")) {
+        return fail(file.errorString());
+    }
+    if (!file.commit()) {
+        return fail(file.errorString());
+    }
+    return true;
+}
+
+void Window::asktosave(Picture kind) {
+    const bool svg = kind == Picture::svg;
+    QFileDialog dialog(
+        this, svg ? "Αποθήκευση του γραφήματος ως SVG" : "Αποθήκευση του γραφήματος ως PNG");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(svg ? "SVG (*.svg)" : "PNG (*.png)");
+    dialog.setDefaultSuffix(svg ? "svg" : "png");
+    dialog.selectFile(svg ? "fresnel.svg" : "fresnel.png");
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        save(dialog.selectedFiles().constFirst(), kind);
+    }
+}
+
+void Window::tell(const QString& message) {
+    auto* box =
+        new QMessageBox(QMessageBox::Warning, windowTitle(), message, QMessageBox::Ok, this);
+    box->setObjectName("savefailed");
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+bool Window::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    placer.follow(*this, *event);
+    return handled;
+}
+
+void Window::closeEvent(QCloseEvent* event) {
+    event->accept();
+    closed();
+}
+
+}  // namespace fresnel
