@@ -194,8 +194,8 @@ void Canvas::requestflush() {
         Qt::QueuedConnection);
 }
 
-void Canvas::setoverlay(const Overlay* next) {
-    overlay = next;
+void Canvas::setoverlay(const Overlay* shown) {
+    overlay = shown;
     overlaychanged();
 }
 
