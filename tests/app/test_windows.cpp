@@ -22,6 +22,7 @@
 #include "app/program.h"
 #include "platform/qt/qtcanvas.h"
 #include "platform/qt/qttoolkit.h"
+#include "realwindows.h"
 
 namespace {
 
@@ -32,10 +33,7 @@ QRgb rgb(int r, int g, int b) {
 class Windows : public ::testing::Test {
 protected:
     void SetUp() override {
-        // A real screen is used as it is; the offscreen one is given the size.
-        const bool offscreen = QGuiApplication::platformName() == "offscreen";
-        toolkit = std::make_unique<platform::QtToolkit>(
-            offscreen ? std::optional<QSize>(QSize(1024, 768)) : std::nullopt);
+        toolkit = std::make_unique<platform::QtToolkit>(testing_support::testscreen());
         program = std::make_unique<app::Program>(*toolkit);
         program->Main();
         rixo = find<QMainWindow>("rixo");
@@ -50,15 +48,7 @@ protected:
 
     template <typename T>
     static T* find(const char* name) {
-        for (auto* top : QApplication::topLevelWidgets()) {
-            if (top->objectName() == name) {
-                return qobject_cast<T*>(top);
-            }
-            if (auto* child = top->findChild<T*>(name)) {
-                return child;
-            }
-        }
-        return nullptr;
+        return testing_support::findwidget<T>(name);
     }
     static QString text(const char* name) {
         if (auto* label = find<QLabel>(name)) {

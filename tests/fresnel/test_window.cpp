@@ -30,15 +30,14 @@
 #include "optics/fresnel.h"
 #include "platform/format.h"
 #include "platform/qt/qttoolkit.h"
+#include "realwindows.h"
 
 namespace {
 
 class FresnelWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        const bool offscreen = QGuiApplication::platformName() == "offscreen";
-        toolkit = std::make_unique<platform::QtToolkit>(
-            offscreen ? std::optional<QSize>(QSize(1024, 768)) : std::nullopt);
+        toolkit = std::make_unique<platform::QtToolkit>(testing_support::testscreen());
         program = std::make_unique<app::Program>(*toolkit);
         feature = std::make_unique<fresnel::Feature>(*toolkit, *program);
         program->Main();
@@ -53,11 +52,7 @@ protected:
 
     template <typename T>
     static T* find(const char* name) {
-        for (auto* top : QApplication::topLevelWidgets()) {
-            if (top->objectName() == name) return qobject_cast<T*>(top);
-            if (auto* child = top->findChild<T*>(name)) return child;
-        }
-        return nullptr;
+        return testing_support::findwidget<T>(name);
     }
     fresnel::Window& open() {
         box->setChecked(true);
