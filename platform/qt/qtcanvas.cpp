@@ -5,6 +5,7 @@
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/clip.h"
 #include "platform/raster.h"
@@ -57,7 +58,15 @@ void Canvas::fitscale() {
 
 void Canvas::Cls() {
     fitpicture();
-    image = background;
+    // Into the picture's own memory when it has some: a fresh buffer would
+    // cost the system its pages again at every clear.
+    if (image.isDetached() && image.format() == background.format() &&
+        image.size() == background.size()) {
+        std::memcpy(image.bits(), background.constBits(), background.sizeInBytes());
+        image.setColorTable(background.colorTable());
+    } else {
+        image = background;
+    }
     requestrepaint();
 }
 
