@@ -402,6 +402,13 @@ TEST_F(Windows, EveryColourKeepsItsValue) {
     for (int row = 0; row < rows; ++row) {
         EXPECT_EQ(picture.pixel(5, row * ratio), qRgb(row % 256, row / 256 * 100, 7)) << row;
     }
+    // A clear brings back the paper, and the next lines their own colours.
+    canvas->Cls();
+    EXPECT_EQ(canvas->picture().pixel(5, 0), qRgb(255, 255, 200));
+    const float top = s.worldheight * (1 - 0.5F / static_cast<float>(canvas->height()));
+    canvas->Line(0, top, s.worldwidth, top, platform::rgb(10, 20, 30));
+    EXPECT_EQ(canvas->picture().pixel(5, 0), qRgb(10, 20, 30));
+    EXPECT_EQ(canvas->picture().pixel(5, 2 * ratio), qRgb(255, 255, 200));
 }
 
 // A block drawn over the picture: the lines pass under it, not over it.
