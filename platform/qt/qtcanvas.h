@@ -5,10 +5,14 @@
 #include <QPainter>
 #include <QRegion>
 #include <QWidget>
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
+#include "platform/clip.h"
 #include "platform/controls.h"
 #include "platform/qt/qtcommon.h"
 #include "platform/qt/qtx11lines.h"
@@ -45,11 +49,51 @@ public:
     virtual void paint(QPainter& painter) const = 0;
 };
 
+// The lines a picture holds since its last Cls, each place once and in the
+// order last drawn, so the picture can be drawn again at another size. A
+// step's trail lies exactly on the front it follows and later fronts pass
+// where earlier ones did, so an animation keeps the list short; past a
+// limit it is given up until the next Cls.
+class Strokes {
+public:
+    struct Stroke {
+        float x1, y1, x2, y2;  // world
+        QRgb colour;
+        int width;
+    };
+    // place: the line as it lands on the picture now, which tells lines
+    // that cover the same pixels.
+    void add(const Stroke& stroke, const Segment& place, int devicewidth);
+    void clear();
+    bool complete() const { return !overflowed; }
+    // Oldest first.
+    std::vector<Stroke> list() const;
+
+private:
+    using Key = std::array<std::int32_t, 5>;
+    struct Hash {
+        std::size_t operator()(const Key& key) const;
+    };
+    struct Entry {
+        Stroke stroke;
+        Key key;
+        bool live;  // false once drawn again later
+    };
+    void compact();
+
+    std::vector<Entry> entries;
+    std::unordered_map<Key, std::size_t, Hash> where;
+    std::size_t live = 0;
+    bool overflowed = false;
+};
+
 // The drawing area of a DrawingWindow (objectName "canvas"). It keeps what it
 // shows in a picture of its own: the back colour, the bands and the lines
 // drawn since the last Cls. Repaints come from that picture, so covering the
 // window never loses a drawing; on X11 new lines also go straight to the
-// screen, sparing the repaint of the whole canvas at every step.
+// screen, sparing the repaint of the whole canvas at every step. At a new
+// size the lines are drawn again, crisp, at the new scale; a picture with too
+// many to keep is stretched instead.
 class Canvas final : public QWidget, public Surface {
     Q_OBJECT
 
@@ -85,6 +129,9 @@ protected:
 
 private:
     void line(float x1, float y1, float x2, float y2, const QColor& colour);
+    std::optional<Segment> visible(float x1, float y1, float x2, float y2, int pen) const;
+    int devicewidth(int width) const;
+    void plot(const Segment& piece, QRgb pixel, int width, bool toscreen);
     void fitscale();
     void fitpicture();
     void compose();
@@ -106,6 +153,7 @@ private:
     bool flushpending = false;
 
     QImage image;
+    Strokes strokes;
     std::unique_ptr<X11Lines> screen;
     std::vector<ScreenPoint> points;  // one line's, reused
     const Overlay* overlay = nullptr;
