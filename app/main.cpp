@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/program.h"
+#include "classroom/classroom.h"
 #include "platform/qt/qttoolkit.h"
 
 int main(int argc, char* argv[]) {
@@ -9,6 +10,8 @@ int main(int argc, char* argv[]) {
     QApplication::setDesktopFileName("io.github.wavebend.Wavebend");
     platform::QtToolkit toolkit;
     app::Program program(toolkit);
+    classroom::Classroom classroom(toolkit);
+    program.addobserver(classroom);
     program.Main();
     return QApplication::exec();
 }

@@ -20,6 +20,7 @@
 #include <string>
 
 #include "app/program.h"
+#include "classroom/classroom.h"
 #include "platform/qt/qttoolkit.h"
 
 namespace {
@@ -85,7 +86,7 @@ public:
 private:
     bool ended() const { return !rixo.isVisible() && !rixotext.isVisible(); }
     void steps(int count) const;
-    void shot(const std::string& file) const;
+    void shot(const std::string& file, const std::string& what) const;
 
     const app::Program& program;
     QMainWindow& rixo;
@@ -111,10 +112,15 @@ void Shots::steps(int count) const {
     }
 }
 
-void Shots::shot(const std::string& file) const {
+void Shots::shot(const std::string& file, const std::string& what) const {
     // Lets pending repaints reach the X server; the grab then sees them.
     spin(50);
-    const QRect area = rixo.frameGeometry().united(rixotext.frameGeometry());
+    QRect area = rixo.frameGeometry().united(rixotext.frameGeometry());
+    if (what == "screen") {
+        area = QGuiApplication::primaryScreen()->geometry();
+    } else if (!what.empty()) {
+        area = find<QWidget>(what.c_str()).frameGeometry();
+    }
     const QPixmap picture = QGuiApplication::primaryScreen()->grabWindow(
         0, area.x(), area.y(), area.width(), area.height());
     if (picture.isNull() || !picture.save(QString::fromStdString(file), "PNG")) {
@@ -136,8 +142,17 @@ bool Shots::run(const std::string& command, std::istringstream& args) {
                           std::to_string(bar.maximum()));
         }
         bar.setValue(value);
-    } else if (command == "reflected") {
-        find<QCheckBox>("reflected").setChecked(argument<int>(args, command) != 0);
+    } else if (command == "reflected" || command == "normal") {
+        find<QCheckBox>(command == "reflected" ? "reflected" : "kathetos")
+            .setChecked(argument<int>(args, command) != 0);
+    } else if (command == "action") {
+        // The drawing window's own commands beyond the menu bar, by name.
+        const std::string name = word(args, command);
+        auto* action = rixo.findChild<QAction*>(QString::fromStdString(name));
+        if (action == nullptr) {
+            throw Failure("no command named " + name);
+        }
+        action->trigger();
     } else if (command == "menu") {
         static const std::map<std::string, const char*> actions{
             {"stop", "Endof"}, {"waves", "TIMERSTART"}, {"ray", "aktina"}, {"end", "telos"}};
@@ -153,7 +168,11 @@ bool Shots::run(const std::string& command, std::istringstream& args) {
         action->trigger();
         return !ended();
     } else if (command == "shot") {
-        shot(word(args, command));
+        // shot FILE [screen | WINDOW]: both windows unless told otherwise.
+        const std::string file = word(args, command);
+        std::string what;
+        args >> what;
+        shot(file, what);
     } else {
         throw Failure("unknown command '" + command + "'");
     }
@@ -186,6 +205,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName("wavebend");
     platform::QtToolkit toolkit;
     app::Program program(toolkit);
+    classroom::Classroom classroom(toolkit);
+    program.addobserver(classroom);
     program.Main();
     // The script runs inside the program's event loop, so 'menu end' quits it
     // the way it quits the program.

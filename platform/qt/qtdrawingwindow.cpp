@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QShortcut>
 #include <algorithm>
 
@@ -160,6 +161,8 @@ void QtDrawingWindow::setfullscreen(bool on) {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         showFullScreen();
+        // Without a window manager nobody else would make it fill the screen.
+        setGeometry(screen()->geometry());
         raise();
         activateWindow();
     } else {
