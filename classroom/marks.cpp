@@ -63,12 +63,13 @@ ArcSpan reflectedarc(double thetai, double xscale, double yscale) {
 
 std::string description(const Drawn& d, std::string_view decimalmark) {
     const std::string incidence = "γωνία πρόσπτωσης " + angle(d.thetai, decimalmark);
+    const std::string opening = "Γωνία πρόσπτωσης " + angle(d.thetai, decimalmark);
     const std::string refraction = "γωνία διάθλασης " + angle(d.thetat, decimalmark);
     if (d.diagram) {
         std::string text = "Διάγραμμα ακτίνων: " + std::to_string(d.incidentrays) +
                            " προσπίπτουσες ακτίνες, " + std::to_string(d.refractedrays) +
                            " διαθλώμενες, " + std::to_string(d.reflectedrays) + " ανακλώμενες. " +
-                           incidence;
+                           opening;
         if (d.refracted) text += ", " + refraction;
         return text + ".";
     }

@@ -157,17 +157,20 @@ void QtDrawingWindow::setfullscreen(bool on) {
     if (on == full) return;
     full = on;
     if (on) {
-        // A fixed size would keep the window manager from filling the screen.
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        // Fixed at the screen's size: never resizable on the way, or a window
+        // manager would frame it for resizing and we would read that frame.
+        const QRect whole = screen()->geometry();
+        setFixedSize(whole.size());
         showFullScreen();
         // Without a window manager nobody else would make it fill the screen.
-        setGeometry(screen()->geometry());
+        setGeometry(whole);
         raise();
         activateWindow();
     } else {
         showNormal();
-        placer.place(*this, placer.outer());
+        // The frame it had before: margins read now could still be those of
+        // the full-screen window, or of a resizable one on the way.
+        placer.restore(*this);
     }
 }
 
