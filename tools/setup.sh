@@ -3,9 +3,10 @@
 
 packages=(
     cmake g++ make pkg-config
-    qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev
+    qt6-base-dev qt6-qpa-plugins libqt6svg6 libgl-dev libxcb1-dev
     libgtest-dev libbenchmark-dev
     python3 xvfb xauth x11-utils openbox imagemagick librsvg2-bin fonts-dejavu-core
+    at-spi2-core python3-pyatspi dbus-daemon
     desktop-file-utils appstream dpkg-dev file libxml2-utils
 )
 

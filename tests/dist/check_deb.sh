@@ -37,14 +37,16 @@ names() { field "$1" | sed 's/[,|]/\n/g' | sed 's/(.*//; s/[[:space:]]//g; /^$/d
 [[ $(field Version) == "$version" ]] || fail "Version is '$(field Version)', want $version"
 [[ $(field Section) =~ ^(science|education)$ ]] || fail "Section is '$(field Section)'"
 
-# relation field and package that must be listed in it; libqt6widgets6 and
-# libc6 can only come from dpkg-shlibdeps.
+# relation field and package that must be listed in it; libqt6widgets6,
+# libqt6printsupport6 and libc6 can only come from dpkg-shlibdeps.
 while read -r rel pkg; do
     names "$rel" | grep -qx "$pkg" || fail "$rel does not list $pkg: $(field "$rel")"
 done <<'CASES'
 Depends libqt6widgets6
+Depends libqt6printsupport6
 Depends libc6
 Depends fonts-dejavu-core
+Depends libqt6svg6
 Recommends qt6-qpa-plugins
 CASES
 
