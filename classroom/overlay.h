@@ -22,10 +22,10 @@ public:
     explicit Marks(platform::Canvas& canvas) : canvas(canvas) {}
 
     // nullopt hides the normal and the angles.
-    void setdrawn(const std::optional<Drawn>& drawn, float worldwidth, float worldheight,
-                  const std::string& decimalmark);
+    void setdrawn(const std::optional<Drawn>& next, float width, float height,
+                  const std::string& mark);
     // An empty list hides the read-outs.
-    void setreadouts(const QStringList& lines);
+    void setreadouts(const QStringList& next);
 
     QRegion area() const override;
     void paint(QPainter& painter) const override;

@@ -116,7 +116,7 @@ public:
     const QImage& picture();
 
     // At most one overlay; nullptr removes it. The canvas does not own it.
-    void setoverlay(const Overlay* overlay);
+    void setoverlay(const Overlay* next);
     // The overlay's look or area has changed.
     void overlaychanged();
 

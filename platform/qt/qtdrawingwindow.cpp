@@ -169,7 +169,7 @@ void QtDrawingWindow::setfullscreen(bool on) {
     } else {
         showNormal();
         // The frame it had before: margins read now could still be those of
-        // the full-screen window, or of a resizable one on the way.
+        // the full-screen window.
         placer.restore(*this);
     }
 }

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
@@ -290,6 +291,7 @@ TEST_F(Classroom, ProjectorFillsTheScreenAndComesBack) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return canvas.width() == screen.width(); }, 5000))
         << canvas.width() << " wide, not the screen's " << screen.width();
     EXPECT_TRUE(run->action("provoli").isChecked());
+    EXPECT_TRUE(run->rixo->fullscreen());
     EXPECT_GT(canvas.height(), screen.height() * 9 / 10);
     // The same world, on the whole screen.
     EXPECT_DOUBLE_EQ(canvas.worldtopixelx(state.worldwidth), canvas.width());
@@ -324,6 +326,16 @@ TEST_F(Classroom, ProjectorFillsTheScreenAndComesBack) {
     QTest::keyClick(run->rixo, Qt::Key_Down);
     EXPECT_EQ(run->get<QScrollBar>("prosptosi").value(), 30);
     EXPECT_EQ(run->get<QScrollBar>("n1overn2").value(), 150);
+
+    // The menu bar keeps its own keys: its Escape leaves the bar, not full screen.
+    QTest::keyClick(run->rixo, Qt::Key_F10);
+    ASSERT_TRUE(run->rixo->menuBar()->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(run->rixo->menuBar()->hasFocus());
+    EXPECT_EQ(run->get<QScrollBar>("prosptosi").value(), 30);
+    EXPECT_TRUE(run->rixo->fullscreen());
+    EXPECT_EQ(canvas.width(), screen.width());
 
     QTest::keyClick(run->rixo, Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([&] { return canvas.size() == small; }, 5000))
