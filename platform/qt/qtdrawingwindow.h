@@ -73,8 +73,9 @@ private:
     TwipScale twips;
     FramePlacer placer;
     Handler closed;
-    Canvas* drawing;  // owned by the window as its central widget
+    // Before the canvas: its construction already sends the window events.
     bool full = false;
+    Canvas* drawing;  // owned by the window as its central widget
     // Members go before the base class deletes the canvas the ticks draw on.
     std::vector<std::unique_ptr<QtTimer>> timers;
 };
