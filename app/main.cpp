@@ -2,6 +2,7 @@
 
 #include "app/program.h"
 #include "fresnel/feature.h"
+#include "classroom/classroom.h"
 #include "platform/qt/qttoolkit.h"
 
 int main(int argc, char* argv[]) {
@@ -11,6 +12,8 @@ int main(int argc, char* argv[]) {
     platform::QtToolkit toolkit;
     app::Program program(toolkit);
     fresnel::Feature feature(toolkit, program);
+    classroom::Classroom classroom(toolkit);
+    program.addobserver(classroom);
     program.Main();
     return QApplication::exec();
 }

@@ -1,5 +1,6 @@
 #include "rays/diagram.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string_view>
@@ -64,15 +65,13 @@ void drawrays(const Context& c, double ts, double rs) {
         }
     }
 
-    const int refractcount = raysfor(ts);
+    const auto [refractcount, reflectcount] = raycounts({rs, ts});
     for (int i = 1; i <= refractcount; ++i) {
         const double refractbottomx = rayhitx[i] + rayhity[i] * s.tant;
         line(c.rixo, rayhitx[i], rayhity[i], refractbottomx, 0);
     }
 
-    // Rounding could ask for more than the ten boundary points; those rays have none.
-    const int reflectcount = raysfor(rs);
-    for (int j = 1; j <= reflectcount && refractcount + j <= raycount; ++j) {
+    for (int j = 1; j <= reflectcount; ++j) {
         const int k = refractcount + j;
         const double reflecttopx = rayhitx[k] + (height - rayhity[k]) * s.tani;
         if (!(reflecttopx > farright)) {
@@ -122,6 +121,12 @@ void diagram(const Context& c, const Wording& wording, bool clear) {
 }
 
 }  // namespace
+
+RayCounts raycounts(const optics::Fresnel& coefficients) {
+    const int refracted = raysfor(coefficients.ts);
+    // Rounding could ask for more than the ten boundary points; those rays have none.
+    return {refracted, std::min(raysfor(coefficients.rs), raycount - refracted)};
+}
 
 void aktinasxedio(const Context& context) {
     diagram(context, diagramwording, false);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "optics/formulas.h"
 #include "optics/state.h"
 #include "platform/controls.h"
 #include "platform/surface.h"
@@ -24,6 +25,15 @@ struct Context {
     // Runs once the diagram has written its read-outs and drawn, nested runs included.
     std::function<void()> drawn;
 };
+
+// How many of the ten rays the diagram draws refracted and reflected: tenths
+// of each coefficient, halves to even, the reflected ones only on the
+// boundary points the refracted ones leave.
+struct RayCounts {
+    int refracted;
+    int reflected;
+};
+RayCounts raycounts(const optics::Fresnel& coefficients);
 
 // Recomputes the optics from the two scroll bars, writes the read-outs and
 // draws ten incident rays split between refraction and reflection. Snaps the

@@ -94,3 +94,45 @@ menu end
 EOF
     done
 done
+
+# The normal and the angles over the ray diagram at the start-up values.
+shoot 1024x768 <<'EOF'
+steps 40
+menu ray
+normal 1
+wait 200
+shot docs/angles.png
+menu end
+EOF
+
+# After the snap to the critical angle at n2/n1 = 0.67: total reflection, no
+# refraction angle.
+shoot 1024x768 <<'EOF'
+steps 40
+menu stop
+normal 1
+ratio 67
+angle 60
+wait 200
+shot docs/snap.png
+menu end
+EOF
+
+# Full screen for a projector, with the read-outs in a corner.
+shoot 1920x1080 <<'EOF'
+normal 1
+reflected 1
+steps 40
+action provoli
+steps 120
+shot docs/projector.png screen
+menu end
+EOF
+
+# The guide, from F1.
+shoot 1024x768 <<'EOF'
+action voitheia
+wait 300
+shot docs/help.png voitheia
+menu end
+EOF

@@ -22,6 +22,7 @@
 
 #include "app/program.h"
 #include "fresnel/feature.h"
+#include "classroom/classroom.h"
 #include "platform/qt/qttoolkit.h"
 
 namespace {
@@ -87,7 +88,7 @@ public:
 private:
     bool ended() const { return !rixo.isVisible() && !rixotext.isVisible(); }
     void steps(int count) const;
-    void shot(const std::string& file) const;
+    void shot(const std::string& file, const std::string& what) const;
 
     const app::Program& program;
     QMainWindow& rixo;
@@ -114,13 +115,20 @@ void Shots::steps(int count) const {
     }
 }
 
-void Shots::shot(const std::string& file) const {
+void Shots::shot(const std::string& file, const std::string& what) const {
     // Lets pending repaints reach the X server; the grab then sees them.
     spin(50);
     QRect area = rixo.frameGeometry().united(rixotext.frameGeometry());
-    for (const QWidget* top : QApplication::topLevelWidgets()) {
-        if (top->isVisible() && top->isWindow() && top->windowType() == Qt::Window) {
-            area = area.united(top->frameGeometry());
+    if (what == "screen") {
+        area = QGuiApplication::primaryScreen()->geometry();
+    } else if (!what.empty()) {
+        area = find<QWidget>(what.c_str()).frameGeometry();
+    } else {
+        // Every window on the screen: a feature's own too.
+        for (const QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->isVisible() && top->isWindow() && top->windowType() == Qt::Window) {
+                area = area.united(top->frameGeometry());
+            }
         }
     }
     const QPixmap picture = QGuiApplication::primaryScreen()->grabWindow(
@@ -144,8 +152,9 @@ bool Shots::run(const std::string& command, std::istringstream& args) {
                           std::to_string(bar.maximum()));
         }
         bar.setValue(value);
-    } else if (command == "reflected") {
-        find<QCheckBox>("reflected").setChecked(argument<int>(args, command) != 0);
+    } else if (command == "reflected" || command == "normal") {
+        find<QCheckBox>(command == "reflected" ? "reflected" : "kathetos")
+            .setChecked(argument<int>(args, command) != 0);
     } else if (command == "fresnel") {
         const bool shown = argument<int>(args, command) != 0;
         find<QCheckBox>("showfresnel").setChecked(shown);
@@ -158,6 +167,14 @@ bool Shots::run(const std::string& command, std::istringstream& args) {
             throw Failure("'graph' is amplitude, energy or phase, not '" + mode + "'");
         }
         find<QRadioButton>(mode.c_str()).click();
+    } else if (command == "action") {
+        // The drawing window's own commands beyond the menu bar, by name.
+        const std::string name = word(args, command);
+        auto* action = rixo.findChild<QAction*>(QString::fromStdString(name));
+        if (action == nullptr) {
+            throw Failure("no command named " + name);
+        }
+        action->trigger();
     } else if (command == "menu") {
         static const std::map<std::string, const char*> actions{
             {"stop", "Endof"}, {"waves", "TIMERSTART"}, {"ray", "aktina"}, {"end", "telos"}};
@@ -173,7 +190,11 @@ bool Shots::run(const std::string& command, std::istringstream& args) {
         action->trigger();
         return !ended();
     } else if (command == "shot") {
-        shot(word(args, command));
+        // shot FILE [screen | WINDOW]: every window unless told otherwise.
+        const std::string file = word(args, command);
+        std::string what;
+        args >> what;
+        shot(file, what);
     } else {
         throw Failure("unknown command '" + command + "'");
     }
@@ -207,6 +228,8 @@ int main(int argc, char* argv[]) {
     platform::QtToolkit toolkit;
     app::Program program(toolkit);
     fresnel::Feature feature(toolkit, program);
+    classroom::Classroom classroom(toolkit);
+    program.addobserver(classroom);
     program.Main();
     // The script runs inside the program's event loop, so 'menu end' quits it
     // the way it quits the program.

@@ -89,6 +89,10 @@ void reflected(platform::Surface& rixo, const optics::State& s, const Geometry& 
 
 }  // namespace
 
+bool drawnwave(double coefficient) {
+    return std::fabs(coefficient) >= 0.05;
+}
+
 void wavestep(optics::State& state, Fronts& fronts, platform::Surface& rixo,
               const platform::ScrollBar& prosptosi, const platform::CheckBox& reflectedwave) {
     const double s = backoff(state, prosptosi.value());
@@ -119,11 +123,11 @@ void wavestep(optics::State& state, Fronts& fronts, platform::Surface& rixo,
 
         const double x = fronts.fronthitx[i];
         const double xtrail = fronts.trailhitx[i];
-        if (std::fabs(ts) >= 0.05 && x > 0) {
+        if (drawnwave(ts) && x > 0) {
             refracted(rixo, state, g, x, refractedfront);
             refracted(rixo, state, g, xtrail, erased);
         }
-        if (reflectedwave.value() == 1 && std::fabs(rs) >= 0.05) {
+        if (reflectedwave.value() == 1 && drawnwave(rs)) {
             reflected(rixo, state, g, x, reflectedfront);
             reflected(rixo, state, g, xtrail, erased);
         }

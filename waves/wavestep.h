@@ -7,6 +7,10 @@
 
 namespace waves {
 
+// Whether the step draws a wave of that amplitude coefficient: fainter ones
+// are left out.
+bool drawnwave(double coefficient);
+
 // One animation step: moves every front on by timestep and draws it over the
 // last step's picture, each front line with its trail one step behind.
 void wavestep(optics::State& state, Fronts& fronts, platform::Surface& rixo,

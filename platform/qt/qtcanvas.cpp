@@ -6,11 +6,75 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <tuple>
+#include <utility>
 
 #include "platform/clip.h"
 #include "platform/raster.h"
 
 namespace platform {
+
+namespace {
+
+// More than a full-screen animation at any angle leaves (some 31000 at most),
+// at about 100 bytes a line.
+constexpr std::size_t mostremembered = 50000;
+
+}  // namespace
+
+std::size_t Strokes::Hash::operator()(const Key& key) const {
+    std::size_t h = 0;
+    for (const std::int32_t v : key) h = h * 1000003U ^ static_cast<std::uint32_t>(v);
+    return h;
+}
+
+void Strokes::add(const Stroke& stroke, const Segment& place, int devicewidth) {
+    if (overflowed) return;
+    // Quarter pixels: the same place reached through other sums rounds alike.
+    const auto quarter = [](double v) { return static_cast<std::int32_t>(std::lround(v * 4)); };
+    Key key{quarter(place.x1), quarter(place.y1), quarter(place.x2), quarter(place.y2),
+            devicewidth};
+    // The rasterizer draws a line the same either way round.
+    if (std::tie(key[2], key[3]) < std::tie(key[0], key[1])) {
+        std::swap(key[0], key[2]);
+        std::swap(key[1], key[3]);
+    }
+    const auto [at, added] = where.try_emplace(key, entries.size());
+    if (!added) {
+        entries[at->second].live = false;
+        at->second = entries.size();
+        --live;
+    }
+    entries.push_back({stroke, key, true});
+    ++live;
+    if (live > mostremembered) {
+        clear();
+        overflowed = true;
+    } else if (entries.size() > live + live / 2 + 1024) {
+        compact();
+    }
+}
+
+void Strokes::compact() {
+    std::erase_if(entries, [](const Entry& e) { return !e.live; });
+    for (std::size_t i = 0; i < entries.size(); ++i) where[entries[i].key] = i;
+}
+
+void Strokes::clear() {
+    entries.clear();
+    where.clear();
+    live = 0;
+    overflowed = false;
+}
+
+std::vector<Strokes::Stroke> Strokes::list() const {
+    std::vector<Stroke> out;
+    out.reserve(live);
+    for (const Entry& e : entries) {
+        if (e.live) out.push_back(e.stroke);
+    }
+    return out;
+}
 
 void Band::settop(float worldy) {
     worldtop = worldy;
@@ -57,6 +121,7 @@ void Canvas::fitscale() {
 }
 
 void Canvas::Cls() {
+    strokes.clear();
     fitpicture();
     // Into the picture's own memory when it has some: a fresh buffer would
     // cost the system its pages again at every clear.
@@ -83,40 +148,55 @@ void Canvas::DrawWidth(int width) {
 }
 
 void Canvas::line(float x1, float y1, float x2, float y2, const QColor& colour) {
+    const auto piece = visible(x1, y1, x2, y2, penwidth);
+    if (!piece) return;
+    fitpicture();
+    const QRgb pixel = colour.rgba();
+    strokes.add({x1, y1, x2, y2, pixel, penwidth}, *piece, devicewidth(penwidth));
+    plot(*piece, pixel, penwidth, true);
+}
+
+std::optional<Segment> Canvas::visible(float x1, float y1, float x2, float y2, int pen) const {
     // Clipped first, in double and from the end in view: ends near 1e17 would
     // otherwise put the visible piece pixels off. The margin keeps the cut end
     // of a wide line outside the picture at any slope.
-    const double margin = std::max(2.0, penwidth / 2.0 + 1);
+    const double margin = std::max(2.0, pen / 2.0 + 1);
     const Box box{-margin, -margin, width() + margin, height() + margin};
-    const auto piece = clipsegment(
-        {worldtopixelx(x1), worldtopixely(y1), worldtopixelx(x2), worldtopixely(y2)}, box);
-    if (!piece) return;
-    fitpicture();
+    return clipsegment({worldtopixelx(x1), worldtopixely(y1), worldtopixelx(x2), worldtopixely(y2)},
+                       box);
+}
+
+int Canvas::devicewidth(int width) const {
+    return std::max(1, static_cast<int>(std::lround(width * image.devicePixelRatio())));
+}
+
+void Canvas::plot(const Segment& piece, QRgb colour, int width, bool toscreen) {
     const double ratio = image.devicePixelRatio();
-    const int width = std::max(1, static_cast<int>(std::lround(penwidth * ratio)));
-    const Segment s{piece->x1 * ratio, piece->y1 * ratio, piece->x2 * ratio, piece->y2 * ratio};
-    const QRgb pixel = colour.rgba();
-    if (const auto index = indexof(pixel)) {
-        plotline(s, width, reinterpret_cast<std::uint8_t*>(image.bits()), *index, pixel);
+    const int pen = devicewidth(width);
+    const Segment s{piece.x1 * ratio, piece.y1 * ratio, piece.x2 * ratio, piece.y2 * ratio};
+    if (const auto index = indexof(colour)) {
+        plotline(s, pen, reinterpret_cast<std::uint8_t*>(image.bits()), *index, colour, toscreen);
     } else {
-        plotline(s, width, reinterpret_cast<std::uint32_t*>(image.bits()), pixel, pixel);
+        plotline(s, pen, reinterpret_cast<std::uint32_t*>(image.bits()), colour, colour,
+                 toscreen);
     }
 }
 
 // Our own aliased lines straight into the picture: QPainter's raster engine
 // takes some 50 us for a slanted line across the window, and most are slanted.
 template <typename Pixel>
-void Canvas::plotline(const Segment& s, int width, Pixel* bits, Pixel value, QRgb colour) {
+void Canvas::plotline(const Segment& s, int pen, Pixel* bits, Pixel value, QRgb colour,
+                      bool toscreen) {
     const std::ptrdiff_t stride = image.bytesPerLine() / static_cast<int>(sizeof(Pixel));
     const auto set = [&](int x, int y) { bits[y * stride + x] = value; };
-    if (screen == nullptr || !screen->ready(*this)) {
-        walkline(image.width(), image.height(), s.x1, s.y1, s.x2, s.y2, width, set);
+    if (!toscreen || screen == nullptr || !screen->ready(*this)) {
+        walkline(image.width(), image.height(), s.x1, s.y1, s.x2, s.y2, pen, set);
         requestrepaint();
         return;
     }
     const QPoint origin = screen->origin();
     points.clear();
-    walkline(image.width(), image.height(), s.x1, s.y1, s.x2, s.y2, width, [&](int x, int y) {
+    walkline(image.width(), image.height(), s.x1, s.y1, s.x2, s.y2, pen, [&](int x, int y) {
         set(x, y);
         points.push_back(
             {static_cast<std::int16_t>(x + origin.x()), static_cast<std::int16_t>(y + origin.y())});
@@ -151,9 +231,26 @@ void Canvas::fitpicture() {
     const QSize pixels(static_cast<int>(std::ceil(width() * ratio)),
                        static_cast<int>(std::ceil(height() * ratio)));
     if (!image.isNull() && image.size() == pixels && image.devicePixelRatio() == ratio) return;
-    image = QImage(pixels, QImage::Format_RGB32);
+    const QImage before = std::exchange(image, QImage(pixels, QImage::Format_RGB32));
     image.setDevicePixelRatio(ratio);
     compose();
+    if (!strokes.complete()) {
+        // Too many lines to draw again: the old picture, stretched, in as
+        // many colours as that takes.
+        image = image.convertToFormat(QImage::Format_RGB32);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(image.size()) / ratio), before);
+        return;
+    }
+    const std::vector<Strokes::Stroke> drawn = strokes.list();
+    strokes.clear();
+    for (const Strokes::Stroke& s : drawn) {
+        const auto piece = visible(s.x1, s.y1, s.x2, s.y2, s.width);
+        if (!piece) continue;
+        strokes.add(s, *piece, devicewidth(s.width));
+        plot(*piece, s.colour, s.width, false);
+    }
 }
 
 void Canvas::compose() {
@@ -178,6 +275,7 @@ void Canvas::compose() {
 }
 
 void Canvas::backgroundchanged() {
+    strokes.clear();
     compose();
     requestrepaint();
 }

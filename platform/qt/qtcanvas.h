@@ -5,8 +5,11 @@
 #include <QPainter>
 #include <QRegion>
 #include <QWidget>
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/clip.h"
@@ -47,11 +50,51 @@ public:
     virtual void paint(QPainter& painter) const = 0;
 };
 
+// The lines a picture holds since its last Cls, each place once and in the
+// order last drawn, so the picture can be drawn again at another size. A
+// step's trail lies exactly on the front it follows and later fronts pass
+// where earlier ones did, so an animation keeps the list short; past a
+// limit it is given up until the next Cls.
+class Strokes {
+public:
+    struct Stroke {
+        float x1, y1, x2, y2;  // world
+        QRgb colour;
+        int width;
+    };
+    // place: the line as it lands on the picture now, which tells lines
+    // that cover the same pixels.
+    void add(const Stroke& stroke, const Segment& place, int devicewidth);
+    void clear();
+    bool complete() const { return !overflowed; }
+    // Oldest first.
+    std::vector<Stroke> list() const;
+
+private:
+    using Key = std::array<std::int32_t, 5>;
+    struct Hash {
+        std::size_t operator()(const Key& key) const;
+    };
+    struct Entry {
+        Stroke stroke;
+        Key key;
+        bool live;  // false once drawn again later
+    };
+    void compact();
+
+    std::vector<Entry> entries;
+    std::unordered_map<Key, std::size_t, Hash> where;
+    std::size_t live = 0;
+    bool overflowed = false;
+};
+
 // The drawing area of a DrawingWindow (objectName "canvas"). It keeps what it
 // shows in a picture of its own: the back colour, the bands and the lines
 // drawn since the last Cls. Repaints come from that picture, so covering the
 // window never loses a drawing; on X11 new lines also go straight to the
-// screen, sparing the repaint of the whole canvas at every step.
+// screen, sparing the repaint of the whole canvas at every step. At a new
+// size the lines are drawn again, crisp, at the new scale; a picture with too
+// many to keep is stretched instead.
 class Canvas final : public QWidget, public Surface {
     Q_OBJECT
 
@@ -87,8 +130,12 @@ protected:
 
 private:
     void line(float x1, float y1, float x2, float y2, const QColor& colour);
+    std::optional<Segment> visible(float x1, float y1, float x2, float y2, int pen) const;
+    int devicewidth(int width) const;
+    void plot(const Segment& piece, QRgb colour, int width, bool toscreen);
     template <typename Pixel>
-    void plotline(const Segment& s, int width, Pixel* bits, Pixel value, QRgb colour);
+    void plotline(const Segment& s, int pen, Pixel* bits, Pixel value, QRgb colour,
+                  bool toscreen);
     // The picture's byte for a colour while it keeps a table of them.
     std::optional<std::uint8_t> indexof(QRgb colour);
     void fitscale();
@@ -113,6 +160,7 @@ private:
 
     QImage image;       // a byte a pixel through a colour table on X, else 32 bits
     QImage background;  // the same without the lines
+    Strokes strokes;
     std::unique_ptr<X11Lines> screen;
     std::vector<ScreenPoint> points;  // one line's, reused
     const Overlay* overlay = nullptr;

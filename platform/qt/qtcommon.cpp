@@ -44,8 +44,16 @@ void FramePlacer::follow(QWidget& window, const QEvent& event) {
     if (reframed && placed && framemargins(window) != frame) fit(window);
 }
 
+void FramePlacer::restore(QWidget& window) {
+    if (placed) apply(window);
+}
+
 void FramePlacer::fit(QWidget& window) {
     frame = framemargins(window);
+    apply(window);
+}
+
+void FramePlacer::apply(QWidget& window) {
     const QRect outer = scale.rect(last);
     const QSize client(std::max(0, outer.width() - frame.left() - frame.right()),
                        std::max(0, outer.height() - frame.top() - frame.bottom()));

@@ -50,10 +50,14 @@ public:
     // After the window's own handling of an event: a show, move or resize may
     // bring a new frame, and the outer size must stay as placed.
     void follow(QWidget& window, const QEvent& event);
+    // Back to the place, in the frame last fitted to, whatever the window
+    // reports now (on leaving full screen).
+    void restore(QWidget& window);
     Twips outer() const { return last; }
 
 private:
     void fit(QWidget& window);
+    void apply(QWidget& window);
 
     TwipScale scale;
     bool fixedsize;

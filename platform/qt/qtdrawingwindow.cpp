@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QShortcut>
 #include <algorithm>
 
@@ -40,8 +41,7 @@ QStyle* altnavigation() {
 QtTimer::QtTimer(const Identity& identity, int intervalms, Handler tick) : tick(std::move(tick)) {
     timer.setObjectName(qstring(identity.name));
     timer.setTimerType(Qt::PreciseTimer);
-    // 1 ms means "as often as you can"; a steady frame rate looks smoother.
-    timer.setInterval(std::max(intervalms, 16));
+    setinterval(intervalms);
     QObject::connect(&timer, &QTimer::timeout, &timer, [this] {
         if (ticking) return;
         ticking = true;
@@ -49,6 +49,11 @@ QtTimer::QtTimer(const Identity& identity, int intervalms, Handler tick) : tick(
         ticking = false;
     });
     timer.start();
+}
+
+void QtTimer::setinterval(int intervalms) {
+    // 1 ms means "as often as you can"; a steady frame rate looks smoother.
+    timer.setInterval(std::max(intervalms, 16));
 }
 
 void QtTimer::setenabled(bool enabled) {
@@ -141,6 +146,34 @@ void QtDrawingWindow::stoptimers() {
     for (const auto& timer : timers) timer->setenabled(false);
 }
 
+QtTimer* QtDrawingWindow::timer(const std::string& name) const {
+    for (const auto& timer : timers) {
+        if (timer->name() == qstring(name)) return timer.get();
+    }
+    return nullptr;
+}
+
+void QtDrawingWindow::setfullscreen(bool on) {
+    if (on == full) return;
+    full = on;
+    if (on) {
+        // Fixed at the screen's size: never resizable on the way, or a window
+        // manager would frame it for resizing and we would read that frame.
+        const QRect whole = screen()->geometry();
+        setFixedSize(whole.size());
+        showFullScreen();
+        // Without a window manager nobody else would make it fill the screen.
+        setGeometry(whole);
+        raise();
+        activateWindow();
+    } else {
+        showNormal();
+        // The frame it had before: margins read now could still be those of
+        // the full-screen window.
+        placer.restore(*this);
+    }
+}
+
 bool QtDrawingWindow::eventFilter(QObject* watched, QEvent* event) {
     // Escape leaves the bar altogether: Qt keeps the keyboard on it when no
     // other control had the focus before.
@@ -154,7 +187,7 @@ bool QtDrawingWindow::eventFilter(QObject* watched, QEvent* event) {
 
 bool QtDrawingWindow::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
-    placer.follow(*this, *event);
+    if (!full) placer.follow(*this, *event);
     return handled;
 }
 

@@ -20,6 +20,10 @@ public:
     QtTimer(const Identity& identity, int intervalms, Handler tick);
     bool enabled() const override { return timer.isActive(); }
     void setenabled(bool enabled) override;
+    QString name() const { return timer.objectName(); }
+    // How often it ticks, never under 16 ms; a stopped timer stays stopped.
+    int interval() const { return timer.interval(); }
+    void setinterval(int intervalms);
 
 private:
     QTimer timer;
@@ -49,6 +53,14 @@ public:
 
     Canvas& canvas() { return *drawing; }
     void stoptimers();
+    // The timer made with that name; nullptr if none.
+    QtTimer* timer(const std::string& name) const;
+    // The picture, as the canvas shows it, to the clipboard.
+    void copypicture();
+
+    // Full screen, for a projector; back to the place and fixed size it had.
+    void setfullscreen(bool on);
+    bool fullscreen() const { return full; }
 
 protected:
     bool event(QEvent* event) override;
@@ -57,11 +69,12 @@ protected:
 
 private:
     void setupmenubar(QMenuBar& bar);
-    void copypicture();
 
     TwipScale twips;
     FramePlacer placer;
     Handler closed;
+    // Before the canvas: its construction already sends the window events.
+    bool full = false;
     Canvas* drawing;  // owned by the window as its central widget
     // Members go before the base class deletes the canvas the ticks draw on.
     std::vector<std::unique_ptr<QtTimer>> timers;

@@ -44,9 +44,10 @@ while read -r rel pkg; do
 done <<'CASES'
 Depends libqt6widgets6
 Depends libqt6charts6
-Depends libqt6svg6
+Depends libqt6printsupport6
 Depends libc6
 Depends fonts-dejavu-core
+Depends libqt6svg6
 Recommends qt6-qpa-plugins
 CASES
 

@@ -335,6 +335,74 @@ TEST_F(QtSurface, PictureFollowsTheDevicePixelRatio) {
     for (int row : rows) EXPECT_EQ(pixel(picture, 160, row), QColor(Qt::red)) << row;
 }
 
+// The lit rows of a column that show colour.
+std::vector<int> rowsof(const QImage& image, int x, const QColor& colour) {
+    std::vector<int> rows;
+    for (int y = 0; y < image.height(); ++y) {
+        if (pixel(image, x, y) == colour) rows.push_back(y);
+    }
+    return rows;
+}
+
+// A larger canvas draws the lines again at its own scale: one crisp row
+// where a 1-px line lies, the last colour drawn on a place, nothing from
+// before the last Cls.
+TEST_F(QtSurface, ALargerCanvasDrawsItsLinesAgainCrisp) {
+    quarterscale();
+    canvas.Line(worldx(0), worldy(60), worldx(300), worldy(60), navy);
+    canvas.Cls();
+    canvas.Line(worldx(0), worldy(100), worldx(300), worldy(100), red);
+    canvas.Line(worldx(0), worldy(140), worldx(300), worldy(140), red);
+    canvas.Line(worldx(0), worldy(100), worldx(300), worldy(100), yellow);
+    const float liney = worldy(100);
+    const float otherliney = worldy(140);
+
+    window.setplace({0, 0, 1280 * 15, 960 * 15});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return canvas.width() > 1000; }));
+    const QImage& picture = canvas.picture();
+    const int x = static_cast<int>(canvas.worldtopixelx(worldx(150)));
+    const std::vector<int> yellowrows = rowsof(picture, x, Qt::yellow);
+    ASSERT_EQ(yellowrows.size(), 1U);
+    EXPECT_NEAR(yellowrows[0] + 0.5, canvas.worldtopixely(liney), 0.5);
+    const std::vector<int> redrows = rowsof(picture, x, Qt::red);
+    ASSERT_EQ(redrows.size(), 1U);
+    EXPECT_NEAR(redrows[0] + 0.5, canvas.worldtopixely(otherliney), 0.5);
+    EXPECT_EQ(litrows(picture, x).size(), 2U) << "a line from before the Cls came back";
+}
+
+// Past the lines it keeps, the canvas stretches the picture it had; after
+// a Cls it keeps them again.
+TEST_F(QtSurface, TooManyLinesToKeepAreStretched) {
+    quarterscale();
+    const float left = worldx(0);
+    const float right = worldx(300);
+    const float middle = worldx(150);
+    const float liney = worldy(100);
+    canvas.Line(left, liney, right, liney, red);
+    // A dot on each pixel of 300 x 200 below the line.
+    for (int i = 0; i < 60000; ++i) {
+        const float y = worldy(200 + i % 200);
+        const float x = worldx(i / 200);
+        canvas.Line(x, y, x + 0.1F, y, yellow);
+    }
+    window.setplace({0, 0, 1280 * 15, 960 * 15});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return canvas.width() > 1000; }));
+    const int x = static_cast<int>(canvas.worldtopixelx(middle));
+    const double row = canvas.worldtopixely(liney);
+    std::vector<int> rows = litrows(canvas.picture(), x);
+    std::erase_if(rows, [&](int r) { return r > row + 50; });  // the dots
+    ASSERT_FALSE(rows.empty()) << "the picture vanished";
+    for (int r : rows) EXPECT_NEAR(r, row, 3.0);
+    EXPECT_GT(rows.size(), 1U) << "a stretched line is more than a pixel high";
+
+    canvas.Cls();
+    canvas.Line(left, liney, right, liney, red);
+    window.setplace({0, 0, 640 * 15, 480 * 15});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return canvas.width() < 700; }));
+    const int back = static_cast<int>(canvas.worldtopixelx(middle));
+    EXPECT_EQ(rowsof(canvas.picture(), back, Qt::red).size(), 1U);
+}
+
 TEST_F(QtSurface, TimerAskedForOneMillisecondTicksAboutSixtyTwoTimesASecond) {
     int ticks = 0;
     Timer& timer = window.addtimer({"clock", "", ""}, 1, [&] { ++ticks; });
@@ -348,6 +416,24 @@ TEST_F(QtSurface, TimerAskedForOneMillisecondTicksAboutSixtyTwoTimesASecond) {
     const int stopped = ticks;
     QTest::qWait(100);
     EXPECT_EQ(ticks, stopped);
+}
+
+TEST_F(QtSurface, TimerTakesANewPaceRunningOrStopped) {
+    int ticks = 0;
+    window.addtimer({"clock", "", ""}, 1, [&] { ++ticks; });
+    QtTimer* timer = window.timer("clock");
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(window.timer("other"), nullptr);
+    timer->setinterval(100);
+    EXPECT_TRUE(timer->enabled());
+    QTest::qWait(350);
+    EXPECT_GE(ticks, 1);
+    EXPECT_LE(ticks, 4);
+
+    timer->setenabled(false);
+    timer->setinterval(5);
+    EXPECT_EQ(timer->interval(), 16);
+    EXPECT_FALSE(timer->enabled());
 }
 
 // Qt holds back a timer's own tick while its handler runs a nested event

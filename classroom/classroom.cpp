@@ -1,0 +1,417 @@
+#include "classroom/classroom.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QStandardPaths>
+#include <QStyleOptionComplex>
+#include <algorithm>
+
+#include "classroom/access.h"
+#include "classroom/help.h"
+#include "classroom/marks.h"
+#include "classroom/overlay.h"
+#include "classroom/pace.h"
+#include "classroom/picture.h"
+#include "classroom/projector.h"
+#include "optics/media.h"
+#include "platform/format.h"
+#include "platform/qt/qtcommon.h"
+
+namespace classroom {
+
+namespace {
+
+using platform::Identity;
+using platform::Twips;
+
+// Fusion and its kin draw no focus on a scroll bar: a keyboard user could not
+// tell which one the arrows move.
+class FocusMark final : public QProxyStyle {
+public:
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        if (control != CC_ScrollBar || !(option->state & State_HasFocus)) return;
+        painter->save();
+        painter->setPen(QPen(option->palette.color(QPalette::Highlight), 2));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(QRectF(option->rect).adjusted(1, 1, -1, -1));
+        painter->restore();
+    }
+};
+
+template <typename T>
+T& child(QWidget& window, const char* name) {
+    auto* found = window.findChild<T*>(QLatin1String(name));
+    if (found == nullptr) qFatal("classroom: no control named %s", name);
+    return *found;
+}
+
+QLabel& caption(QWidget& window, const QString& text) {
+    auto* label = new QLabel(&window);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return *label;
+}
+
+// The number a read-out ends with, as shown.
+QString valueof(const QString& readout) {
+    const auto at =
+        std::max(readout.lastIndexOf(QLatin1Char('=')), readout.lastIndexOf(QLatin1Char(' ')));
+    return readout.mid(at + 1).trimmed();
+}
+
+QString pairtext(const optics::MediaPair& pair, int value, const std::string& mark) {
+    return QString::fromUtf8(pair.upper.name.data(), qsizetype(pair.upper.name.size())) +
+           QStringLiteral(" → ") +
+           QString::fromUtf8(pair.lower.name.data(), qsizetype(pair.lower.name.size())) +
+           QStringLiteral(" (") + platform::qstring(platform::Format(value / 100.0, "0.00", mark)) +
+           QStringLiteral(")");
+}
+
+}  // namespace
+
+struct Classroom::Parts {
+    platform::QtDrawingWindow* rixo = nullptr;
+    platform::QtFormWindow* rixotext = nullptr;
+    QPointer<platform::Canvas> canvas;
+    platform::QtTimer* timer = nullptr;
+    int fastestms = 16;
+    QScrollBar* prosptosi = nullptr;
+    QScrollBar* n1overn2 = nullptr;
+    QCheckBox* kathetos = nullptr;
+    QScrollBar* taxytita = nullptr;
+    QComboBox* ylika = nullptr;
+    QPushButton* antistrofi = nullptr;
+    QAction* provoli = nullptr;
+    std::unique_ptr<Marks> marks;
+    Projector* projector = nullptr;
+    QPointer<HelpWindow> help;
+    std::optional<optics::MediaSwap> swap;
+    std::optional<Drawn> drawn;
+    float worldwidth = 0;
+    float worldheight = 0;
+    Chooser chooser;
+    Complaint complaint;
+    PrintSetup printsetup;
+};
+
+Classroom::Classroom(platform::QtToolkit& toolkit)
+    : toolkit(toolkit), parts(std::make_unique<Parts>()) {}
+
+Classroom::~Classroom() {
+    if (parts->canvas != nullptr) parts->canvas->setoverlay(nullptr);
+}
+
+void Classroom::setchooser(Chooser chooser) {
+    parts->chooser = std::move(chooser);
+}
+
+void Classroom::setcomplaint(Complaint complaint) {
+    parts->complaint = std::move(complaint);
+}
+
+void Classroom::setprintsetup(PrintSetup setup) {
+    parts->printsetup = std::move(setup);
+}
+
+void Classroom::loaded() {
+    Parts& p = *parts;
+    p.rixo = toolkit.drawingwindow("rixo");
+    p.rixotext = toolkit.formwindow("rixotext");
+    if (p.rixo == nullptr || p.rixotext == nullptr)
+        qFatal("classroom: the two windows are missing");
+    p.canvas = &p.rixo->canvas();
+    p.timer = p.rixo->timer("Timer1");
+    if (p.timer == nullptr) qFatal("classroom: no animation timer");
+    p.fastestms = p.timer->interval();
+    p.prosptosi = &child<QScrollBar>(*p.rixotext, "prosptosi");
+    p.n1overn2 = &child<QScrollBar>(*p.rixotext, "n1overn2");
+    p.swap.emplace(p.n1overn2->minimum(), p.n1overn2->maximum());
+    p.marks = std::make_unique<Marks>(*p.canvas);
+    p.canvas->setoverlay(p.marks.get());
+    addcontrols();
+    addcommands();
+    details();
+}
+
+void Classroom::addcontrols() {
+    Parts& p = *parts;
+    platform::QtFormWindow& form = *p.rixotext;
+    const std::string mark = toolkit.decimalmark();
+    float y = form.bottom() + 240;
+
+    p.kathetos = new QCheckBox(&form);
+    form.addcontrol(*p.kathetos,
+                    {"kathetos", "Δείξε κάθετη και γωνίες",
+                     "Όταν είναι επιλεγμένο, η εικόνα δείχνει την κάθετη στη διαχωριστική "
+                     "επιφάνεια και τις γωνίες πρόσπτωσης, διάθλασης και ανάκλασης"},
+                    {840, y, 255, 255});
+    form.addcontrol(caption(form, QStringLiteral("ΔΕΙΞΕ ΚΑΘΕΤΗ ΚΑΙ ΓΩΝΙΕΣ")),
+                    {"kathetoscaption", "Δείξε κάθετη και γωνίες", "Λεζάντα του πλαισίου επιλογής"},
+                    {1200, y, 2895, 255});
+    QObject::connect(p.kathetos, &QCheckBox::toggled, p.kathetos, [this] { showmarks(); });
+    y += 255 + 240;
+
+    form.addcontrol(caption(form, QStringLiteral("ΤΑΧΥΤΗΤΑ")),
+                    {"taxytitacaption", "Ταχύτητα", "Λεζάντα της μπάρας της ταχύτητας"},
+                    {720, y, 2415, 255});
+    y += 255;
+    p.taxytita = new QScrollBar(Qt::Horizontal, &form);
+    p.taxytita->setRange(slowestlevel, fastestlevel);
+    p.taxytita->setValue(fastestlevel);
+    p.taxytita->setPageStep(3);
+    p.taxytita->setSingleStep(1);
+    p.taxytita->setFocusPolicy(Qt::StrongFocus);
+    p.taxytita->setInvertedControls(false);
+    form.addcontrol(*p.taxytita,
+                    {"taxytita", "Ταχύτητα της κίνησης",
+                     "Ρυθμίζει πόσο συχνά προχωρά η κίνηση, από ένα βήμα το δευτερόλεπτο "
+                     "έως την κανονική ταχύτητα"},
+                    {720, y, 1695, 375});
+    QObject::connect(p.taxytita, &QScrollBar::valueChanged, p.taxytita, [this](int level) {
+        parts->timer->setinterval(paceinterval(level, parts->fastestms));
+    });
+    y += 375 + 240;
+
+    form.addcontrol(caption(form, QStringLiteral("ΥΛΙΚΑ")),
+                    {"ylikacaption", "Υλικά", "Λεζάντα της λίστας των υλικών"},
+                    {720, y, 2415, 255});
+    y += 255;
+    p.ylika = new QComboBox(&form);
+    p.ylika->addItem(QString());
+    const int lowest = p.n1overn2->minimum();
+    const int highest = p.n1overn2->maximum();
+    for (const optics::MediaPair& pair : optics::mediapairs()) {
+        p.ylika->addItem(pairtext(pair, optics::ratiovalue(pair, lowest, highest), mark));
+    }
+    form.addcontrol(*p.ylika,
+                    {"ylika", "Υλικά, πάνω → κάτω",
+                     "Ζεύγη συνηθισμένων υλικών· η επιλογή ρυθμίζει το λόγο n2/n1"},
+                    {720, y, 3015, 375});
+    QObject::connect(p.ylika, &QComboBox::activated, p.ylika, [this, lowest, highest](int index) {
+        if (index > 0) {
+            const auto& pair = optics::mediapairs()[static_cast<std::size_t>(index - 1)];
+            parts->n1overn2->setValue(optics::ratiovalue(pair, lowest, highest));
+        }
+        showmedia(parts->n1overn2->value());
+    });
+    y += 375 + 60;
+
+    const auto index = [&](const optics::Medium& m) {
+        return QString::fromUtf8(m.name.data(), qsizetype(m.name.size())) + QLatin1Char(' ') +
+               platform::qstring(platform::Format(m.index, "0.00", mark));
+    };
+    form.addcontrol(
+        caption(form, QStringLiteral("Δείκτες διάθλασης: ") + index(optics::air) +
+                          QStringLiteral(" · ") + index(optics::water) + QStringLiteral(" · ") +
+                          index(optics::glass) + QStringLiteral(" · ") + index(optics::diamond)),
+        {"deiktes", "Δείκτες διάθλασης", "Οι δείκτες διάθλασης των υλικών της λίστας"},
+        {720, y, 3255, 435});
+    y += 435 + 180;
+
+    p.antistrofi = new QPushButton(QStringLiteral("ΑΝΤΙΣΤΡΟΦΗ ΜΕΣΩΝ"), &form);
+    form.addcontrol(*p.antistrofi,
+                    {"antistrofi", "Αντιστροφή μέσων",
+                     "Ανταλλάσσει το πάνω και το κάτω μέσο: ο λόγος n2/n1 γίνεται 1/(n2/n1)"},
+                    {720, y, 2415, 375});
+    QObject::connect(p.antistrofi, &QPushButton::clicked, p.antistrofi, [this] {
+        parts->n1overn2->setValue(parts->swap->swapped(parts->n1overn2->value()));
+    });
+    showmedia(p.n1overn2->value());
+}
+
+void Classroom::addcommands() {
+    Parts& p = *parts;
+    platform::Canvas& canvas = *p.canvas;
+    canvas.setContextMenuPolicy(Qt::ActionsContextMenu);
+    const auto command = [&](const char* name, const QString& text, const QKeySequence& keys,
+                             auto run) {
+        auto* action = new QAction(text, &canvas);
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(keys);
+        canvas.addAction(action);
+        QObject::connect(action, &QAction::triggered, action, run);
+        return action;
+    };
+    // Ctrl+C is the window's own shortcut already: shown here, not bound twice.
+    command("antigrafi",
+            QStringLiteral("ΑΝΤΙΓΡΑΦΗ\t") +
+                QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText),
+            {}, [this] { parts->rixo->copypicture(); });
+    command("apothikefsi", QStringLiteral("ΑΠΟΘΗΚΕΥΣΗ ΕΙΚΟΝΑΣ…"), QKeySequence::Save,
+            [this] { savepicture(); });
+    command("ektyposi", QStringLiteral("ΕΚΤΥΠΩΣΗ…"), QKeySequence::Print,
+            [this] { printpicture(); });
+    auto* line = new QAction(&canvas);
+    line->setSeparator(true);
+    canvas.addAction(line);
+    p.provoli = command("provoli", QStringLiteral("ΟΛΗ Η ΟΘΟΝΗ"), QKeySequence(Qt::Key_F11),
+                        [this] { parts->projector->toggle(); });
+    p.provoli->setCheckable(true);
+    command("voitheia", QStringLiteral("ΒΟΗΘΕΙΑ"), QKeySequence(Qt::Key_F1), [this] { help(); });
+
+    auto* f11 = new QShortcut(QKeySequence(Qt::Key_F11), p.rixotext);
+    QObject::connect(f11, &QShortcut::activated, f11, [this] { parts->projector->toggle(); });
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), p.rixotext);
+    QObject::connect(f1, &QShortcut::activated, f1, [this] { help(); });
+
+    p.projector = new Projector(*p.rixo, *p.prosptosi, *p.n1overn2, [this] {
+        parts->provoli->setChecked(parts->projector->on());
+        projectorreadouts();
+    });
+}
+
+void Classroom::details() {
+    Parts& p = *parts;
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/classroom/wavebend.svg")));
+
+    auto* mark = new FocusMark;
+    mark->setParent(p.rixotext);
+    for (QScrollBar* bar : p.rixotext->findChildren<QScrollBar*>()) bar->setStyle(mark);
+
+    // Room for every control, never more than the place the window was given.
+    QRect extent;
+    for (QWidget* control : p.rixotext->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        extent |= control->geometry();
+    }
+    const int margin = p.rixotext->twipscale().pixels(120);
+    const QSize needed(extent.right() + 1 + margin, extent.bottom() + 1 + margin);
+    p.rixotext->setMinimumSize(needed.boundedTo(p.rixotext->size()));
+
+    announceas(*p.rixotext, QAccessible::Window);
+    p.canvas->setAccessibleName(QStringLiteral("Εικόνα των κυμάτων"));
+    announceas(*p.canvas, QAccessible::Graphic);
+    announcescaled(*p.n1overn2, 100);
+}
+
+void Classroom::changed(app::Event event, const app::Snapshot& snapshot) {
+    Parts& p = *parts;
+    if (p.marks == nullptr) return;
+    p.drawn = drawnby(event, snapshot);
+    p.worldwidth = snapshot.state.worldwidth;
+    p.worldheight = snapshot.state.worldheight;
+    showmarks();
+    const QString text = QString::fromStdString(description(*p.drawn, toolkit.decimalmark()));
+    if (p.canvas->accessibleDescription() != text) p.canvas->setAccessibleDescription(text);
+    p.swap->seen(snapshot.n1overn2);
+    showmedia(snapshot.n1overn2);
+    projectorreadouts();
+}
+
+void Classroom::showmarks() {
+    Parts& p = *parts;
+    const bool shown = p.kathetos != nullptr && p.kathetos->isChecked() && p.drawn.has_value();
+    p.marks->setdrawn(shown ? p.drawn : std::nullopt, p.worldwidth, p.worldheight,
+                      toolkit.decimalmark());
+}
+
+void Classroom::showmedia(int n1overn2) {
+    Parts& p = *parts;
+    const auto pair = optics::pairfor(n1overn2, p.n1overn2->minimum(), p.n1overn2->maximum());
+    const int index = pair ? static_cast<int>(*pair) + 1 : 0;
+    if (p.ylika->currentIndex() != index) p.ylika->setCurrentIndex(index);
+}
+
+void Classroom::projectorreadouts() {
+    Parts& p = *parts;
+    if (p.projector == nullptr) return;
+    p.marks->setreadouts(p.projector->on() ? readouts() : QStringList());
+}
+
+QStringList Classroom::readouts() const {
+    QWidget& form = *parts->rixotext;
+    const auto label = [&](const char* name) { return child<QLabel>(form, name).text(); };
+    QStringList lines{
+        QStringLiteral("ΓΩΝΙΑ ΠΡΟΣΠΤΩΣΗΣ ") + valueof(child<QLineEdit>(form, "Text1").text()) +
+            QStringLiteral("°"),
+        QStringLiteral("n2/n1 = ") + valueof(label("Label4")),
+        QStringLiteral("ΑΝΑΚΛΩΜΕΝΟ ") + valueof(label("Label1")) + QStringLiteral(" %"),
+        QStringLiteral("ΔΙΑΘΛΩΜΕΝΟ ") + valueof(label("Label2")) + QStringLiteral(" %"),
+    };
+    if (!child<QLabel>(form, "Label5").isHidden()) {
+        lines << QStringLiteral("ΚΡΙΣΙΜΗ ΓΩΝΙΑ ") + valueof(label("Label5")) + QStringLiteral("°");
+    }
+    return lines;
+}
+
+const Marks& Classroom::marks() const {
+    return *parts->marks;
+}
+
+Projector& Classroom::projector() {
+    return *parts->projector;
+}
+
+void Classroom::complain(const QString& message) {
+    if (parts->complaint) {
+        parts->complaint(message);
+    } else {
+        QMessageBox::warning(parts->rixo, QStringLiteral("wavebend"), message);
+    }
+}
+
+void Classroom::savepicture() {
+    Parts& p = *parts;
+    const QImage picture = p.canvas->grab().toImage();
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
+    const QString suggested = QDir(folder).filePath(picturename(QDateTime::currentDateTime()));
+    QString path =
+        p.chooser ? p.chooser(suggested)
+                  : QFileDialog::getSaveFileName(p.rixo, QStringLiteral("ΑΠΟΘΗΚΕΥΣΗ ΕΙΚΟΝΑΣ"),
+                                                 suggested, QStringLiteral("Εικόνα PNG (*.png)"));
+    if (path.isEmpty()) return;
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".png");
+    if (const auto failure = savepng(picture, path)) {
+        complain(QStringLiteral("Η εικόνα δεν αποθηκεύτηκε στο %1:\n%2").arg(path, *failure));
+    }
+}
+
+void Classroom::printpicture() {
+    Parts& p = *parts;
+    const QImage picture = p.canvas->grab().toImage();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("wavebend"));
+    if (p.printsetup) {
+        if (!p.printsetup(printer)) return;
+    } else {
+        QPrintDialog dialog(&printer, p.rixo);
+        if (dialog.exec() != QDialog::Accepted) return;
+    }
+    QStringList lines = readouts();
+    lines << QStringLiteral("Ημερομηνία: ") +
+                 QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+    if (!classroom::printpicture(printer, picture, lines)) {
+        complain(QStringLiteral("Η εκτύπωση δεν μπόρεσε να ξεκινήσει."));
+    }
+}
+
+void Classroom::help() {
+    Parts& p = *parts;
+    if (p.help == nullptr) p.help = new HelpWindow(p.rixo);
+    p.help->open();
+}
+
+}  // namespace classroom

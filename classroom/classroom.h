@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "app/observer.h"
+#include "platform/qt/qttoolkit.h"
+
+class QPrinter;
+
+namespace classroom {
+
+class Marks;
+class Projector;
+
+// Tools for a lesson around the two windows: the normal and the angles over
+// the picture, the pace of the animation, real media and their swap, a
+// projector mode, saving and printing the picture, the guide, and what the
+// screen reader and the window manager are told.
+class Classroom final : public app::Observer {
+public:
+    explicit Classroom(platform::QtToolkit& toolkit);
+    ~Classroom() override;
+    Classroom(const Classroom&) = delete;
+    Classroom& operator=(const Classroom&) = delete;
+
+    void loaded() override;
+    void changed(app::Event event, const app::Snapshot& snapshot) override;
+
+    // Where a picture goes: empty to cancel. A file dialog unless replaced.
+    using Chooser = std::function<QString(const QString& suggested)>;
+    void setchooser(Chooser chooser);
+    // How a failure is told. A message box unless replaced.
+    using Complaint = std::function<void(const QString& message)>;
+    void setcomplaint(Complaint complaint);
+    // Sets up the printer: false to cancel. The print dialog unless replaced.
+    using PrintSetup = std::function<bool(QPrinter& printer)>;
+    void setprintsetup(PrintSetup setup);
+
+    // Once loaded.
+    const Marks& marks() const;
+    Projector& projector();
+    void savepicture();
+    void printpicture();
+    void help();
+    // The read-outs as the projector and the print show them.
+    QStringList readouts() const;
+
+private:
+    struct Parts;
+    void addcontrols();
+    void addcommands();
+    void details();
+    void showmarks();
+    void showmedia(int n1overn2);
+    void projectorreadouts();
+    void complain(const QString& message);
+
+    platform::QtToolkit& toolkit;
+    std::unique_ptr<Parts> parts;
+};
+
+}  // namespace classroom

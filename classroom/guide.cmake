@@ -1,0 +1,22 @@
+# Writes the README's user guide to GUIDE for the help window, so that the
+# two are one text. Run as: cmake -DREADME=... -DGUIDE=... -P guide.cmake
+file(READ "${README}" text)
+set(heading "\n## User guide\n")
+string(FIND "${text}" "${heading}" start)
+if(start EQUAL -1)
+    message(FATAL_ERROR "${README} has no '## User guide' section for the help window")
+endif()
+string(LENGTH "${heading}" length)
+math(EXPR start "${start} + ${length}")
+string(SUBSTRING "${text}" ${start} -1 guide)
+string(FIND "${guide}" "\n## " end)
+if(NOT end EQUAL -1)
+    string(SUBSTRING "${guide}" 0 ${end} guide)
+endif()
+# The help window promises Greek first.
+string(FIND "${guide}" "### Ελληνικά" greek)
+string(FIND "${guide}" "### English" english)
+if(greek EQUAL -1 OR english EQUAL -1 OR greek GREATER english)
+    message(FATAL_ERROR "the user guide in ${README} must have '### Ελληνικά' before '### English'")
+endif()
+file(WRITE "${GUIDE}" "# ΟΔΗΓΟΣ ΧΡΗΣΗΣ · USER GUIDE\n${guide}")

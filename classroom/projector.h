@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+class QScrollBar;
+
+namespace platform {
+class QtDrawingWindow;
+}
+
+namespace classroom {
+
+// The drawing window full screen, for a projector. There the arrow keys move
+// the angle (left, right) and the ratio (down, up) scroll bars as their own
+// keys would, and Escape returns, unless the menu bar has the keyboard.
+class Projector final : public QObject {
+    Q_OBJECT
+
+public:
+    // switched runs after every change of mode.
+    Projector(platform::QtDrawingWindow& rixo, QScrollBar& prosptosi, QScrollBar& n1overn2,
+              std::function<void()> switched);
+    void toggle();
+    bool on() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    platform::QtDrawingWindow& rixo;
+    QScrollBar& prosptosi;
+    QScrollBar& n1overn2;
+    std::function<void()> switched;
+};
+
+}  // namespace classroom

@@ -1,0 +1,525 @@
+// The classroom tools on the real windows (offscreen, or Xvfb at 1024x768).
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QWindow>
+#include <memory>
+#include <set>
+
+#include "app/program.h"
+#include "classroom/classroom.h"
+#include "classroom/overlay.h"
+#include "classroom/pace.h"
+#include "classroom/picture.h"
+#include "classroom/projector.h"
+#include "platform/qt/qtcanvas.h"
+#include "platform/qt/qttoolkit.h"
+
+namespace {
+
+const QColor markcolour(0, 110, 40);
+
+// Counts the runs of the ratio scroll bar's handler, and stops the animation
+// after a number of steps.
+struct Watch final : app::Observer {
+    void changed(app::Event event, const app::Snapshot& /*snapshot*/) override {
+        diagrams += event == app::Event::diagram ? 1 : 0;
+        if (event == app::Event::step && ++steps == stopafter && program != nullptr) {
+            program->Endof_Click();
+        }
+    }
+    int diagrams = 0;
+    int steps = 0;
+    int stopafter = -1;
+    app::Program* program = nullptr;
+};
+
+// The whole program with its classroom tools.
+struct Lesson {
+    Lesson() {
+        const bool offscreen = QGuiApplication::platformName() == "offscreen";
+        toolkit = std::make_unique<platform::QtToolkit>(
+            offscreen ? std::optional<QSize>(QSize(1024, 768)) : std::nullopt);
+        program = std::make_unique<app::Program>(*toolkit);
+        tools = std::make_unique<classroom::Classroom>(*toolkit);
+        program->addobserver(*tools);
+        watch.program = program.get();
+        program->addobserver(watch);
+        program->Main();
+        rixo = toolkit->drawingwindow("rixo");
+        rixotext = toolkit->formwindow("rixotext");
+        canvas = &rixo->canvas();
+    }
+    ~Lesson() {
+        tools.reset();
+        program.reset();
+        toolkit.reset();
+    }
+    Lesson(const Lesson&) = delete;
+    Lesson& operator=(const Lesson&) = delete;
+
+    template <typename T>
+    T& get(const char* name) const {
+        T* found = rixotext->findChild<T*>(name);
+        if (found == nullptr) found = rixo->findChild<T*>(name);
+        if (found == nullptr) throw std::runtime_error(std::string("no widget ") + name);
+        return *found;
+    }
+    QAction& action(const char* name) const { return get<QAction>(name); }
+
+    std::unique_ptr<platform::QtToolkit> toolkit;
+    std::unique_ptr<app::Program> program;
+    std::unique_ptr<classroom::Classroom> tools;
+    Watch watch;
+    platform::QtDrawingWindow* rixo = nullptr;
+    platform::QtFormWindow* rixotext = nullptr;
+    platform::Canvas* canvas = nullptr;
+};
+
+class Classroom : public ::testing::Test {
+protected:
+    void SetUp() override { run = std::make_unique<Lesson>(); }
+    void TearDown() override { run.reset(); }
+
+    void waitfortick(double tick) const {
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return run->program->simulation().tick >= tick; }, 20000));
+    }
+    // The diagram alone, the animation stopped.
+    void diagramonly() const {
+        run->program->Endof_Click();
+        run->program->aktina_Click();
+    }
+
+    std::unique_ptr<Lesson> run;
+};
+
+int count(const QImage& image, const QColor& colour) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == colour ? 1 : 0;
+    }
+    return n;
+}
+
+// Makes window the active one, once a window manager has settled where the
+// focus of the newly shown windows goes.
+void activate(QWidget* window) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window, 1000)) QApplication::setActiveWindow(window);
+        QTest::qWait(100);
+        if (window->isActiveWindow()) break;
+    }
+    ASSERT_TRUE(window->isActiveWindow());
+}
+
+TEST_F(Classroom, NewControlsComeBelowTheOthersAndLastInTheTabOrder) {
+    const char* old[] = {"reflected", "Label3", "prosptosi", "Text1", "Label5",
+                         "Label1",    "Label2", "n1overn2",  "Label4"};
+    const char* added[] = {"kathetos", "taxytita", "ylika", "antistrofi"};
+    int oldbottom = 0;
+    for (const char* name : old) {
+        oldbottom = std::max(oldbottom, run->get<QWidget>(name).geometry().bottom());
+    }
+    for (const char* name : added) {
+        const QWidget& control = run->get<QWidget>(name);
+        EXPECT_GT(control.geometry().top(), oldbottom) << name;
+        EXPECT_EQ(control.font().pointSizeF(), 8) << name;
+        EXPECT_TRUE(control.isVisible()) << name;
+    }
+    QWidget* previous = &run->get<QWidget>("n1overn2");
+    for (const char* name : added) {
+        QWidget* next = previous->nextInFocusChain();
+        while (next->focusPolicy() == Qt::NoFocus) next = next->nextInFocusChain();
+        EXPECT_EQ(next->objectName(), name);
+        previous = next;
+    }
+    // At their defaults they change nothing.
+    EXPECT_FALSE(run->get<QCheckBox>("kathetos").isChecked());
+    EXPECT_EQ(run->get<QScrollBar>("taxytita").value(), classroom::fastestlevel);
+    EXPECT_EQ(run->rixo->timer("Timer1")->interval(), 16);
+    EXPECT_EQ(run->get<QComboBox>("ylika").currentText(),
+              QString::fromUtf8("αέρας → γυαλί (1.50)"));
+    EXPECT_TRUE(run->tools->marks().area().isEmpty());
+}
+
+TEST_F(Classroom, ControlsWindowKeepsEveryControlInView) {
+    const QSize least = run->rixotext->minimumSize();
+    for (QWidget* control : run->rixotext->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        EXPECT_TRUE(QRect(QPoint(0, 0), least).contains(control->geometry()))
+            << control->objectName().toStdString();
+    }
+    run->rixotext->resize(100, 100);
+    EXPECT_GE(run->rixotext->width(), least.width());
+    EXPECT_GE(run->rixotext->height(), least.height());
+}
+
+// The marks lie over the picture: the picture itself, which the lines are
+// drawn into and Cls clears, never holds them.
+TEST_F(Classroom, MarksLieOverThePictureNeverInIt) {
+    diagramonly();
+    run->get<QCheckBox>("kathetos").setChecked(true);
+    const QImage shown = run->canvas->grab().toImage();
+    EXPECT_GT(count(shown, markcolour), 100);
+    EXPECT_EQ(count(run->canvas->picture(), markcolour), 0);
+
+    // A new angle clears the picture; the marks stay, at the new angle.
+    run->get<QScrollBar>("prosptosi").setValue(50);
+    EXPECT_GT(count(run->canvas->grab().toImage(), markcolour), 100);
+    EXPECT_EQ(count(run->canvas->picture(), markcolour), 0);
+    EXPECT_EQ(run->tools->marks().labels().first(), QString::fromUtf8("θ₁ = 50.0°"));
+
+    // Lines under the marks are kept off the screen and repainted by Qt at
+    // every step: the area must stay a small part of the canvas.
+    qint64 pixels = 0;
+    for (const QRect& r : run->tools->marks().area()) pixels += qint64(r.width()) * r.height();
+    EXPECT_LT(pixels, qint64(run->canvas->width()) * run->canvas->height() / 8);
+
+    run->get<QCheckBox>("kathetos").setChecked(false);
+    EXPECT_EQ(count(run->canvas->grab().toImage(), markcolour), 0);
+}
+
+TEST_F(Classroom, MarksShowTheSnapThenTheBackOff) {
+    run->program->Endof_Click();
+    run->get<QCheckBox>("kathetos").setChecked(true);
+    run->get<QScrollBar>("n1overn2").setValue(67);
+    run->get<QScrollBar>("prosptosi").setValue(60);
+    EXPECT_EQ(run->tools->marks().labels(),
+              QStringList({QString::fromUtf8("θ₁ = 42.1°"), QString::fromUtf8("θ₁′ = 42.1°")}));
+    run->program->timerstart_Click();
+    waitfortick(10);
+    EXPECT_EQ(run->tools->marks().labels(),
+              QStringList({QString::fromUtf8("θ₁ = 41.0°"), QString::fromUtf8("θ₂ = 78.3°")}));
+}
+
+// The picture after a number of steps, at a pace.
+QImage stepsat(int level, int steps, int* interval) {
+    Lesson run;
+    run.watch.stopafter = steps;
+    run.get<QScrollBar>("taxytita").setValue(level);
+    *interval = run.rixo->timer("Timer1")->interval();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !run.rixo->timer("Timer1")->enabled(); }, 20000));
+    EXPECT_EQ(run.watch.steps, steps);
+    // Stopped stays stopped at a new pace, as after ΣΤΑΜΑΤΑ.
+    run.get<QScrollBar>("taxytita").setValue(level + 1);
+    EXPECT_FALSE(run.rixo->timer("Timer1")->enabled());
+    return run.canvas->picture().copy();
+}
+
+TEST_F(Classroom, ASlowerPaceDrawsTheSameSteps) {
+    run.reset();
+    int fast = 0;
+    int slow = 0;
+    const QImage atfull = stepsat(classroom::fastestlevel, 12, &fast);
+    const QImage slowed = stepsat(7, 12, &slow);
+    EXPECT_EQ(fast, 16);
+    EXPECT_EQ(slow, classroom::paceinterval(7, 16));
+    EXPECT_GT(slow, 4 * fast);
+    ASSERT_EQ(atfull.size(), slowed.size());
+    EXPECT_TRUE(atfull == slowed) << "the slowed steps drew something else";
+}
+
+TEST_F(Classroom, PresetsAndTheSwapMoveTheRatioBarAndRunItsHandlerOnce) {
+    run->program->Endof_Click();
+    auto& combo = run->get<QComboBox>("ylika");
+    auto& ratio = run->get<QScrollBar>("n1overn2");
+    const auto& label = run->get<QLabel>("Label4");
+    const int values[] = {133, 150, 242, 113, 89, 75, 67, 62};
+    for (int i = 1; i <= 8; ++i) {
+        const int before = run->watch.diagrams;
+        combo.setCurrentIndex(i);
+        emit combo.activated(i);
+        EXPECT_EQ(ratio.value(), values[i - 1]) << i;
+        EXPECT_EQ(run->watch.diagrams - before, 1) << i;
+        EXPECT_TRUE(label.text().endsWith(QString::number(values[i - 1] / 100.0, 'f', 2))) << i;
+        EXPECT_EQ(combo.currentIndex(), i);
+    }
+    struct Swap {
+        int from;
+        int to;
+        bool pair;  // the combo shows a pair for to
+    };
+    const Swap swaps[] = {{62, 161, false}, {161, 62, true}, {300, 50, false},
+                          {50, 300, false}, {150, 67, true}, {67, 150, true}};
+    for (const Swap& s : swaps) {
+        ratio.setValue(s.from);
+        const int before = run->watch.diagrams;
+        run->get<QPushButton>("antistrofi").click();
+        EXPECT_EQ(ratio.value(), s.to) << s.from;
+        EXPECT_EQ(run->watch.diagrams - before, 1) << s.from;
+        EXPECT_EQ(combo.currentIndex() > 0, s.pair) << s.from;
+    }
+}
+
+TEST_F(Classroom, ProjectorFillsTheScreenAndComesBack) {
+    diagramonly();
+    run->get<QCheckBox>("kathetos").setChecked(true);
+    platform::Canvas& canvas = *run->canvas;
+    const optics::State& state = run->program->simulation();
+    // A window manager frames the windows a while after they show.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(run->rixo));
+    QTest::qWait(300);
+    const QRect place = run->rixo->frameGeometry();
+    const QSize small = canvas.size();
+    const QRect screen = run->rixo->screen()->geometry();
+
+    activate(run->rixotext);
+    QTest::keyClick(run->rixotext, Qt::Key_F11);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return canvas.width() == screen.width(); }, 5000))
+        << canvas.width() << " wide, not the screen's " << screen.width();
+    EXPECT_TRUE(run->action("provoli").isChecked());
+    EXPECT_TRUE(run->rixo->fullscreen());
+    EXPECT_GT(canvas.height(), screen.height() * 9 / 10);
+    // The same world, on the whole screen.
+    EXPECT_DOUBLE_EQ(canvas.worldtopixelx(state.worldwidth), canvas.width());
+    EXPECT_DOUBLE_EQ(canvas.worldtopixely(0), canvas.height());
+    // Drawn again at the new size: only the colours the diagram uses, no
+    // blend of a stretched picture; the band below the middle.
+    const QImage& picture = canvas.picture();
+    const QColor paper(255, 255, 200);
+    const QColor band(255, 224, 192);
+    const std::set<QRgb> drawn{paper.rgb(), band.rgb(),
+                               canvas.palette().color(QPalette::WindowText).rgb(),
+                               canvas.palette().color(QPalette::ButtonText).rgb()};
+    int others = 0;
+    for (int y = 0; y < picture.height(); y += 3) {
+        for (int x = 0; x < picture.width(); x += 3)
+            others += drawn.count(picture.pixel(x, y)) == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(others, 0);
+    EXPECT_EQ(picture.pixelColor(5, picture.height() / 2 - 3), paper);
+    EXPECT_EQ(picture.pixelColor(5, picture.height() / 2 + 3), band);
+
+    // The read-outs are on the picture, and the arrows move the scroll bars.
+    EXPECT_TRUE(run->tools->marks().readouts().contains(QStringLiteral("n2/n1 = 1.50")));
+    activate(run->rixo);
+    QTest::keyClick(run->rixo, Qt::Key_Right);
+    QTest::keyClick(run->rixo, Qt::Key_Up);
+    EXPECT_EQ(run->get<QScrollBar>("prosptosi").value(), 31);
+    EXPECT_EQ(run->get<QLineEdit>("Text1").text(), QStringLiteral("Incidence Angle = 31"));
+    EXPECT_EQ(run->get<QScrollBar>("n1overn2").value(), 151);
+    EXPECT_TRUE(run->tools->marks().readouts().contains(QStringLiteral("n2/n1 = 1.51")));
+    QTest::keyClick(run->rixo, Qt::Key_Left);
+    QTest::keyClick(run->rixo, Qt::Key_Down);
+    EXPECT_EQ(run->get<QScrollBar>("prosptosi").value(), 30);
+    EXPECT_EQ(run->get<QScrollBar>("n1overn2").value(), 150);
+
+    // The menu bar keeps its own keys: its Escape leaves the bar, not full screen.
+    QTest::keyClick(run->rixo, Qt::Key_F10);
+    ASSERT_TRUE(run->rixo->menuBar()->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(run->rixo->menuBar()->hasFocus());
+    EXPECT_EQ(run->get<QScrollBar>("prosptosi").value(), 30);
+    EXPECT_TRUE(run->rixo->fullscreen());
+    EXPECT_EQ(canvas.width(), screen.width());
+
+    QTest::keyClick(run->rixo, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return canvas.size() == small; }, 5000))
+        << canvas.width() << "x" << canvas.height() << " after " << small.width() << "x"
+        << small.height() << "; frame " << run->rixo->frameGeometry().width() << "x"
+        << run->rixo->frameGeometry().height() << " after " << place.width() << "x"
+        << place.height();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return run->rixo->frameGeometry() == place; }, 5000));
+    EXPECT_FALSE(run->action("provoli").isChecked());
+    EXPECT_TRUE(run->tools->marks().readouts().isEmpty());
+    EXPECT_DOUBLE_EQ(canvas.worldtopixelx(state.worldwidth), canvas.width());
+    EXPECT_EQ(run->rixo->minimumSize(), run->rixo->maximumSize());
+    // Out of projector mode the arrows are no longer taken.
+    QTest::keyClick(run->rixo, Qt::Key_Right);
+    EXPECT_EQ(run->get<QScrollBar>("prosptosi").value(), 30);
+}
+
+TEST_F(Classroom, SavedPictureIsWholeOrNotThereAtAll) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    diagramonly();
+    run->get<QCheckBox>("kathetos").setChecked(true);
+    QString suggested;
+    QString answer;
+    QStringList complaints;
+    run->tools->setchooser([&](const QString& name) {
+        suggested = name;
+        return answer;
+    });
+    run->tools->setcomplaint([&](const QString& message) { complaints << message; });
+
+    answer = folder.filePath("lesson");
+    run->action("apothikefsi").trigger();
+    EXPECT_TRUE(
+        QRegularExpression(R"(/wavebend-\d{4}-\d\d-\d\d-\d{4}\.png$)").match(suggested).hasMatch())
+        << suggested.toStdString();
+    const QImage saved(folder.filePath("lesson.png"));
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_TRUE(complaints.isEmpty());
+    EXPECT_TRUE(saved == run->canvas->grab().toImage().convertToFormat(saved.format()))
+        << "the file is not what the window shows, marks included";
+
+    // Into a folder that is not there, and onto a folder: refused, and
+    // nothing left behind.
+    ASSERT_TRUE(QDir(folder.path()).mkdir("taken.png"));
+    for (const QString& where :
+         {folder.filePath("missing/picture.png"), folder.filePath("taken.png")}) {
+        complaints.clear();
+        answer = where;
+        run->action("apothikefsi").trigger();
+        ASSERT_EQ(complaints.size(), 1) << where.toStdString();
+        EXPECT_TRUE(complaints[0].contains(where)) << complaints[0].toStdString();
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList({"lesson.png", "taken.png"}));
+    EXPECT_TRUE(QDir(folder.filePath("taken.png")).isEmpty());
+
+    // Cancelled: nothing at all.
+    complaints.clear();
+    answer.clear();
+    run->action("apothikefsi").trigger();
+    EXPECT_TRUE(complaints.isEmpty());
+}
+
+TEST_F(Classroom, PrintGoesToThePrinterItWasGiven) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString pdf = folder.filePath("lesson.pdf");
+    run->tools->setprintsetup([&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    });
+    run->action("ektyposi").trigger();
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5) == "%PDF-");
+    EXPECT_GT(file.size(), 10000);
+}
+
+// The page: the picture across the top keeping its shape, the text below it.
+TEST(PrintedPage, PictureOnTopTextBelow) {
+    QImage picture(400, 300, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QImage page(800, 1000, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    painter.setPen(Qt::black);
+    classroom::printpage(painter, QRectF(0, 0, 800, 1000), picture,
+                         {QStringLiteral("n2/n1 = 1.50"), QStringLiteral("13/12/2026 10:45")});
+    painter.end();
+    EXPECT_EQ(page.pixelColor(799, 599), QColor(Qt::red));
+    EXPECT_EQ(page.pixelColor(400, 605), QColor(Qt::white));
+    int ink = 0;
+    for (int y = 600; y < 700; ++y) {
+        for (int x = 0; x < 200; ++x) ink += page.pixelColor(x, y) == QColor(Qt::black) ? 1 : 0;
+    }
+    EXPECT_GT(ink, 20);
+}
+
+TEST_F(Classroom, F1ShowsTheGuideGreekFirst) {
+    for (QWidget* window :
+         {static_cast<QWidget*>(run->rixotext), static_cast<QWidget*>(run->rixo)}) {
+        activate(window);
+        QTest::keyClick(window, Qt::Key_F1);
+        QWidget* help = run->rixo->findChild<QWidget*>("voitheia");
+        ASSERT_NE(help, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return help->isVisible(); }, 5000));
+        const QString guide = help->findChild<QTextBrowser*>("odigos")->toPlainText();
+        const auto greek = guide.indexOf(QString::fromUtf8("Ελληνικά"));
+        const auto english = guide.indexOf(QStringLiteral("English"));
+        ASSERT_GE(greek, 0);
+        EXPECT_GT(english, greek);
+        for (const char* documented : {"ΔΕΙΞΕ ΚΑΘΕΤΗ ΚΑΙ ΓΩΝΙΕΣ", "ΤΑΧΥΤΗΤΑ", "ΥΛΙΚΑ",
+                                       "ΑΝΤΙΣΤΡΟΦΗ ΜΕΣΩΝ", "F11", "Ctrl+S", "Ctrl+P"}) {
+            EXPECT_GE(guide.indexOf(QString::fromUtf8(documented), english), 0) << documented;
+            EXPECT_LT(guide.indexOf(QString::fromUtf8(documented)), english) << documented;
+        }
+        help->close();
+    }
+    EXPECT_EQ(run->rixo->findChildren<QWidget*>("voitheia").size(), 1);
+}
+
+TEST_F(Classroom, FocusedScrollBarShowsAMark) {
+    activate(run->rixotext);
+    auto& angle = run->get<QScrollBar>("prosptosi");
+    const QColor highlight = angle.palette().color(QPalette::Highlight);
+    angle.setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return angle.hasFocus(); }));
+    EXPECT_GT(count(angle.grab().toImage(), highlight), angle.width());
+    run->get<QScrollBar>("taxytita").setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !angle.hasFocus(); }));
+    EXPECT_EQ(count(angle.grab().toImage(), highlight), 0);
+    EXPECT_GT(count(run->get<QScrollBar>("taxytita").grab().toImage(), highlight), 0);
+}
+
+// What xprop says of a window's property.
+QString xprop(WId window, const char* property) {
+    QProcess process;
+    process.start("xprop", {"-id", QString::number(window), property});
+    if (!process.waitForFinished(5000)) return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+TEST_F(Classroom, EveryWindowHasTheProgramsIcon) {
+    const QIcon icon = QApplication::windowIcon();
+    ASSERT_FALSE(icon.pixmap(48, 48).isNull()) << "no SVG icon engine (Debian package libqt6svg6)";
+    EXPECT_FALSE(icon.pixmap(48, 48).toImage().pixelColor(24, 24).alpha() == 0 &&
+                 icon.pixmap(48, 48).toImage().pixelColor(12, 12).alpha() == 0);
+    for (QWidget* window :
+         {static_cast<QWidget*>(run->rixo), static_cast<QWidget*>(run->rixotext)}) {
+        EXPECT_EQ(window->windowIcon().cacheKey(), icon.cacheKey());
+        if (QGuiApplication::platformName() == "xcb") {
+            const QString told = xprop(window->windowHandle()->winId(), "_NET_WM_ICON");
+            EXPECT_TRUE(told.contains("Icon (48 x 48)") || told.contains("Icon ("))
+                << told.left(200).toStdString();
+        }
+    }
+}
+
+TEST_F(Classroom, ScreenReadersHearWhatIsShown) {
+    QAccessibleInterface* controls = QAccessible::queryAccessibleInterface(run->rixotext);
+    EXPECT_EQ(controls->role(), QAccessible::Window);
+    QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(run->canvas);
+    EXPECT_EQ(picture->role(), QAccessible::Graphic);
+    EXPECT_FALSE(picture->text(QAccessible::Name).isEmpty());
+    diagramonly();
+    EXPECT_EQ(picture->text(QAccessible::Description),
+              QString::fromUtf8("Διάγραμμα ακτίνων: 10 προσπίπτουσες ακτίνες, 8 διαθλώμενες, 2 "
+                                "ανακλώμενες. Γωνία πρόσπτωσης 30.0°, γωνία διάθλασης 19.5°."));
+    QAccessibleInterface* ratio =
+        QAccessible::queryAccessibleInterface(&run->get<QScrollBar>("n1overn2"));
+    ASSERT_NE(ratio->valueInterface(), nullptr);
+    EXPECT_DOUBLE_EQ(ratio->valueInterface()->currentValue().toDouble(), 1.5);
+    EXPECT_DOUBLE_EQ(ratio->valueInterface()->minimumValue().toDouble(), 0.5);
+    EXPECT_EQ(ratio->text(QAccessible::Value), QStringLiteral("1.50"));
+    ratio->valueInterface()->setCurrentValue(0.67);
+    EXPECT_EQ(run->get<QScrollBar>("n1overn2").value(), 67);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
