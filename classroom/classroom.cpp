@@ -309,7 +309,10 @@ void Classroom::details() {
 void Classroom::changed(app::Event event, const app::Snapshot& snapshot) {
     Parts& p = *parts;
     if (p.marks == nullptr) return;
-    p.drawn = drawnby(event, snapshot);
+    const Drawn drawn = drawnby(event, snapshot);
+    // A step changes no control, and most draw at the angles of the one before.
+    if (event == app::Event::step && p.drawn == drawn) return;
+    p.drawn = drawn;
     p.worldwidth = snapshot.state.worldwidth;
     p.worldheight = snapshot.state.worldheight;
     showmarks();

@@ -18,6 +18,8 @@ struct Drawn {
     int incidentrays = 0;  // the diagram's
     int refractedrays = 0;
     int reflectedrays = 0;
+
+    bool operator==(const Drawn&) const = default;
 };
 
 // The picture an event has just drawn. Start-up reports the animation about
