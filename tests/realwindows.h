@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QSize>
+#include <QTest>
 #include <QWidget>
 #include <optional>
 
@@ -23,6 +24,18 @@ T* findwidget(const char* name) {
         if (auto* child = top->findChild<T*>(name)) return child;
     }
     return nullptr;
+}
+
+// Makes window the active one, once a window manager has settled where the
+// focus of the newly shown windows goes.
+inline void activate(QWidget* window) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        window->activateWindow();
+        // Without a window manager the X server may leave the focus elsewhere.
+        if (!QTest::qWaitForWindowActive(window, 1000)) QApplication::setActiveWindow(window);
+        QTest::qWait(100);
+        if (window->isActiveWindow()) return;
+    }
 }
 
 }  // namespace testing_support

@@ -122,6 +122,7 @@ void Canvas::fitscale() {
 
 void Canvas::Cls() {
     strokes.clear();
+    dropsent();
     fitpicture();
     // Into the picture's own memory when it has some: a fresh buffer would
     // cost the system its pages again at every clear.
@@ -174,36 +175,97 @@ void Canvas::plot(const Segment& piece, QRgb colour, int width, bool toscreen) {
     const double ratio = image.devicePixelRatio();
     const int pen = devicewidth(width);
     const Segment s{piece.x1 * ratio, piece.y1 * ratio, piece.x2 * ratio, piece.y2 * ratio};
+    if (toscreen && screen != nullptr && screen->ready(*this)) {
+        sendline(s, pen, colour);
+        return;
+    }
+    settle();  // the lines sent before come first
+    const auto write = [&](auto* bits, auto value) {
+        const std::ptrdiff_t stride = image.bytesPerLine() / static_cast<int>(sizeof(*bits));
+        walkline(image.width(), image.height(), s.x1, s.y1, s.x2, s.y2, pen,
+                 [&](int x, int y) { bits[y * stride + x] = value; });
+    };
     if (const auto index = indexof(colour)) {
-        plotline(s, pen, reinterpret_cast<std::uint8_t*>(image.bits()), *index, colour, toscreen);
+        write(reinterpret_cast<std::uint8_t*>(image.bits()), *index);
     } else {
-        plotline(s, pen, reinterpret_cast<std::uint32_t*>(image.bits()), colour, colour,
-                 toscreen);
+        write(reinterpret_cast<std::uint32_t*>(image.bits()), colour);
+    }
+    requestrepaint();
+}
+
+void Canvas::sendline(const Segment& s, int pen, QRgb colour) {
+    const QPoint origin = screen->origin();
+    Sent line{{}, origin, colour};
+    walkline(image.width(), image.height(), s.x1, s.y1, s.x2, s.y2, pen, [&](int x, int y) {
+        line.points.push_back(
+            {static_cast<std::int16_t>(x + origin.x()), static_cast<std::int16_t>(y + origin.y())});
+    });
+    if (line.points.empty()) return;
+    screen->draw(line.points, colour);
+    // A step's trail covers the front the step before drew, pixel for pixel:
+    // that front need never reach the picture.
+    const auto found = sentbefore.find({line.points.data(), line.points.size()});
+    if (found != sentbefore.end()) found->second->superseded = true;
+    sentnow.push_back(std::move(line));
+    requestflush();
+}
+
+// The lines sent to the screen go into the picture a step later, unless a
+// later line has covered them exactly: the picture holds the same pixels
+// once settled, and a step writes half the pixels it would otherwise.
+void Canvas::commit(std::vector<Sent>& lines) {
+    for (const Sent& line : lines) {
+        if (line.superseded) continue;
+        const auto write = [&](auto* bits, auto value) {
+            const std::ptrdiff_t stride = image.bytesPerLine() / static_cast<int>(sizeof(*bits));
+            for (const ScreenPoint p : line.points) {
+                bits[(p.y - line.origin.y()) * stride + (p.x - line.origin.x())] = value;
+            }
+        };
+        if (const auto index = indexof(line.colour)) {
+            write(reinterpret_cast<std::uint8_t*>(image.bits()), *index);
+        } else {
+            write(reinterpret_cast<std::uint32_t*>(image.bits()), line.colour);
+        }
+    }
+    lines.clear();
+}
+
+void Canvas::settle() {
+    sentbefore.clear();
+    commit(previous);
+    commit(sentnow);
+}
+
+void Canvas::dropsent() {
+    sentbefore.clear();
+    previous.clear();
+    sentnow.clear();
+}
+
+void Canvas::endbatch() {
+    sentbefore.clear();
+    commit(previous);
+    previous = std::move(sentnow);
+    sentnow.clear();
+    for (Sent& line : previous) {
+        sentbefore.emplace(Points{line.points.data(), line.points.size()}, &line);
     }
 }
 
-// Our own aliased lines straight into the picture: QPainter's raster engine
-// takes some 50 us for a slanted line across the window, and most are slanted.
-template <typename Pixel>
-void Canvas::plotline(const Segment& s, int pen, Pixel* bits, Pixel value, QRgb colour,
-                      bool toscreen) {
-    const std::ptrdiff_t stride = image.bytesPerLine() / static_cast<int>(sizeof(Pixel));
-    const auto set = [&](int x, int y) { bits[y * stride + x] = value; };
-    if (!toscreen || screen == nullptr || !screen->ready(*this)) {
-        walkline(image.width(), image.height(), s.x1, s.y1, s.x2, s.y2, pen, set);
-        requestrepaint();
-        return;
-    }
-    const QPoint origin = screen->origin();
-    points.clear();
-    walkline(image.width(), image.height(), s.x1, s.y1, s.x2, s.y2, pen, [&](int x, int y) {
-        set(x, y);
-        points.push_back(
-            {static_cast<std::int16_t>(x + origin.x()), static_cast<std::int16_t>(y + origin.y())});
-    });
-    if (points.empty()) return;
-    screen->draw(points, colour);
-    requestflush();
+bool Canvas::Points::operator==(const Points& other) const {
+    return size == other.size && std::memcmp(data, other.data, size * sizeof(ScreenPoint)) == 0;
+}
+
+std::size_t Canvas::PointsHash::operator()(const Points& points) const {
+    // The ends and the middle tell lines apart; equality checks the rest.
+    const auto pack = [&](std::size_t i) {
+        return (static_cast<std::size_t>(static_cast<std::uint16_t>(points.data[i].x)) << 16) |
+               static_cast<std::uint16_t>(points.data[i].y);
+    };
+    if (points.size == 0) return 0;
+    return points.size ^ (pack(0) * 0x9E3779B97F4A7C15ULL) ^ (pack(points.size / 2) << 7) ^
+           (pack(points.size - 1) * 0xC2B2AE3D27D4EB4FULL);
 }
 
 std::optional<std::uint8_t> Canvas::indexof(QRgb colour) {
@@ -223,6 +285,7 @@ std::optional<std::uint8_t> Canvas::indexof(QRgb colour) {
 
 const QImage& Canvas::picture() {
     fitpicture();
+    settle();
     return image;
 }
 
@@ -231,6 +294,7 @@ void Canvas::fitpicture() {
     const QSize pixels(static_cast<int>(std::ceil(width() * ratio)),
                        static_cast<int>(std::ceil(height() * ratio)));
     if (!image.isNull() && image.size() == pixels && image.devicePixelRatio() == ratio) return;
+    settle();
     const QImage before = std::exchange(image, QImage(pixels, QImage::Format_RGB32));
     image.setDevicePixelRatio(ratio);
     compose();
@@ -254,6 +318,7 @@ void Canvas::fitpicture() {
 }
 
 void Canvas::compose() {
+    dropsent();
     if (image.isNull()) return;  // composed when first needed
     // Kept for Cls, which then costs a copy, not a repaint of the band.
     QImage full(image.size(), QImage::Format_RGB32);
@@ -294,6 +359,7 @@ void Canvas::requestflush() {
         this,
         [this] {
             flushpending = false;
+            endbatch();
             screen->flush();
             // The lines under the overlay were kept off the screen: Qt shows them there.
             if (!overlayarea.isEmpty()) update(overlayarea);
@@ -330,6 +396,7 @@ Band& Canvas::addband(const ShapeSettings& settings, const TwipScale& twips) {
 void Canvas::paintEvent(QPaintEvent* event) {
     repaintpending = false;
     fitpicture();
+    settle();
     const qreal ratio = image.devicePixelRatio();
     QPainter painter(this);
     for (const QRect& r : event->region()) {

@@ -133,9 +133,7 @@ private:
     std::optional<Segment> visible(float x1, float y1, float x2, float y2, int pen) const;
     int devicewidth(int width) const;
     void plot(const Segment& piece, QRgb colour, int width, bool toscreen);
-    template <typename Pixel>
-    void plotline(const Segment& s, int pen, Pixel* bits, Pixel value, QRgb colour,
-                  bool toscreen);
+    void sendline(const Segment& s, int pen, QRgb colour);
     // The picture's byte for a colour while it keeps a table of them.
     std::optional<std::uint8_t> indexof(QRgb colour);
     void fitscale();
@@ -143,6 +141,29 @@ private:
     void compose();
     void requestrepaint();
     void requestflush();
+
+    // A line sent straight to the screen, on its way into the picture.
+    struct Sent {
+        std::vector<ScreenPoint> points;  // in window coordinates, as sent
+        QPoint origin;                    // the canvas's corner in the window then
+        QRgb colour = 0;
+        bool superseded = false;  // a later line covered it exactly
+    };
+    struct Points {
+        const ScreenPoint* data;
+        std::size_t size;
+        bool operator==(const Points& other) const;
+    };
+    struct PointsHash {
+        std::size_t operator()(const Points& points) const;
+    };
+    void commit(std::vector<Sent>& lines);
+    // Puts every line sent so far into the picture.
+    void settle();
+    // Drops the lines sent but not yet in the picture: it starts afresh.
+    void dropsent();
+    // A batch of drawing is over: the batch before goes into the picture.
+    void endbatch();
 
     struct World {
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -162,7 +183,9 @@ private:
     QImage background;  // the same without the lines
     Strokes strokes;
     std::unique_ptr<X11Lines> screen;
-    std::vector<ScreenPoint> points;  // one line's, reused
+    std::vector<Sent> sentnow;                                 // in this batch
+    std::vector<Sent> previous;                                // in the batch before
+    std::unordered_map<Points, Sent*, PointsHash> sentbefore;  // previous, by their pixels
     const Overlay* overlay = nullptr;
     QRegion overlayarea;  // as last painted
 };

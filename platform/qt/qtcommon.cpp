@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QLayout>
+#include <QTimer>
 #include <QWidget>
 #include <cmath>
 
@@ -41,11 +42,26 @@ void FramePlacer::place(QWidget& window, const Twips& outer) {
 void FramePlacer::follow(QWidget& window, const QEvent& event) {
     const auto type = event.type();
     const bool reframed = type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize;
-    if (reframed && placed && framemargins(window) != frame) fit(window);
+    if (reframed) check(window);
+    if (type == QEvent::Show) recheck(window);
 }
 
 void FramePlacer::restore(QWidget& window) {
-    if (placed) apply(window);
+    if (!placed) return;
+    apply(window);
+    recheck(window);
+}
+
+void FramePlacer::check(QWidget& window) {
+    if (placed && framemargins(window) != frame) fit(window);
+}
+
+void FramePlacer::recheck(QWidget& window) {
+    // A window manager may tell the frame it adds after the last move or
+    // resize it causes, which no event reports: look again a little later.
+    for (const int ms : {100, 300, 1000}) {
+        QTimer::singleShot(ms, &window, [this, &window] { check(window); });
+    }
 }
 
 void FramePlacer::fit(QWidget& window) {

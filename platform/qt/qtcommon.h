@@ -56,6 +56,8 @@ public:
     Twips outer() const { return last; }
 
 private:
+    void check(QWidget& window);
+    void recheck(QWidget& window);
     void fit(QWidget& window);
     void apply(QWidget& window);
 

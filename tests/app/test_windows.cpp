@@ -254,19 +254,6 @@ TEST_F(Windows, FocusChainAndAccessibleNames) {
     EXPECT_EQ(angle->valueInterface()->currentValue().toInt(), 30);
 }
 
-// Makes window the active one, once a window manager has settled where the
-// focus of the newly shown windows goes.
-void activate(QWidget* window) {
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        window->activateWindow();
-        // Without a window manager the X server may leave the focus elsewhere.
-        if (!QTest::qWaitForWindowActive(window, 1000)) QApplication::setActiveWindow(window);
-        QTest::qWait(100);
-        if (window->isActiveWindow()) break;
-    }
-    ASSERT_TRUE(window->isActiveWindow());
-}
-
 // Keys go where the window system sends them: to the focused widget.
 void press(QWidget* window, Qt::Key key) {
     QWidget* focused = QApplication::focusWidget();
@@ -281,7 +268,8 @@ TEST_F(Windows, KeyboardMenuNeverRunsACommandItDoesNotShow) {
             SetUp();
         }
         waitfortick(50);
-        activate(rixo);
+        testing_support::activate(rixo);
+        ASSERT_TRUE((rixo)->isActiveWindow());
         QMenuBar* bar = rixo->menuBar();
         press(rixo, opener);
         ASSERT_TRUE(bar->hasFocus()) << opener;

@@ -36,6 +36,7 @@
 #include "classroom/projector.h"
 #include "platform/qt/qtcanvas.h"
 #include "platform/qt/qttoolkit.h"
+#include "realwindows.h"
 
 namespace {
 
@@ -59,9 +60,7 @@ struct Watch final : app::Observer {
 // The whole program with its classroom tools.
 struct Lesson {
     Lesson() {
-        const bool offscreen = QGuiApplication::platformName() == "offscreen";
-        toolkit = std::make_unique<platform::QtToolkit>(
-            offscreen ? std::optional<QSize>(QSize(1024, 768)) : std::nullopt);
+        toolkit = std::make_unique<platform::QtToolkit>(testing_support::testscreen());
         program = std::make_unique<app::Program>(*toolkit);
         tools = std::make_unique<classroom::Classroom>(*toolkit);
         program->addobserver(*tools);
@@ -122,18 +121,6 @@ int count(const QImage& image, const QColor& colour) {
         for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == colour ? 1 : 0;
     }
     return n;
-}
-
-// Makes window the active one, once a window manager has settled where the
-// focus of the newly shown windows goes.
-void activate(QWidget* window) {
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window, 1000)) QApplication::setActiveWindow(window);
-        QTest::qWait(100);
-        if (window->isActiveWindow()) break;
-    }
-    ASSERT_TRUE(window->isActiveWindow());
 }
 
 TEST_F(Classroom, NewControlsComeBelowTheOthersAndLastInTheTabOrder) {
@@ -286,7 +273,9 @@ TEST_F(Classroom, ProjectorFillsTheScreenAndComesBack) {
     const QSize small = canvas.size();
     const QRect screen = run->rixo->screen()->geometry();
 
-    activate(run->rixotext);
+    testing_support::activate(run->rixotext);
+
+    ASSERT_TRUE((run->rixotext)->isActiveWindow());
     QTest::keyClick(run->rixotext, Qt::Key_F11);
     ASSERT_TRUE(QTest::qWaitFor([&] { return canvas.width() == screen.width(); }, 5000))
         << canvas.width() << " wide, not the screen's " << screen.width();
@@ -315,7 +304,8 @@ TEST_F(Classroom, ProjectorFillsTheScreenAndComesBack) {
 
     // The read-outs are on the picture, and the arrows move the scroll bars.
     EXPECT_TRUE(run->tools->marks().readouts().contains(QStringLiteral("n2/n1 = 1.50")));
-    activate(run->rixo);
+    testing_support::activate(run->rixo);
+    ASSERT_TRUE((run->rixo)->isActiveWindow());
     QTest::keyClick(run->rixo, Qt::Key_Right);
     QTest::keyClick(run->rixo, Qt::Key_Up);
     EXPECT_EQ(run->get<QScrollBar>("prosptosi").value(), 31);
@@ -439,7 +429,8 @@ TEST(PrintedPage, PictureOnTopTextBelow) {
 TEST_F(Classroom, F1ShowsTheGuideGreekFirst) {
     for (QWidget* window :
          {static_cast<QWidget*>(run->rixotext), static_cast<QWidget*>(run->rixo)}) {
-        activate(window);
+        testing_support::activate(window);
+        ASSERT_TRUE((window)->isActiveWindow());
         QTest::keyClick(window, Qt::Key_F1);
         QWidget* help = run->rixo->findChild<QWidget*>("voitheia");
         ASSERT_NE(help, nullptr);
@@ -460,7 +451,8 @@ TEST_F(Classroom, F1ShowsTheGuideGreekFirst) {
 }
 
 TEST_F(Classroom, FocusedScrollBarShowsAMark) {
-    activate(run->rixotext);
+    testing_support::activate(run->rixotext);
+    ASSERT_TRUE((run->rixotext)->isActiveWindow());
     auto& angle = run->get<QScrollBar>("prosptosi");
     const QColor highlight = angle.palette().color(QPalette::Highlight);
     angle.setFocus();
