@@ -196,6 +196,8 @@ void Canvas::plot(const Segment& piece, QRgb colour, int width, bool toscreen) {
 void Canvas::sendline(const Segment& s, int pen, QRgb colour) {
     const QPoint origin = screen->origin();
     Sent line{{}, origin, colour};
+    const double longest = std::max(std::fabs(s.x2 - s.x1), std::fabs(s.y2 - s.y1));
+    line.points.reserve(static_cast<std::size_t>(longest + 2) * static_cast<std::size_t>(pen));
     walkline(image.width(), image.height(), s.x1, s.y1, s.x2, s.y2, pen, [&](int x, int y) {
         line.points.push_back(
             {static_cast<std::int16_t>(x + origin.x()), static_cast<std::int16_t>(y + origin.y())});
