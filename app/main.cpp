@@ -1,8 +1,8 @@
 #include <QApplication>
 
 #include "app/program.h"
-#include "fresnel/feature.h"
 #include "classroom/classroom.h"
+#include "fresnel/feature.h"
 #include "platform/qt/qttoolkit.h"
 
 int main(int argc, char* argv[]) {

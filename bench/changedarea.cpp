@@ -92,7 +92,8 @@ private:
                     continue;
                 }
                 const int first = column;
-                while (column < columns && dirty[static_cast<std::size_t>(row) * columns + column]) {
+                while (column < columns &&
+                       dirty[static_cast<std::size_t>(row) * columns + column]) {
                     dirty[static_cast<std::size_t>(row) * columns + column] = false;
                     ++column;
                 }

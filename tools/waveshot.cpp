@@ -21,8 +21,8 @@
 #include <string>
 
 #include "app/program.h"
-#include "fresnel/feature.h"
 #include "classroom/classroom.h"
+#include "fresnel/feature.h"
 #include "platform/qt/qttoolkit.h"
 
 namespace {
