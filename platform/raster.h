@@ -2,19 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstddef>
-#include <cstdint>
 #include <utility>
 
 namespace platform {
-
-// 32-bit pixels, row after row.
-struct Pixels {
-    std::uint32_t* bits;
-    int width;
-    int height;
-    std::ptrdiff_t stride;  // pixels from one row to the next
-};
 
 namespace detail {
 
@@ -67,9 +57,5 @@ void walkline(int columns, int rows, double x1, double y1, double x2, double y2,
         detail::walk(y1, x1, y2, x2, rows, width, [&](int y, int x) { inside(x, y); });
     }
 }
-
-// The same line set into target in one pixel value.
-void rasterline(const Pixels& target, double x1, double y1, double x2, double y2,
-                std::uint32_t pixel, int width);
 
 }  // namespace platform

@@ -204,9 +204,8 @@ TEST_F(QtSurface, CutLinesLookLikeUncutOnes) {
 
             QImage uncut(picture.size(), QImage::Format_ARGB32_Premultiplied);
             uncut.fill(Qt::transparent);
-            rasterline({reinterpret_cast<std::uint32_t*>(uncut.bits()), uncut.width(),
-                        uncut.height(), uncut.bytesPerLine() / 4},
-                       line.x1(), line.y1(), line.x2(), line.y2(), QColor(Qt::red).rgba(), width);
+            walkline(uncut.width(), uncut.height(), line.x1(), line.y1(), line.x2(), line.y2(),
+                     width, [&](int x, int y) { uncut.setPixelColor(x, y, Qt::red); });
             // The cut ends may round a sample the other way, never further.
             EXPECT_TRUE(withinapixel(picture, uncut)) << "width " << width << " from " << line.x1();
             EXPECT_TRUE(withinapixel(uncut, picture)) << "width " << width << " from " << line.x1();

@@ -15,7 +15,9 @@ struct Grid {
         : width(width), height(height), bits(static_cast<std::size_t>(width) * height, 0) {}
 
     void line(double x1, double y1, double x2, double y2, int thickness = 1) {
-        platform::rasterline({bits.data(), width, height, width}, x1, y1, x2, y2, 1, thickness);
+        platform::walkline(width, height, x1, y1, x2, y2, thickness, [&](int x, int y) {
+            bits[(static_cast<std::size_t>(y) * width) + x] = 1;
+        });
     }
     std::string rows() const {
         std::string out;
