@@ -180,16 +180,9 @@ void Canvas::plot(const Segment& piece, QRgb colour, int width, bool toscreen) {
         return;
     }
     settle();  // the lines sent before come first
-    const auto write = [&](auto* bits, auto value) {
-        const std::ptrdiff_t stride = image.bytesPerLine() / static_cast<int>(sizeof(*bits));
-        walkline(image.width(), image.height(), s.x1, s.y1, s.x2, s.y2, pen,
-                 [&](int x, int y) { bits[y * stride + x] = value; });
-    };
-    if (const auto index = indexof(colour)) {
-        write(reinterpret_cast<std::uint8_t*>(image.bits()), *index);
-    } else {
-        write(reinterpret_cast<std::uint32_t*>(image.bits()), colour);
-    }
+    paint(colour, [&](const auto& set) {
+        walkline(image.width(), image.height(), s.x1, s.y1, s.x2, s.y2, pen, set);
+    });
     requestrepaint();
 }
 
@@ -218,17 +211,10 @@ void Canvas::sendline(const Segment& s, int pen, QRgb colour) {
 void Canvas::commit(std::vector<Sent>& lines) {
     for (const Sent& line : lines) {
         if (line.superseded) continue;
-        const auto write = [&](auto* bits, auto value) {
-            const std::ptrdiff_t stride = image.bytesPerLine() / static_cast<int>(sizeof(*bits));
-            for (const ScreenPoint p : line.points) {
-                bits[(p.y - line.origin.y()) * stride + (p.x - line.origin.x())] = value;
-            }
-        };
-        if (const auto index = indexof(line.colour)) {
-            write(reinterpret_cast<std::uint8_t*>(image.bits()), *index);
-        } else {
-            write(reinterpret_cast<std::uint32_t*>(image.bits()), line.colour);
-        }
+        paint(line.colour, [&](const auto& set) {
+            for (const ScreenPoint p : line.points)
+                set(p.x - line.origin.x(), p.y - line.origin.y());
+        });
     }
     lines.clear();
 }
@@ -268,6 +254,21 @@ std::size_t Canvas::PointsHash::operator()(const Points& points) const {
     if (points.size == 0) return 0;
     return points.size ^ (pack(0) * 0x9E3779B97F4A7C15ULL) ^ (pack(points.size / 2) << 7) ^
            (pack(points.size - 1) * 0xC2B2AE3D27D4EB4FULL);
+}
+
+// Gives pixels(set) a set(x, y) that puts colour into the picture, in
+// whichever form the picture keeps its pixels.
+template <typename Pixels>
+void Canvas::paint(QRgb colour, const Pixels& pixels) {
+    const auto into = [&](auto* bits, auto value) {
+        const std::ptrdiff_t stride = image.bytesPerLine() / static_cast<int>(sizeof(*bits));
+        pixels([&](int x, int y) { bits[y * stride + x] = value; });
+    };
+    if (const auto index = indexof(colour)) {
+        into(reinterpret_cast<std::uint8_t*>(image.bits()), *index);
+    } else {
+        into(reinterpret_cast<std::uint32_t*>(image.bits()), colour);
+    }
 }
 
 std::optional<std::uint8_t> Canvas::indexof(QRgb colour) {

@@ -134,6 +134,8 @@ private:
     int devicewidth(int width) const;
     void plot(const Segment& piece, QRgb colour, int width, bool toscreen);
     void sendline(const Segment& s, int pen, QRgb colour);
+    template <typename Pixels>
+    void paint(QRgb colour, const Pixels& pixels);
     // The picture's byte for a colour while it keeps a table of them.
     std::optional<std::uint8_t> indexof(QRgb colour);
     void fitscale();
