@@ -1,8 +1,6 @@
 // Runs the program's start-up and handlers against the recording toolkit,
 // driven by a script on standard input, and prints every drawing operation.
 
-#include <QLocale>
-#include <QString>
 #include <array>
 #include <charconv>
 #include <cstdio>
@@ -15,6 +13,7 @@
 
 #include "app/program.h"
 #include "optics/fresnel.h"
+#include "platform/format.h"
 #include "platform/recording.h"
 
 namespace {
@@ -96,15 +95,14 @@ double real(std::istringstream& args, const std::string& command, double min, do
     return value + 0.0;
 }
 
-// Only names that Qt knows as they are written: an unknown one would quietly
-// fall back to the C locale's decimal mark.
-QLocale knownlocale(const std::string& name) {
-    const QString qname = QString::fromStdString(name);
-    const QLocale locale(qname);
-    if (name != "C" && locale.name() != qname) {
+// Only names known as they are written: an unknown one would quietly fall
+// back to the C locale's decimal mark.
+std::string knowndecimalmark(const std::string& name) {
+    auto mark = platform::decimalmarkof(name);
+    if (!mark) {
         fail("unknown locale '" + name + "' (names such as el_GR, de_DE, en_US, C)");
     }
-    return locale;
+    return *mark;
 }
 
 bool Trace::run(const std::string& command, std::istringstream& args) {
@@ -117,7 +115,7 @@ bool Trace::run(const std::string& command, std::istringstream& args) {
         return true;
     }
     if (command == "locale") {
-        decimalmark = knownlocale(token(args)).decimalPoint().toStdString();
+        decimalmark = knowndecimalmark(token(args));
         return true;
     }
     if (command == "start") {
