@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
@@ -23,7 +22,6 @@
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QStyleOptionComplex>
-#include <algorithm>
 
 #include "classroom/access.h"
 #include "classroom/help.h"
@@ -59,13 +57,6 @@ public:
     }
 };
 
-template <typename T>
-T& child(QWidget& window, const char* name) {
-    auto* found = window.findChild<T*>(QLatin1String(name));
-    if (found == nullptr) qFatal("classroom: no control named %s", name);
-    return *found;
-}
-
 QLabel& caption(QWidget& window, const QString& text) {
     auto* label = new QLabel(&window);
     label->setTextFormat(Qt::PlainText);
@@ -73,13 +64,6 @@ QLabel& caption(QWidget& window, const QString& text) {
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return *label;
-}
-
-// The number a read-out ends with, as shown.
-QString valueof(const QString& readout) {
-    const auto at =
-        std::max(readout.lastIndexOf(QLatin1Char('=')), readout.lastIndexOf(QLatin1Char(' ')));
-    return readout.mid(at + 1).trimmed();
 }
 
 QString pairtext(const optics::MediaPair& pair, int value, const std::string& mark) {
@@ -96,10 +80,7 @@ struct Classroom::Parts {
     platform::QtDrawingWindow* rixo = nullptr;
     platform::QtFormWindow* rixotext = nullptr;
     QPointer<platform::Canvas> canvas;
-    platform::QtTimer* timer = nullptr;
     int fastestms = 16;
-    QScrollBar* prosptosi = nullptr;
-    QScrollBar* n1overn2 = nullptr;
     QCheckBox* kathetos = nullptr;
     QScrollBar* taxytita = nullptr;
     QComboBox* ylika = nullptr;
@@ -110,6 +91,7 @@ struct Classroom::Parts {
     QPointer<HelpWindow> help;
     std::optional<optics::MediaSwap> swap;
     std::optional<Drawn> drawn;
+    rays::Readouts readouts;
     float worldwidth = 0;
     float worldheight = 0;
     Chooser chooser;
@@ -117,8 +99,8 @@ struct Classroom::Parts {
     PrintSetup printsetup;
 };
 
-Classroom::Classroom(platform::QtToolkit& toolkit)
-    : toolkit(toolkit), parts(std::make_unique<Parts>()) {}
+Classroom::Classroom(platform::QtToolkit& toolkit, app::Program& program)
+    : toolkit(toolkit), program(program), parts(std::make_unique<Parts>()) {}
 
 Classroom::~Classroom() {
     if (parts->canvas != nullptr) parts->canvas->setoverlay(nullptr);
@@ -138,17 +120,13 @@ void Classroom::setprintsetup(PrintSetup setup) {
 
 void Classroom::loaded() {
     Parts& p = *parts;
-    p.rixo = toolkit.drawingwindow("rixo");
-    p.rixotext = toolkit.formwindow("rixotext");
+    p.rixo = toolkit.qtwindow(program.drawingwindow());
+    p.rixotext = toolkit.qtwindow(program.controlswindow());
     if (p.rixo == nullptr || p.rixotext == nullptr)
-        qFatal("classroom: the two windows are missing");
+        qFatal("classroom: the two windows are not Qt windows of this toolkit");
     p.canvas = &p.rixo->canvas();
-    p.timer = p.rixo->timer("Timer1");
-    if (p.timer == nullptr) qFatal("classroom: no animation timer");
-    p.fastestms = p.timer->interval();
-    p.prosptosi = &child<QScrollBar>(*p.rixotext, "prosptosi");
-    p.n1overn2 = &child<QScrollBar>(*p.rixotext, "n1overn2");
-    p.swap.emplace(p.n1overn2->minimum(), p.n1overn2->maximum());
+    p.fastestms = program.pace();
+    p.swap.emplace(app::Program::ratiorange.min, app::Program::ratiorange.max);
     p.marks = std::make_unique<Marks>(*p.canvas);
     p.canvas->setoverlay(p.marks.get());
     addcontrols();
@@ -190,9 +168,8 @@ void Classroom::addcontrols() {
                      "Ρυθμίζει πόσο συχνά προχωρά η κίνηση, από ένα βήμα το δευτερόλεπτο "
                      "έως την κανονική ταχύτητα"},
                     {720, y, 1695, 375});
-    QObject::connect(p.taxytita, &QScrollBar::valueChanged, p.taxytita, [this](int level) {
-        parts->timer->setinterval(paceinterval(level, parts->fastestms));
-    });
+    QObject::connect(p.taxytita, &QScrollBar::valueChanged, p.taxytita,
+                     [this](int level) { program.setpace(paceinterval(level, parts->fastestms)); });
     y += 375 + 240;
 
     form.addcontrol(caption(form, QStringLiteral("ΥΛΙΚΑ")),
@@ -201,8 +178,7 @@ void Classroom::addcontrols() {
     y += 255;
     p.ylika = new QComboBox(&form);
     p.ylika->addItem(QString());
-    const int lowest = p.n1overn2->minimum();
-    const int highest = p.n1overn2->maximum();
+    const auto [lowest, highest] = app::Program::ratiorange;
     for (const optics::MediaPair& pair : optics::mediapairs()) {
         p.ylika->addItem(pairtext(pair, optics::ratiovalue(pair, lowest, highest), mark));
     }
@@ -213,9 +189,9 @@ void Classroom::addcontrols() {
     QObject::connect(p.ylika, &QComboBox::activated, p.ylika, [this, lowest, highest](int index) {
         if (index > 0) {
             const auto& pair = optics::mediapairs()[static_cast<std::size_t>(index - 1)];
-            parts->n1overn2->setValue(optics::ratiovalue(pair, lowest, highest));
+            program.setratio(optics::ratiovalue(pair, lowest, highest));
         }
-        showmedia(parts->n1overn2->value());
+        showmedia(program.ratio());
     });
     y += 375 + 60;
 
@@ -236,10 +212,9 @@ void Classroom::addcontrols() {
                     {"antistrofi", "Αντιστροφή μέσων",
                      "Ανταλλάσσει το πάνω και το κάτω μέσο: ο λόγος n2/n1 γίνεται 1/(n2/n1)"},
                     {720, y, 2415, 375});
-    QObject::connect(p.antistrofi, &QPushButton::clicked, p.antistrofi, [this] {
-        parts->n1overn2->setValue(parts->swap->swapped(parts->n1overn2->value()));
-    });
-    showmedia(p.n1overn2->value());
+    QObject::connect(p.antistrofi, &QPushButton::clicked, p.antistrofi,
+                     [this] { program.setratio(parts->swap->swapped(program.ratio())); });
+    showmedia(program.ratio());
 }
 
 void Classroom::addcommands() {
@@ -277,7 +252,7 @@ void Classroom::addcommands() {
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), p.rixotext);
     QObject::connect(f1, &QShortcut::activated, f1, [this] { help(); });
 
-    p.projector = new Projector(*p.rixo, *p.prosptosi, *p.n1overn2, [this] {
+    p.projector = new Projector(*p.rixo, program, [this] {
         parts->provoli->setChecked(parts->projector->on());
         projectorreadouts();
     });
@@ -289,7 +264,12 @@ void Classroom::details() {
 
     auto* mark = new FocusMark;
     mark->setParent(p.rixotext);
-    for (QScrollBar* bar : p.rixotext->findChildren<QScrollBar*>()) bar->setStyle(mark);
+    for (QScrollBar* bar : p.rixotext->findChildren<QScrollBar*>()) {
+        bar->setStyle(mark);
+        // The ratio's bar holds n2/n1 in hundredths: a screen reader says n2/n1.
+        const auto [lowest, highest] = app::Program::ratiorange;
+        if (bar->minimum() == lowest && bar->maximum() == highest) announcescaled(*bar, 100);
+    }
 
     // Room for every control, never more than the place the window was given.
     QRect extent;
@@ -303,12 +283,12 @@ void Classroom::details() {
     announceas(*p.rixotext, QAccessible::Window);
     p.canvas->setAccessibleName(QStringLiteral("Εικόνα των κυμάτων"));
     announceas(*p.canvas, QAccessible::Graphic);
-    announcescaled(*p.n1overn2, 100);
 }
 
 void Classroom::changed(app::Event event, const app::Snapshot& snapshot) {
     Parts& p = *parts;
     if (p.marks == nullptr) return;
+    p.readouts = snapshot.readouts;
     const Drawn drawn = drawnby(event, snapshot);
     // A step changes no control, and most draw at the angles of the one before.
     if (event == app::Event::step && p.drawn == drawn) return;
@@ -332,7 +312,8 @@ void Classroom::showmarks() {
 
 void Classroom::showmedia(int n1overn2) {
     Parts& p = *parts;
-    const auto pair = optics::pairfor(n1overn2, p.n1overn2->minimum(), p.n1overn2->maximum());
+    const auto pair =
+        optics::pairfor(n1overn2, app::Program::ratiorange.min, app::Program::ratiorange.max);
     const int index = pair ? static_cast<int>(*pair) + 1 : 0;
     if (p.ylika->currentIndex() != index) p.ylika->setCurrentIndex(index);
 }
@@ -344,17 +325,21 @@ void Classroom::projectorreadouts() {
 }
 
 QStringList Classroom::readouts() const {
-    QWidget& form = *parts->rixotext;
-    const auto label = [&](const char* name) { return child<QLabel>(form, name).text(); };
-    QStringList lines{
-        QStringLiteral("ΓΩΝΙΑ ΠΡΟΣΠΤΩΣΗΣ ") + valueof(child<QLineEdit>(form, "Text1").text()) +
-            QStringLiteral("°"),
-        QStringLiteral("n2/n1 = ") + valueof(label("Label4")),
-        QStringLiteral("ΑΝΑΚΛΩΜΕΝΟ ") + valueof(label("Label1")) + QStringLiteral(" %"),
-        QStringLiteral("ΔΙΑΘΛΩΜΕΝΟ ") + valueof(label("Label2")) + QStringLiteral(" %"),
+    const rays::Readouts& r = parts->readouts;
+    const std::string mark = toolkit.decimalmark();
+    // As the controls window shows them.
+    const auto number = [&](double value, const char* pattern) {
+        return platform::qstring(platform::Format(value, pattern, mark));
     };
-    if (!child<QLabel>(form, "Label5").isHidden()) {
-        lines << QStringLiteral("ΚΡΙΣΙΜΗ ΓΩΝΙΑ ") + valueof(label("Label5")) + QStringLiteral("°");
+    QStringList lines{
+        QStringLiteral("ΓΩΝΙΑ ΠΡΟΣΠΤΩΣΗΣ ") + number(r.incidence, "0") + QStringLiteral("°"),
+        QStringLiteral("n2/n1 = ") + number(r.ratio, "0.00"),
+        QStringLiteral("ΑΝΑΚΛΩΜΕΝΟ ") + number(r.reflected, "0.00") + QStringLiteral(" %"),
+        QStringLiteral("ΔΙΑΘΛΩΜΕΝΟ ") + number(r.refracted, "0.00") + QStringLiteral(" %"),
+    };
+    if (r.critical) {
+        lines << QStringLiteral("ΚΡΙΣΙΜΗ ΓΩΝΙΑ ") + number(*r.critical, "0.00") +
+                     QStringLiteral("°");
     }
     return lines;
 }

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/observer.h"
+#include "app/program.h"
 #include "platform/qt/qttoolkit.h"
 
 class QPrinter;
@@ -22,7 +23,7 @@ class Projector;
 // screen reader and the window manager are told.
 class Classroom final : public app::Observer {
 public:
-    explicit Classroom(platform::QtToolkit& toolkit);
+    Classroom(platform::QtToolkit& toolkit, app::Program& program);
     ~Classroom() override;
     Classroom(const Classroom&) = delete;
     Classroom& operator=(const Classroom&) = delete;
@@ -60,6 +61,7 @@ private:
     void complain(const QString& message);
 
     platform::QtToolkit& toolkit;
+    app::Program& program;
     std::unique_ptr<Parts> parts;
 };
 

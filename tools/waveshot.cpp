@@ -228,7 +228,7 @@ int main(int argc, char* argv[]) {
     platform::QtToolkit toolkit;
     app::Program program(toolkit);
     fresnel::Feature feature(toolkit, program);
-    classroom::Classroom classroom(toolkit);
+    classroom::Classroom classroom(toolkit, program);
     program.addobserver(classroom);
     program.Main();
     // The script runs inside the program's event loop, so 'menu end' quits it

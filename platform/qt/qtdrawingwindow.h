@@ -21,9 +21,9 @@ public:
     bool enabled() const override { return timer.isActive(); }
     void setenabled(bool enabled) override;
     QString name() const { return timer.objectName(); }
-    // How often it ticks, never under 16 ms; a stopped timer stays stopped.
-    int interval() const { return timer.interval(); }
-    void setinterval(int intervalms);
+    // Never under 16 ms.
+    int interval() const override { return timer.interval(); }
+    void setinterval(int intervalms) override;
 
 private:
     QTimer timer;

@@ -65,6 +65,20 @@ QtFormWindow* QtToolkit::formwindow(const std::string& name) const {
     return nullptr;
 }
 
+QtDrawingWindow* QtToolkit::qtwindow(const DrawingWindow& window) const {
+    for (const auto& made : drawings) {
+        if (static_cast<const DrawingWindow*>(made.get()) == &window) return made.get();
+    }
+    return nullptr;
+}
+
+QtFormWindow* QtToolkit::qtwindow(const FormWindow& window) const {
+    for (const auto& made : forms) {
+        if (static_cast<const FormWindow*>(made.get()) == &window) return made.get();
+    }
+    return nullptr;
+}
+
 void QtToolkit::End() {
     for (const auto& window : drawings) window->stoptimers();
     for (const auto& window : drawings) window->hide();

@@ -31,6 +31,9 @@ public:
     // The window made with that name, for features that add to it; nullptr if none.
     QtDrawingWindow* drawingwindow(const std::string& name) const;
     QtFormWindow* formwindow(const std::string& name) const;
+    // The Qt window behind one this toolkit made, for a view to add to it; nullptr for any other.
+    QtDrawingWindow* qtwindow(const DrawingWindow& window) const;
+    QtFormWindow* qtwindow(const FormWindow& window) const;
 
 private:
     TwipScale twips;

@@ -62,7 +62,7 @@ struct Lesson {
     Lesson() {
         toolkit = std::make_unique<platform::QtToolkit>(testing_support::testscreen());
         program = std::make_unique<app::Program>(*toolkit);
-        tools = std::make_unique<classroom::Classroom>(*toolkit);
+        tools = std::make_unique<classroom::Classroom>(*toolkit, *program);
         program->addobserver(*tools);
         watch.program = program.get();
         program->addobserver(watch);
