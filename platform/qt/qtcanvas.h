@@ -121,8 +121,11 @@ public:
     // The overlay's look or area has changed.
     void overlaychanged();
 
-    double worldtopixelx(double x) const { return (x - scale.x1) * kx; }
-    double worldtopixely(double y) const { return (y - scale.y1) * ky; }
+    // One scale across and down, so that angles stay true: the world's middle
+    // lies at the canvas's middle and the world covers the whole canvas; on a
+    // canvas of another shape than the world's, two of its edges lie beyond.
+    double worldtopixelx(double x) const { return leftx + (x - scale.x1) * kx; }
+    double worldtopixely(double y) const { return topy + (y - scale.y1) * ky; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -174,6 +177,13 @@ private:
     World scale;
     double kx = 1;
     double ky = 1;
+    double leftx = 0;  // where the world's x1 and y1 lie on the canvas
+    double topy = 0;
+    // The mapping the picture was drawn at, for a picture that is stretched.
+    struct Mapping {
+        double kx, ky, leftx, topy;
+    };
+    Mapping pictured{1, 1, 0, 0};
 
     QColor back = Qt::white;
     int penwidth = 1;

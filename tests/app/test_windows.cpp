@@ -380,10 +380,16 @@ TEST_F(Windows, EveryColourKeepsItsValue) {
     trigger("Endof");
     canvas->Cls();
     const auto& s = program->simulation();
+    // The world's y at the middle of a row of pixels.
+    const auto rowy = [&](double row) {
+        const double top = canvas->worldtopixely(s.worldheight);
+        const double bottom = canvas->worldtopixely(0);
+        return static_cast<float>(s.worldheight * (bottom - (row + 0.5)) / (bottom - top));
+    };
     const int rows = std::min(300, canvas->height());
     for (int row = 0; row < rows; ++row) {
-        const float y = s.worldheight * (1 - (row + 0.5F) / static_cast<float>(canvas->height()));
-        canvas->Line(0, y, s.worldwidth, y, platform::rgb(row % 256, row / 256 * 100, 7));
+        canvas->Line(0, rowy(row), s.worldwidth, rowy(row),
+                     platform::rgb(row % 256, row / 256 * 100, 7));
     }
     const QImage& picture = canvas->picture();
     const int ratio = static_cast<int>(picture.devicePixelRatio());
@@ -393,8 +399,7 @@ TEST_F(Windows, EveryColourKeepsItsValue) {
     // A clear brings back the paper, and the next lines their own colours.
     canvas->Cls();
     EXPECT_EQ(canvas->picture().pixel(5, 0), qRgb(255, 255, 200));
-    const float top = s.worldheight * (1 - 0.5F / static_cast<float>(canvas->height()));
-    canvas->Line(0, top, s.worldwidth, top, platform::rgb(10, 20, 30));
+    canvas->Line(0, rowy(0), s.worldwidth, rowy(0), platform::rgb(10, 20, 30));
     EXPECT_EQ(canvas->picture().pixel(5, 0), qRgb(10, 20, 30));
     EXPECT_EQ(canvas->picture().pixel(5, 2 * ratio), qRgb(255, 255, 200));
 }
