@@ -17,7 +17,9 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QWindow>
+#include <cmath>
 #include <memory>
+#include <numbers>
 
 #include "app/program.h"
 #include "platform/qt/qtcanvas.h"
@@ -72,6 +74,19 @@ protected:
             }
         }
         return n;
+    }
+
+    // The canvas as the screen shows it: grabbed from the X server on X, else
+    // as Qt paints it.
+    QImage shown() const {
+        if (QGuiApplication::platformName() != "xcb") {
+            return canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        }
+        const QPoint corner = canvas->mapTo(rixo, QPoint(0, 0));
+        return rixo->screen()
+            ->grabWindow(rixo->winId(), corner.x(), corner.y(), canvas->width(), canvas->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
     }
 
     std::unique_ptr<platform::QtToolkit> toolkit;
@@ -442,6 +457,58 @@ TEST_F(Windows, LinesPassUnderAnOverlay) {
     QTest::qWait(100);
     shown = canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(count(shown, inside, qRgb(255, 0, 255)), 0);
+}
+
+// The angle from the vertical of the leftmost line in colour over rows
+// first to last, fitted through one pixel a row; NaN if too few rows show it.
+double leftmostangle(const QImage& image, QRgb colour, int first, int last) {
+    double n = 0, sy = 0, sx = 0, syy = 0, sxy = 0;
+    const int step = first < last ? 1 : -1;
+    for (int y = first; y != last; y += step) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != colour) continue;
+            n += 1;
+            sy += y;
+            sx += x;
+            syy += double(y) * y;
+            sxy += double(x) * y;
+            break;
+        }
+    }
+    if (n < 20) return std::nan("");
+    const double slope = (n * sxy - sx * sy) / (n * syy - sy * sy);
+    return std::atan(std::fabs(slope)) * 180 / std::numbers::pi;
+}
+
+// The rays of the diagram, measured on the screen, make the angles of the
+// physics with the normal, in the window and in full screen alike.
+TEST_F(Windows, DrawnRaysMakeTheirTrueAngles) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(rixo));
+    trigger("Endof");
+    find<QScrollBar>("prosptosi")->setValue(40);  // at 1.50: refracted at 25.37 degrees
+    const double incident = 40;
+    const double refracted =
+        std::asin(std::sin(incident * std::numbers::pi / 180) / 1.5) * 180 / std::numbers::pi;
+    const QRgb ink = canvas->palette().color(QPalette::ButtonText).rgb();
+    const auto measure = [&](const char* where) {
+        QTest::qWait(200);
+        const QImage image = shown();
+        const int h = image.height();
+        // The first ray meets the boundary in the middle; its neighbours lie to
+        // its right, above and below.
+        EXPECT_NEAR(leftmostangle(image, ink, h / 2 - 3, h / 2 - h * 2 / 5), incident, 0.5)
+            << where;
+        EXPECT_NEAR(leftmostangle(image, ink, h / 2 + 3, h / 2 + h * 2 / 5), refracted, 0.5)
+            << where;
+    };
+    measure("in the window");
+
+    auto* drawing = toolkit->drawingwindow("rixo");
+    drawing->setfullscreen(true);
+    const QSize screen = rixo->screen()->geometry().size();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return canvas->width() == screen.width(); }, 5000));
+    measure("in full screen");
+    drawing->setfullscreen(false);
 }
 
 TEST_F(Windows, PictureFollowsTheDevicePixelRatio) {
