@@ -427,6 +427,23 @@ void Canvas::paintEvent(QPaintEvent* event) {
     }
 }
 
+void Canvas::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    QWindow* handle = window()->windowHandle();
+    if (screen == nullptr || handle == nullptr || handle == watched) return;
+    if (watched != nullptr) watched->removeEventFilter(this);
+    watched = handle;
+    watched->installEventFilter(this);
+}
+
+bool Canvas::eventFilter(QObject* watchedobject, QEvent* event) {
+    // Qt refills an exposed area from its backing store, which has never seen
+    // the lines sent straight to the screen: the canvas paints it afresh from
+    // its picture first, in the same pass.
+    if (watchedobject == watched && event->type() == QEvent::Expose) update();
+    return QWidget::eventFilter(watchedobject, event);
+}
+
 void Canvas::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     fitscale();

@@ -3,8 +3,10 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <QPointer>
 #include <QRegion>
 #include <QWidget>
+#include <QWindow>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -130,6 +132,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void line(float x1, float y1, float x2, float y2, const QColor& colour);
@@ -199,7 +203,8 @@ private:
     std::vector<Sent> previous;                                // in the batch before
     std::unordered_map<Points, Sent*, PointsHash> sentbefore;  // previous, by their pixels
     const Overlay* overlay = nullptr;
-    QRegion overlayarea;  // as last painted
+    QRegion overlayarea;        // as last painted
+    QPointer<QWindow> watched;  // the window whose exposures repaint the canvas
 };
 
 }  // namespace platform

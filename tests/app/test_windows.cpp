@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QWindow>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <numbers>
 
@@ -387,6 +388,95 @@ TEST_F(Windows, StepsDrawOnTheScreenWhatThePictureHolds) {
     EXPECT_EQ(differ, 0);
     // And the lines are there to compare.
     EXPECT_GT(count(held, held.rect(), rgb(0, 0, 255)), 100);
+}
+
+// The pixels where the screen differs from the canvas's own picture.
+int differences(const QImage& shown, const QImage& picture) {
+    QImage held = picture.convertToFormat(QImage::Format_RGB32);
+    if (shown.size() != held.size()) return shown.width() * shown.height();
+    int differ = 0;
+    for (int y = 0; y < held.height(); ++y) {
+        for (int x = 0; x < held.width(); ++x) differ += shown.pixel(x, y) != held.pixel(x, y);
+    }
+    return differ;
+}
+
+// Another window over the stopped picture, the drawing window taken off the
+// screen and put back: whatever the screen repaints is the picture's own.
+TEST_F(Windows, ScreenKeepsThePictureAfterBeingCovered) {
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "X only";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(rixo));
+    const bool managed = xprop(0, "_NET_SUPPORTING_WM_CHECK").contains("window id");
+    const auto settled = [&] {
+        QTest::qWait(300);  // the server has drawn what it was sent and the repaints are done
+        return differences(shown(), canvas->picture());
+    };
+    const auto cover = [&] {
+        QWidget other(nullptr,
+                      Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+        other.setPalette(QPalette(Qt::darkGreen));
+        other.setAutoFillBackground(true);
+        const QRect place(canvas->mapToGlobal(QPoint(canvas->width() / 4, canvas->height() / 4)),
+                          canvas->size() / 2);
+        other.setGeometry(place);
+        other.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&other));
+        QTest::qWait(200);
+        other.hide();
+    };
+    const auto offandon = [&] {
+        if (managed) {
+            rixo->showMinimized();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !rixo->windowHandle()->isExposed(); }, 3000));
+            rixo->showNormal();
+        } else {
+            rixo->hide();
+            rixo->show();
+        }
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(rixo));
+    };
+    // Onto the next screen and back, where there is one.
+    const auto otherscreen = [&] {
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        if (screens.size() < 2) return;
+        QScreen* home = rixo->screen();
+        QScreen* other = screens[(screens.indexOf(home) + 1) % screens.size()];
+        const QPoint from = rixo->pos();
+        rixo->move(other->geometry().topLeft() + QPoint(20, 20));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return rixo->screen() == other; }, 3000));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(rixo));
+        QTest::qWait(300);
+        EXPECT_EQ(differences(shown(), canvas->picture()), 0) << "on the other screen";
+        rixo->move(from);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return rixo->screen() == home; }, 3000));
+    };
+    struct Case {
+        const char* picture;
+        const char* command;
+        const char* what;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"the stopped animation", "Endof", "covered", cover},
+        {"the ray diagram", "aktina", "covered", cover},
+        {"the stopped animation", "Endof", "taken off the screen", offandon},
+        {"the ray diagram", "aktina", "taken off the screen", offandon},
+        {"the ray diagram", "aktina", "moved to another screen", otherscreen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.picture) + ", " + c.what);
+        trigger("TIMERSTART");
+        waitfortick(400);
+        trigger(c.command);
+        ASSERT_EQ(settled(), 0) << "before";
+        c.act();
+        EXPECT_EQ(settled(), 0);
+        const QImage held = canvas->picture().convertToFormat(QImage::Format_RGB32);
+        EXPECT_GT(
+            count(held, held.rect(), rgb(255, 250, 0)) + count(held, held.rect(), rgb(255, 255, 0)),
+            100)
+            << "no fronts to lose";
+    }
 }
 
 // The picture keeps a byte a pixel while it has few colours; a 257th colour
