@@ -115,9 +115,16 @@ void Canvas::Scale(float x1, float y1, float x2, float y2) {
 
 void Canvas::fitscale() {
     scale = world.value_or(World{0, 0, double(width()), double(height())});
-    // An empty world gives infinite factors; Line then drops everything.
-    kx = width() / (scale.x2 - scale.x1);
-    ky = height() / (scale.y2 - scale.y1);
+    const double across = scale.x2 - scale.x1;
+    const double down = scale.y2 - scale.y1;
+    // The larger of the two scales that would fit the world to the canvas,
+    // so that the world fills it. An empty world gives infinite factors;
+    // Line then drops everything.
+    const double k = std::max(std::fabs(width() / across), std::fabs(height() / down));
+    kx = std::copysign(k, across);
+    ky = std::copysign(k, down);
+    leftx = (width() - across * kx) / 2;
+    topy = (height() - down * ky) / 2;
 }
 
 void Canvas::Cls() {
@@ -299,15 +306,22 @@ void Canvas::fitpicture() {
     if (!image.isNull() && image.size() == pixels && image.devicePixelRatio() == ratio) return;
     settle();
     const QImage before = std::exchange(image, QImage(pixels, QImage::Format_RGB32));
+    const Mapping old = pictured;
     image.setDevicePixelRatio(ratio);
     compose();
     if (!strokes.complete()) {
         // Too many lines to draw again: the old picture, stretched, in as
-        // many colours as that takes.
+        // many colours as that takes, its world where the world lies now.
         image = image.convertToFormat(QImage::Format_RGB32);
+        const auto place = [&](QPointF at) {
+            return QPointF(leftx + (at.x() - old.leftx) / old.kx * kx,
+                           topy + (at.y() - old.topy) / old.ky * ky);
+        };
+        if (before.isNull()) return;
+        const QSizeF size = QSizeF(before.size()) / before.devicePixelRatio();
         QPainter painter(&image);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(image.size()) / ratio), before);
+        painter.drawImage(QRectF(place({0, 0}), place({size.width(), size.height()})), before);
         return;
     }
     const std::vector<Strokes::Stroke> drawn = strokes.list();
@@ -322,6 +336,7 @@ void Canvas::fitpicture() {
 
 void Canvas::compose() {
     dropsent();
+    pictured = {kx, ky, leftx, topy};
     if (image.isNull()) return;  // composed when first needed
     // Kept for Cls, which then costs a copy, not a repaint of the band.
     QImage full(image.size(), QImage::Format_RGB32);
@@ -410,6 +425,23 @@ void Canvas::paintEvent(QPaintEvent* event) {
         painter.setClipRegion(event->region());
         overlay->paint(painter);
     }
+}
+
+void Canvas::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    QWindow* handle = window()->windowHandle();
+    if (screen == nullptr || handle == nullptr || handle == watched) return;
+    if (watched != nullptr) watched->removeEventFilter(this);
+    watched = handle;
+    watched->installEventFilter(this);
+}
+
+bool Canvas::eventFilter(QObject* watchedobject, QEvent* event) {
+    // Qt refills an exposed area from its backing store, which has never seen
+    // the lines sent straight to the screen: the canvas paints it afresh from
+    // its picture first, in the same pass.
+    if (watchedobject == watched && event->type() == QEvent::Expose) update();
+    return QWidget::eventFilter(watchedobject, event);
 }
 
 void Canvas::resizeEvent(QResizeEvent* event) {

@@ -3,8 +3,10 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <QPointer>
 #include <QRegion>
 #include <QWidget>
+#include <QWindow>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -121,12 +123,17 @@ public:
     // The overlay's look or area has changed.
     void overlaychanged();
 
-    double worldtopixelx(double x) const { return (x - scale.x1) * kx; }
-    double worldtopixely(double y) const { return (y - scale.y1) * ky; }
+    // One scale across and down, so that angles stay true: the world's middle
+    // lies at the canvas's middle and the world covers the whole canvas; on a
+    // canvas of another shape than the world's, two of its edges lie beyond.
+    double worldtopixelx(double x) const { return leftx + (x - scale.x1) * kx; }
+    double worldtopixely(double y) const { return topy + (y - scale.y1) * ky; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void line(float x1, float y1, float x2, float y2, const QColor& colour);
@@ -174,6 +181,13 @@ private:
     World scale;
     double kx = 1;
     double ky = 1;
+    double leftx = 0;  // where the world's x1 and y1 lie on the canvas
+    double topy = 0;
+    // The mapping the picture was drawn at, for a picture that is stretched.
+    struct Mapping {
+        double kx, ky, leftx, topy;
+    };
+    Mapping pictured{1, 1, 0, 0};
 
     QColor back = Qt::white;
     int penwidth = 1;
@@ -189,7 +203,8 @@ private:
     std::vector<Sent> previous;                                // in the batch before
     std::unordered_map<Points, Sent*, PointsHash> sentbefore;  // previous, by their pixels
     const Overlay* overlay = nullptr;
-    QRegion overlayarea;  // as last painted
+    QRegion overlayarea;        // as last painted
+    QPointer<QWindow> watched;  // the window whose exposures repaint the canvas
 };
 
 }  // namespace platform

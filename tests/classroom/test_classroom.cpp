@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QWindow>
+#include <cmath>
 #include <memory>
 #include <set>
 
@@ -261,6 +262,24 @@ TEST_F(Classroom, PresetsAndTheSwapMoveTheRatioBarAndRunItsHandlerOnce) {
     }
 }
 
+// The world covers the canvas at one scale across and down, its middle at
+// the canvas's middle, and reaches exactly to two opposite edges.
+void expectfilled(const platform::Canvas& canvas, const optics::State& state) {
+    const double across = canvas.worldtopixelx(1) - canvas.worldtopixelx(0);
+    const double down = canvas.worldtopixely(0) - canvas.worldtopixely(1);
+    EXPECT_GT(across, 0);
+    EXPECT_NEAR(across, down, across * 1e-9);
+    const double left = canvas.worldtopixelx(0);
+    const double right = canvas.worldtopixelx(state.worldwidth);
+    const double top = canvas.worldtopixely(state.worldheight);
+    const double bottom = canvas.worldtopixely(0);
+    EXPECT_NEAR(left + right, canvas.width(), 1e-9);
+    EXPECT_NEAR(top + bottom, canvas.height(), 1e-9);
+    EXPECT_LE(left, 1e-9);
+    EXPECT_LE(top, 1e-9);
+    EXPECT_TRUE(std::fabs(left) < 1e-9 || std::fabs(top) < 1e-9) << left << ", " << top;
+}
+
 TEST_F(Classroom, ProjectorFillsTheScreenAndComesBack) {
     diagramonly();
     run->get<QCheckBox>("kathetos").setChecked(true);
@@ -282,9 +301,8 @@ TEST_F(Classroom, ProjectorFillsTheScreenAndComesBack) {
     EXPECT_TRUE(run->action("provoli").isChecked());
     EXPECT_TRUE(run->rixo->fullscreen());
     EXPECT_GT(canvas.height(), screen.height() * 9 / 10);
-    // The same world, on the whole screen.
-    EXPECT_DOUBLE_EQ(canvas.worldtopixelx(state.worldwidth), canvas.width());
-    EXPECT_DOUBLE_EQ(canvas.worldtopixely(0), canvas.height());
+    // The same world, on the whole screen, at one scale across and down.
+    expectfilled(canvas, state);
     // Drawn again at the new size: only the colours the diagram uses, no
     // blend of a stretched picture; the band below the middle.
     const QImage& picture = canvas.picture();
@@ -336,7 +354,7 @@ TEST_F(Classroom, ProjectorFillsTheScreenAndComesBack) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return run->rixo->frameGeometry() == place; }, 5000));
     EXPECT_FALSE(run->action("provoli").isChecked());
     EXPECT_TRUE(run->tools->marks().readouts().isEmpty());
-    EXPECT_DOUBLE_EQ(canvas.worldtopixelx(state.worldwidth), canvas.width());
+    expectfilled(canvas, state);
     EXPECT_EQ(run->rixo->minimumSize(), run->rixo->maximumSize());
     // Out of projector mode the arrows are no longer taken.
     QTest::keyClick(run->rixo, Qt::Key_Right);
