@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/observer.h"
+#include "classroom/picture.h"
 #include "platform/qt/qttoolkit.h"
 
 class QPrinter;
@@ -58,6 +59,8 @@ private:
     void showmedia(int n1overn2);
     void projectorreadouts();
     void complain(const QString& message);
+    // The canvas with its marks, as lines.
+    Drawing drawing() const;
 
     platform::QtToolkit& toolkit;
     std::unique_ptr<Parts> parts;

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -34,6 +35,7 @@
 #include "classroom/pace.h"
 #include "classroom/picture.h"
 #include "classroom/projector.h"
+#include "fulldisk.h"
 #include "platform/qt/qtcanvas.h"
 #include "platform/qt/qttoolkit.h"
 #include "realwindows.h"
@@ -406,6 +408,63 @@ TEST_F(Classroom, PrintGoesToThePrinterItWasGiven) {
     EXPECT_GT(file.size(), 10000);
 }
 
+// A full disk: the old file stays byte for byte, the user hears why in
+// Greek, and no temporary file is left behind, for every kind of file the
+// picture goes to.
+TEST_F(Classroom, FullDiskKeepsTheOldFileAndSaysSo) {
+    if (!testing_support::FullDisk::root()) GTEST_SKIP() << "mounting a small disk needs root";
+    diagramonly();
+    run->get<QCheckBox>("kathetos").setChecked(true);
+    QStringList complaints;
+    run->tools->setcomplaint([&](const QString& message) { complaints << message; });
+    QString target;
+    run->tools->setchooser([&](const QString&) { return target; });
+    run->tools->setprintsetup([&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(target);
+        return true;
+    });
+    const QByteArray old = QByteArray("an older lesson's file ").repeated(600);
+    for (const char* name : {"old.png", "old.jpg", "old.svg", "old.pdf"}) {
+        const char* command = QString(name).endsWith(".pdf") ? "ektyposi" : "apothikefsi";
+        const QTemporaryDir roomy;
+        target = roomy.filePath(name);
+        complaints.clear();
+        run->action(command).trigger();
+        ASSERT_TRUE(complaints.isEmpty()) << complaints.join(' ').toStdString();
+        const qint64 size = QFileInfo(target).size();
+        // No room at all, and room for the file but its last page (or as much
+        // as the small disk has).
+        for (const qint64 left : {qint64(0), std::min((size - 1) / 4096 * 4096, qint64(32768))}) {
+            const std::string which = std::string(name) + " with " + std::to_string(left);
+            testing_support::FullDisk disk;
+            ASSERT_TRUE(disk.ready()) << "tmpfs could not be mounted";
+            target = disk.path(name);
+            QFile file(target);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+            file.close();
+            ASSERT_TRUE(disk.fill(left)) << which;
+            complaints.clear();
+            run->action(command).trigger();
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << which;
+            EXPECT_TRUE(file.readAll() == old) << which;
+            file.close();
+            ASSERT_EQ(complaints.size(), 1) << which;
+            EXPECT_TRUE(complaints[0].contains(target)) << complaints[0].toStdString();
+            EXPECT_TRUE(complaints[0].contains(QString::fromUtf8("χώρος")))
+                << complaints[0].toStdString();
+            EXPECT_EQ(disk.entries(), QStringList({"fill", name})) << which;
+
+            // A new name: no file at all.
+            target = disk.path(QStringLiteral("new-") + name);
+            complaints.clear();
+            run->action(command).trigger();
+            EXPECT_EQ(complaints.size(), 1) << which;
+            EXPECT_EQ(disk.entries(), QStringList({"fill", name})) << which;
+        }
+    }
+}
+
 // The page: the picture across the top keeping its shape, the text below it.
 TEST(PrintedPage, PictureOnTopTextBelow) {
     QImage picture(400, 300, QImage::Format_RGB32);
@@ -414,8 +473,11 @@ TEST(PrintedPage, PictureOnTopTextBelow) {
     page.fill(Qt::white);
     QPainter painter(&page);
     painter.setPen(Qt::black);
-    classroom::printpage(painter, QRectF(0, 0, 800, 1000), picture,
-                         {QStringLiteral("n2/n1 = 1.50"), QStringLiteral("13/12/2026 10:45")});
+    const classroom::Drawing drawing{picture.size(),
+                                     [&](QPainter& p) { p.drawImage(QPointF(0, 0), picture); }};
+    classroom::printpage(
+        painter, QRectF(0, 0, 800, 1000),
+        {drawing, {QStringLiteral("n2/n1 = 1.50"), QStringLiteral("13/12/2026 10:45")}, {}});
     painter.end();
     EXPECT_EQ(page.pixelColor(799, 599), QColor(Qt::red));
     EXPECT_EQ(page.pixelColor(400, 605), QColor(Qt::white));
