@@ -488,7 +488,7 @@ TEST(PrintedPage, PictureOnTopTextBelow) {
     EXPECT_GT(ink, 20);
 }
 
-TEST_F(Classroom, F1ShowsTheGuideGreekFirst) {
+TEST_F(Classroom, F1ShowsTheGuideGreekFirstAndEscClosesIt) {
     for (QWidget* window :
          {static_cast<QWidget*>(run->rixotext), static_cast<QWidget*>(run->rixo)}) {
         testing_support::activate(window);
@@ -507,7 +507,9 @@ TEST_F(Classroom, F1ShowsTheGuideGreekFirst) {
             EXPECT_GE(guide.indexOf(QString::fromUtf8(documented), english), 0) << documented;
             EXPECT_LT(guide.indexOf(QString::fromUtf8(documented)), english) << documented;
         }
-        help->close();
+        testing_support::activate(help);
+        QTest::keyClick(help->findChild<QTextBrowser*>("odigos"), Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !help->isVisible(); }, 5000));
     }
     EXPECT_EQ(run->rixo->findChildren<QWidget*>("voitheia").size(), 1);
 }
