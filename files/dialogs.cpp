@@ -35,9 +35,13 @@ void beside(QWidget& dialog, const QWidget& owner) {
     const QRect window = owner.frameGeometry();
     const QScreen* screen = owner.screen();
     const QRect room = screen != nullptr ? screen->availableGeometry() : window;
-    const QSize size = dialog.frameGeometry().size().boundedTo(room.size());
     const int right = room.right() - window.right();
     const int left = window.left() - room.left();
+    // Narrower, down to what its contents need, if that keeps it off the window.
+    QSize size = dialog.size().boundedTo(room.size());
+    size.setWidth(
+        std::max(std::min(size.width(), std::max(right, left)), dialog.minimumSizeHint().width()));
+    dialog.resize(size);
     const int x = right >= left ? std::min(window.right() + 1, room.right() + 1 - size.width())
                                 : std::max(window.left() - size.width(), room.left());
     const int y = std::clamp(window.top(), room.top(), room.bottom() + 1 - size.height());
