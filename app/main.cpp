@@ -2,6 +2,7 @@
 
 #include "app/program.h"
 #include "classroom/classroom.h"
+#include "classroom/language.h"
 #include "fresnel/feature.h"
 #include "platform/qt/qttoolkit.h"
 
@@ -9,6 +10,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName("wavebend");
     QApplication::setDesktopFileName("io.github.wavebend.Wavebend");
+    classroom::speakuserslanguage(application);
     platform::QtToolkit toolkit;
     app::Program program(toolkit);
     fresnel::Feature feature(toolkit, program);

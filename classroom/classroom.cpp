@@ -7,7 +7,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
 #include <QLocale>
@@ -20,8 +19,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
-#include <QStandardPaths>
 #include <QStyleOptionComplex>
+#include <QTableWidget>
+#include <algorithm>
 
 #include "classroom/access.h"
 #include "classroom/help.h"
@@ -30,6 +30,7 @@
 #include "classroom/pace.h"
 #include "classroom/picture.h"
 #include "classroom/projector.h"
+#include "files/dialogs.h"
 #include "optics/media.h"
 #include "platform/format.h"
 #include "platform/qt/qtcommon.h"
@@ -72,6 +73,30 @@ QString pairtext(const optics::MediaPair& pair, int value, const std::string& ma
            QString::fromUtf8(pair.lower.name.data(), qsizetype(pair.lower.name.size())) +
            QStringLiteral(" (") + platform::qstring(platform::Format(value / 100.0, "0.00", mark)) +
            QStringLiteral(")");
+}
+
+// The FRESNEL window's table, heading first, while the window is open.
+QList<QStringList> fresneltable() {
+    QList<QStringList> rows;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() != QLatin1String("fresnel") || !window->isVisible()) continue;
+        const auto* table = window->findChild<QTableWidget*>(QStringLiteral("fresneltable"));
+        if (table == nullptr) continue;
+        QStringList heading{QStringLiteral("FRESNEL")};
+        for (int c = 0; c < table->columnCount(); ++c) {
+            heading << table->horizontalHeaderItem(c)->text();
+        }
+        rows << heading;
+        for (int r = 0; r < table->rowCount(); ++r) {
+            QStringList row{table->verticalHeaderItem(r)->text()};
+            for (int c = 0; c < table->columnCount(); ++c) {
+                const QTableWidgetItem* cell = table->item(r, c);
+                row << (cell != nullptr ? cell->text() : QString());
+            }
+            rows << row;
+        }
+    }
+    return rows;
 }
 
 }  // namespace
@@ -355,44 +380,81 @@ Projector& Classroom::projector() {
 void Classroom::complain(const QString& message) {
     if (parts->complaint) {
         parts->complaint(message);
-    } else {
-        QMessageBox::warning(parts->rixo, QStringLiteral("wavebend"), message);
+        return;
     }
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("wavebend"), message, QMessageBox::Ok,
+                    parts->rixo);
+    files::beside(box, *parts->rixo);
+    box.exec();
+}
+
+Drawing Classroom::drawing() const {
+    platform::Canvas* canvas = parts->canvas;
+    return {QSizeF(canvas->size()), [canvas](QPainter& painter) { canvas->render(painter); }};
 }
 
 void Classroom::savepicture() {
     Parts& p = *parts;
     const QImage picture = p.canvas->grab().toImage();
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
-    const QString suggested = QDir(folder).filePath(picturename(QDateTime::currentDateTime()));
-    QString path =
-        p.chooser ? p.chooser(suggested)
-                  : QFileDialog::getSaveFileName(p.rixo, QStringLiteral("ΑΠΟΘΗΚΕΥΣΗ ΕΙΚΟΝΑΣ"),
-                                                 suggested, QStringLiteral("Εικόνα PNG (*.png)"));
+    const QString suggested =
+        QDir(files::startfolder()).filePath(picturename(QDateTime::currentDateTime()));
+    QString path;
+    if (p.chooser) {
+        path = p.chooser(suggested);
+    } else {
+        QFileDialog dialog(p.rixo, QStringLiteral("ΑΠΟΘΗΚΕΥΣΗ ΕΙΚΟΝΑΣ"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setNameFilters({QStringLiteral("Εικόνα PNG (*.png)"),
+                               QStringLiteral("Εικόνα JPEG (*.jpg *.jpeg)"),
+                               QStringLiteral("Σχέδιο SVG (*.svg)")});
+        dialog.setDefaultSuffix(QStringLiteral("png"));
+        // A name typed without a suffix takes the chosen kind's.
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                         [&dialog](const QString& filter) {
+                             dialog.setDefaultSuffix(
+                                 filter.contains(QLatin1String("*.jpg"))   ? QStringLiteral("jpg")
+                                 : filter.contains(QLatin1String("*.svg")) ? QStringLiteral("svg")
+                                                                           : QStringLiteral("png"));
+                         });
+        dialog.selectFile(suggested);
+        files::beside(dialog, *p.rixo);
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+            path = dialog.selectedFiles().constFirst();
+        }
+    }
     if (path.isEmpty()) return;
-    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".png");
-    if (const auto failure = savepng(picture, path)) {
-        complain(QStringLiteral("Η εικόνα δεν αποθηκεύτηκε στο %1:\n%2").arg(path, *failure));
+    path = withsuffix(path);
+    files::remember(path);
+    if (const auto failure = classroom::savepicture(path, picture, drawing())) {
+        complain(QStringLiteral("Η εικόνα δεν αποθηκεύτηκε στο %1: %2.\n"
+                                "Αν υπήρχε ήδη αρχείο με αυτό το όνομα, έμεινε όπως ήταν.")
+                     .arg(QDir::toNativeSeparators(path), *failure));
     }
 }
 
 void Classroom::printpicture() {
     Parts& p = *parts;
-    const QImage picture = p.canvas->grab().toImage();
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("wavebend"));
     if (p.printsetup) {
         if (!p.printsetup(printer)) return;
     } else {
         QPrintDialog dialog(&printer, p.rixo);
+        files::beside(dialog, *p.rixo);
         if (dialog.exec() != QDialog::Accepted) return;
     }
+    if (printer.outputFormat() == QPrinter::PdfFormat) files::remember(printer.outputFileName());
     QStringList lines = readouts();
     lines << QStringLiteral("Ημερομηνία: ") +
                  QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
-    if (!classroom::printpicture(printer, picture, lines)) {
-        complain(QStringLiteral("Η εκτύπωση δεν μπόρεσε να ξεκινήσει."));
+    const auto failure = print(printer, {drawing(), lines, fresneltable()});
+    if (!failure) return;
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        complain(QStringLiteral("Το PDF δεν γράφτηκε στο %1: %2.\n"
+                                "Αν υπήρχε ήδη αρχείο με αυτό το όνομα, έμεινε όπως ήταν.")
+                     .arg(QDir::toNativeSeparators(printer.outputFileName()), *failure));
+    } else {
+        complain(QStringLiteral("Η εκτύπωση δεν έγινε: %1.").arg(*failure));
     }
 }
 

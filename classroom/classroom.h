@@ -8,6 +8,7 @@
 
 #include "app/observer.h"
 #include "app/program.h"
+#include "classroom/picture.h"
 #include "platform/qt/qttoolkit.h"
 
 class QPrinter;
@@ -59,6 +60,8 @@ private:
     void showmedia(int n1overn2);
     void projectorreadouts();
     void complain(const QString& message);
+    // The canvas with its marks, as lines.
+    Drawing drawing() const;
 
     platform::QtToolkit& toolkit;
     app::Program& program;

@@ -136,3 +136,18 @@ wait 300
 shot docs/help.png voitheia
 menu end
 EOF
+
+# A printed page: the ray diagram with the normal and angles, the read-outs
+# and the FRESNEL table, printed to PDF and seen at 100 dpi.
+printed=$(mktemp -d)
+trap 'rm -rf "$printed"' EXIT
+shoot 1024x768 <<EOF2
+normal 1
+fresnel 1
+steps 20
+menu ray
+wait 200
+print $printed/page.pdf
+menu end
+EOF2
+pdftoppm -r 100 -png -singlefile "$printed/page.pdf" docs/print

@@ -10,6 +10,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "app/program.h"
 #include "optics/fresnel.h"
@@ -54,6 +55,45 @@ private:
 constexpr long long maxscreen = 100000;
 constexpr long long maxticks = 10000000;
 
+// Bad input as a message repeats it: a short start of it, with control
+// characters and bytes that are not UTF-8 written as \xHH, so that a long
+// token or an escape sequence can neither flood nor steer the terminal.
+std::string quoted(std::string_view text) {
+    constexpr std::size_t longest = 40;
+    std::string out = "'";
+    std::size_t shown = 0;
+    std::size_t i = 0;
+    while (i < text.size() && shown < longest) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        // The length of a UTF-8 sequence from its first byte; 0 for none.
+        const std::size_t length = byte < 0x80                    ? 1
+                                   : byte >= 0xC2 && byte <= 0xDF ? 2
+                                   : byte >= 0xE0 && byte <= 0xEF ? 3
+                                   : byte >= 0xF0 && byte <= 0xF4 ? 4
+                                                                  : 0;
+        bool valid = length != 0 && i + length <= text.size();
+        for (std::size_t k = 1; valid && k < length; ++k) {
+            valid = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+        }
+        // C1 controls (U+0080 to U+009F) steer terminals as C0 ones do.
+        const bool control =
+            byte < 0x20 || byte == 0x7F ||
+            (byte == 0xC2 && valid && static_cast<unsigned char>(text[i + 1]) < 0xA0);
+        if (!valid || control) {
+            std::array<char, 8> hex{};
+            std::snprintf(hex.data(), hex.size(), "\\x%02X", byte);
+            out += hex.data();
+            ++i;
+        } else {
+            out.append(text.substr(i, length));
+            i += length;
+        }
+        ++shown;
+    }
+    out += i < text.size() ? "'..." : "'";
+    return out;
+}
+
 [[noreturn]] void fail(const std::string& message) {
     std::cerr << "wavetrace: " << message << '\n';
     std::exit(2);
@@ -74,7 +114,7 @@ int whole(std::istringstream& args, const std::string& command, long long min, l
     if (word.empty() || error != std::errc() || end != word.data() + word.size() || value < min ||
         value > max) {
         fail("'" + command + "' needs a whole number from " + std::to_string(min) + " to " +
-             std::to_string(max) + (word.empty() ? std::string() : ", not '" + word + "'"));
+             std::to_string(max) + (word.empty() ? std::string() : ", not " + quoted(word)));
     }
     return static_cast<int>(value);
 }
@@ -89,7 +129,7 @@ double real(std::istringstream& args, const std::string& command, double min, do
         !(value >= min && value <= max)) {
         fail("'" + command + "' needs a number from " + std::to_string(static_cast<int>(min)) +
              " to " + std::to_string(static_cast<int>(max)) +
-             (word.empty() ? std::string() : ", not '" + word + "'"));
+             (word.empty() ? std::string() : ", not " + quoted(word)));
     }
     // -0 is 0.
     return value + 0.0;
@@ -100,7 +140,7 @@ double real(std::istringstream& args, const std::string& command, double min, do
 std::string knowndecimalmark(const std::string& name) {
     auto mark = platform::decimalmarkof(name);
     if (!mark) {
-        fail("unknown locale '" + name + "' (names such as el_GR, de_DE, en_US, C)");
+        fail("unknown locale " + quoted(name) + " (names such as el_GR, de_DE, en_US, C)");
     }
     return *mark;
 }
@@ -129,7 +169,7 @@ bool Trace::run(const std::string& command, std::istringstream& args) {
         return true;
     }
     if (!started()) {
-        fail("'" + command + "' before 'start'");
+        fail(quoted(command) + " before 'start'");
     }
     if (command == "tick") {
         const int count = (args >> std::ws).eof() ? 1 : whole(args, command, 0, maxticks);
@@ -142,7 +182,7 @@ bool Trace::run(const std::string& command, std::istringstream& args) {
         const std::string which = token(args);
         const auto it = commands.find(which);
         if (it == commands.end()) {
-            fail("unknown menu command '" + which + "'");
+            fail("unknown menu command " + quoted(which));
         }
         toolkit->click(it->second);
         return !toolkit->ended();
@@ -159,7 +199,7 @@ bool Trace::run(const std::string& command, std::istringstream& args) {
     } else if (command == "fresnel") {
         fresnel(real(args, command, 0, 90));
     } else {
-        fail("unknown command '" + command + "'");
+        fail("unknown command " + quoted(command));
     }
     return true;
 }
@@ -225,7 +265,7 @@ int main() {
             break;
         }
         if (!(args >> std::ws).eof()) {
-            fail("'" + command + "' takes no more than that: '" + token(args) + "'");
+            fail("'" + command + "' takes no more than that: " + quoted(token(args)));
         }
     }
     return 0;

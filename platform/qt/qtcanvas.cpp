@@ -299,6 +299,25 @@ const QImage& Canvas::picture() {
     return image;
 }
 
+void Canvas::render(QPainter& painter) {
+    painter.save();
+    painter.setClipRect(rect(), Qt::IntersectClip);
+    if (strokes.complete()) {
+        painter.fillRect(rect(), back);
+        for (const auto& band : bands) band->paint(painter);
+        for (const Strokes::Stroke& s : strokes.list()) {
+            const auto piece = visible(s.x1, s.y1, s.x2, s.y2, s.width);
+            if (!piece) continue;
+            painter.setPen(QPen(QColor::fromRgba(s.colour), s.width, Qt::SolidLine, Qt::SquareCap));
+            painter.drawLine(QLineF(piece->x1, piece->y1, piece->x2, piece->y2));
+        }
+    } else {
+        painter.drawImage(QRectF(rect()), picture());
+    }
+    if (overlay != nullptr) overlay->paint(painter);
+    painter.restore();
+}
+
 void Canvas::fitpicture() {
     const qreal ratio = devicePixelRatioF();
     const QSize pixels(static_cast<int>(std::ceil(width() * ratio)),

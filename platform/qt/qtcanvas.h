@@ -117,6 +117,10 @@ public:
     // The lines, band and back colour: canvas size times devicePixelRatioF.
     // An overlay is not in it; grab() shows both.
     const QImage& picture();
+    // What grab() shows, painted again through painter in canvas pixels with
+    // every line a line: sharp on paper and in SVG at any scale. A picture
+    // with more lines than it keeps is painted stretched instead.
+    void render(QPainter& painter);
 
     // At most one overlay; nullptr removes it. The canvas does not own it.
     void setoverlay(const Overlay* shown);
