@@ -6,23 +6,39 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyleOptionMenuItem>
 #include <algorithm>
 
 namespace platform {
 
 namespace {
 
-// Not every style lets a lone Alt open the menu bar (Fusion does not).
+// Not every style lets a lone Alt open the menu bar (Fusion does not), and
+// Fusion marks a command only while its menu is open: the command Return
+// would run from the keyboard looks like the others. It gets the pressed look.
 class AltNavigation final : public QProxyStyle {
 public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* data) const override {
         if (hint == SH_MenuBar_AltKeyNavigation) return 1;
         return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element == CE_MenuBarItem && item != nullptr && (item->state & State_Selected) &&
+            widget != nullptr && widget->hasFocus()) {
+            QStyleOptionMenuItem selected = *item;
+            selected.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &selected, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
     }
 };
 
@@ -175,12 +191,42 @@ void QtDrawingWindow::setfullscreen(bool on) {
 }
 
 bool QtDrawingWindow::eventFilter(QObject* watched, QEvent* event) {
-    // Escape leaves the bar altogether: Qt keeps the keyboard on it when no
-    // other control had the focus before.
-    if (watched == menuBar() && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && menuBar()->hasFocus()) {
-        menuBar()->clearFocus();
-        return true;
+    QMenuBar* bar = menuBar();
+    if (watched != bar) return QMainWindow::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::FocusIn:
+            shown = nullptr;
+            break;
+        case QEvent::Paint: {
+            QAction* active = bar->hasFocus() ? bar->activeAction() : nullptr;
+            if (active == nullptr) {
+                shown = nullptr;
+            } else if (static_cast<QPaintEvent*>(event)->region().intersects(
+                           bar->actionGeometry(active))) {
+                shown = active;
+            }
+            break;
+        }
+        case QEvent::KeyPress: {
+            if (!bar->hasFocus()) break;
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            // Escape leaves the bar altogether: Qt keeps the keyboard on it when
+            // no other control had the focus before.
+            if (key == Qt::Key_Escape) {
+                bar->clearFocus();
+                return true;
+            }
+            // Keys typed ahead of the screen: the bar shows the command it would
+            // run before a key may run it.
+            const bool runs = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+            if (runs && bar->activeAction() != shown) {
+                bar->update();
+                return true;
+            }
+            break;
+        }
+        default:
+            break;
     }
     return QMainWindow::eventFilter(watched, event);
 }

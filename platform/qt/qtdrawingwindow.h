@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QTimer>
 
+class QAction;
 class QMenuBar;
 #include <memory>
 #include <vector>
@@ -75,6 +76,8 @@ private:
     Handler closed;
     // Before the canvas: its construction already sends the window events.
     bool full = false;
+    // The command the bar last drew as the keyboard's choice.
+    const QAction* shown = nullptr;
     Canvas* drawing;  // owned by the window as its central widget
     // Members go before the base class deletes the canvas the ticks draw on.
     std::vector<std::unique_ptr<QtTimer>> timers;

@@ -15,8 +15,10 @@
 #include <QProcess>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
+#include <QtMath>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -290,6 +292,7 @@ TEST_F(Windows, KeyboardMenuNeverRunsACommandItDoesNotShow) {
         press(rixo, opener);
         ASSERT_TRUE(bar->hasFocus()) << opener;
         press(rixo, Qt::Key_Right);
+        QTest::qWait(50);  // the bar shows ΚΥΜΑΤΑ selected
         press(rixo, Qt::Key_Return);
         EXPECT_LT(program->simulation().tick, 50) << "ΚΥΜΑΤΑ did not run from the keyboard";
         EXPECT_FALSE(bar->hasFocus()) << "the bar keeps the keyboard after its command";
@@ -308,6 +311,98 @@ TEST_F(Windows, KeyboardMenuNeverRunsACommandItDoesNotShow) {
     EXPECT_FALSE(rixo->menuBar()->hasFocus());
     press(rixo, Qt::Key_Return);
     EXPECT_TRUE(rixo->isVisible());
+}
+
+// How many pixels of each command's place on the bar, as the screen shows
+// it, have the highlight's colour.
+std::vector<int> highlighted(QMainWindow* window) {
+    QMenuBar* bar = window->menuBar();
+    const QPoint corner = bar->mapTo(window, QPoint(0, 0));
+    const QImage shown =
+        window->screen()
+            ->grabWindow(window->winId(), corner.x(), corner.y(), bar->width(), bar->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    const QRgb highlight = bar->palette().color(QPalette::Highlight).rgb();
+    const qreal ratio = shown.devicePixelRatio();
+    std::vector<int> counts;
+    for (QAction* action : bar->actions()) {
+        const QRect place = bar->actionGeometry(action);
+        const QRect pixels(QPoint(qFloor(place.left() * ratio), qFloor(place.top() * ratio)),
+                           QPoint(qCeil((place.right() + 1) * ratio) - 1,
+                                  qCeil((place.bottom() + 1) * ratio) - 1));
+        int n = 0;
+        for (int y = pixels.top(); y <= pixels.bottom() && y < shown.height(); ++y) {
+            for (int x = pixels.left(); x <= pixels.right() && x < shown.width(); ++x) {
+                n += shown.pixel(x, y) == highlight ? 1 : 0;
+            }
+        }
+        counts.push_back(n);
+    }
+    return counts;
+}
+
+// Return runs the command the bar shows selected on the screen, and nothing
+// when it is typed before the screen shows it: F10, Left, Return at typing
+// speed lands on ΤΕΛΟΣ unseen.
+TEST_F(Windows, KeyboardMenuShowsTheCommandBeforeReturnRunsIt) {
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "reads the X screen";
+    struct Case {
+        const char* what;
+        bool pointerontelos;
+        std::vector<Qt::Key> keys;
+        const char* runs;
+    };
+    const Case cases[] = {
+        {"F10", false, {Qt::Key_F10}, "Endof"},
+        {"F10 Left wraps", false, {Qt::Key_F10, Qt::Key_Left}, "telos"},
+        {"Alt Right Right", false, {Qt::Key_Alt, Qt::Key_Right, Qt::Key_Right}, "aktina"},
+        {"F10 under the pointer", true, {Qt::Key_F10}, "telos"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(rixo));
+        testing_support::activate(rixo);
+        ASSERT_TRUE(rixo->isActiveWindow());
+        QMenuBar* bar = rixo->menuBar();
+        const QList<QAction*> commands = bar->actions();
+        auto* runs = rixo->findChild<QAction*>(c.runs);
+        ASSERT_NE(runs, nullptr);
+        const auto index = static_cast<std::size_t>(commands.indexOf(runs));
+        QSignalSpy ran(runs, &QAction::triggered);
+        if (c.pointerontelos) {
+            QTest::mouseMove(bar, bar->actionGeometry(commands.back()).center());
+            QTest::qWait(50);
+        }
+
+        // All at once, as fast typing comes: no paint between the keys.
+        for (const Qt::Key key : c.keys) press(rixo, key);
+        ASSERT_TRUE(bar->hasFocus());
+        press(rixo, Qt::Key_Return);
+        EXPECT_EQ(ran.count(), 0) << "Return ran a command the screen did not show yet";
+        ASSERT_TRUE(rixo->isVisible());
+        ASSERT_TRUE(bar->hasFocus());
+
+        std::vector<int> counts;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                counts = highlighted(rixo);
+                return counts[index] > 0;
+            },
+            3000));
+        const QRect place = bar->actionGeometry(runs);
+        EXPECT_GT(counts[index], place.width() * place.height() / 3);
+        for (std::size_t i = 0; i < counts.size(); ++i) {
+            if (i == index) continue;
+            EXPECT_EQ(counts[i], 0) << commands[qsizetype(i)]->objectName().toStdString();
+        }
+
+        press(rixo, Qt::Key_Return);
+        EXPECT_EQ(ran.count(), 1) << "Return did not run the command shown";
+        EXPECT_FALSE(bar->hasFocus());
+    }
 }
 
 // What xprop says of a window's property, or of the root's when window is 0.
