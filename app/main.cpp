@@ -4,9 +4,13 @@
 #include "classroom/classroom.h"
 #include "classroom/language.h"
 #include "fresnel/feature.h"
+#include "platform/qt/qtsession.h"
 #include "platform/qt/qttoolkit.h"
 
 int main(int argc, char* argv[]) {
+    if (const auto name = platform::preferredplatform(platform::Session::current(argc, argv))) {
+        qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*name));
+    }
     QApplication application(argc, argv);
     QApplication::setApplicationName("wavebend");
     QApplication::setDesktopFileName("io.github.wavebend.Wavebend");

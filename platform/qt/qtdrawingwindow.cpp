@@ -80,13 +80,16 @@ void QtTimer::setenabled(bool enabled) {
     }
 }
 
-QtDrawingWindow::QtDrawingWindow(const Identity& identity, TwipScale twips, Handler closed)
-    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+QtDrawingWindow::QtDrawingWindow(const Identity& identity, TwipScale twips, Handler closed,
+                                 QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       twips(twips),
       placer(twips, true),
       closed(std::move(closed)),
       drawing(new Canvas(this)) {
+    // A main window is always made a window of its own.
+    if (parent != nullptr) setWindowFlags(Qt::Widget);
     setidentity(*this, identity);
     setCentralWidget(drawing);
     auto* copy = new QShortcut(QKeySequence::Copy, this);
@@ -103,6 +106,7 @@ void QtDrawingWindow::setplace(const Twips& outer) {
 
 void QtDrawingWindow::show() {
     QMainWindow::show();
+    window()->show();
     raise();
     activateWindow();
 }
@@ -172,18 +176,29 @@ QtTimer* QtDrawingWindow::timer(const std::string& name) const {
 void QtDrawingWindow::setfullscreen(bool on) {
     if (on == full) return;
     full = on;
+    QWidget& top = *window();
     if (on) {
         // Fixed at the screen's size: never resizable on the way, or a window
         // manager would frame it for resizing and we would read that frame.
         const QRect whole = screen()->geometry();
         setFixedSize(whole.size());
-        showFullScreen();
-        // Without a window manager nobody else would make it fill the screen.
-        setGeometry(whole);
+        if (&top == this) {
+            showFullScreen();
+            // Without a window manager nobody else would make it fill the screen.
+            setGeometry(whole);
+        } else {
+            // Over the windows beside it in the one that holds them.
+            move(0, 0);
+            top.showFullScreen();
+        }
         raise();
         activateWindow();
     } else {
-        showNormal();
+        if (&top == this) {
+            showNormal();
+        } else {
+            top.showMaximized();
+        }
         // The frame it had before: margins read now could still be those of
         // the full-screen window.
         placer.restore(*this);

@@ -37,8 +37,10 @@ class QtDrawingWindow final : public QMainWindow, public DrawingWindow {
     Q_OBJECT
 
 public:
-    // closed runs when the user closes the window with its close box.
-    QtDrawingWindow(const Identity& identity, TwipScale twips, Handler closed);
+    // closed runs when the user closes the window with its close box. With a
+    // parent it is no window of its own, only placed like one in the parent.
+    QtDrawingWindow(const Identity& identity, TwipScale twips, Handler closed,
+                    QWidget* parent = nullptr);
 
     void setcaption(const std::string& caption) override;
     void setplace(const Twips& outer) override;

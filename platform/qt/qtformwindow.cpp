@@ -43,8 +43,9 @@ void QtTextBox::settext(const std::string& text) {
     edit.setText(qstring(text));
 }
 
-QtFormWindow::QtFormWindow(const Identity& identity, TwipScale twips, Handler closed)
-    : twips(twips), placer(twips, false), closed(std::move(closed)) {
+QtFormWindow::QtFormWindow(const Identity& identity, TwipScale twips, Handler closed,
+                           QWidget* parent)
+    : QWidget(parent), twips(twips), placer(twips, false), closed(std::move(closed)) {
     setidentity(*this, identity);
     // The controls' twip boxes are sized for an 8-point font; points, like
     // twips, follow the screen's dots per inch, so the layout keeps its shape.
@@ -63,6 +64,7 @@ void QtFormWindow::setplace(const Twips& outer) {
 
 void QtFormWindow::show() {
     QWidget::show();
+    window()->show();
     raise();
     activateWindow();
 }

@@ -63,8 +63,10 @@ class QtFormWindow final : public QWidget, public FormWindow {
     Q_OBJECT
 
 public:
-    // closed runs when the user closes the window with its close box.
-    QtFormWindow(const Identity& identity, TwipScale twips, Handler closed);
+    // closed runs when the user closes the window with its close box. With a
+    // parent it is no window of its own, only placed like one in the parent.
+    QtFormWindow(const Identity& identity, TwipScale twips, Handler closed,
+                 QWidget* parent = nullptr);
 
     void setcaption(const std::string& caption) override;
     void setplace(const Twips& outer) override;

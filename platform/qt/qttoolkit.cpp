@@ -1,11 +1,15 @@
 #include "platform/qt/qttoolkit.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMetaObject>
 #include <QScreen>
 #include <QThread>
+#include <functional>
+
+#include "platform/qt/qtsession.h"
 
 namespace platform {
 
@@ -22,12 +26,40 @@ QSize screensize() {
     return screen != nullptr ? screen->size() : QSize(1024, 768);
 }
 
+// One top-level window that holds the program's windows at the places they
+// were given on the screen. A Wayland compositor places every window itself,
+// and would stack the controls window over the drawing window; inside this
+// one they sit side by side as they would on the screen.
+class Desk final : public QWidget {
+public:
+    explicit Desk(std::function<void()> closed) : closed(std::move(closed)) {
+        setObjectName(QStringLiteral("desk"));
+        // The screen the windows were placed on, as far as the compositor allows.
+        setWindowState(Qt::WindowMaximized);
+    }
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        event->accept();
+        closed();
+    }
+
+private:
+    std::function<void()> closed;
+};
+
 }  // namespace
 
 QtToolkit::QtToolkit(std::optional<QSize> screenpixels)
     : twips(screentwipsperpixel()), screen(screenpixels.value_or(screensize())) {}
 
 QtToolkit::~QtToolkit() = default;
+
+QWidget* QtToolkit::deskfornewwindow() {
+    if (!nativewayland()) return nullptr;
+    if (desk == nullptr) desk = std::make_unique<Desk>([this] { End(); });
+    return desk.get();
+}
 
 float QtToolkit::screenwidth() const {
     return static_cast<float>(screen.width()) * twipsperpixel();
@@ -42,12 +74,20 @@ std::string QtToolkit::decimalmark() const {
 }
 
 QtDrawingWindow& QtToolkit::newdrawingwindow(const Identity& identity) {
-    drawings.push_back(std::make_unique<QtDrawingWindow>(identity, twips, [this] { End(); }));
-    return *drawings.back();
+    QWidget* parent = deskfornewwindow();
+    drawings.push_back(std::make_unique<QtDrawingWindow>(
+        identity, twips, [this] { End(); }, parent));
+    QtDrawingWindow& window = *drawings.back();
+    if (parent != nullptr && drawings.size() == 1) {
+        // The desk bears the caption of the window that holds the picture.
+        QObject::connect(&window, &QWidget::windowTitleChanged, parent, &QWidget::setWindowTitle);
+    }
+    return window;
 }
 
 QtFormWindow& QtToolkit::newformwindow(const Identity& identity) {
-    forms.push_back(std::make_unique<QtFormWindow>(identity, twips, [this] { End(); }));
+    forms.push_back(std::make_unique<QtFormWindow>(
+        identity, twips, [this] { End(); }, deskfornewwindow()));
     return *forms.back();
 }
 
@@ -83,6 +123,7 @@ void QtToolkit::End() {
     for (const auto& window : drawings) window->stoptimers();
     for (const auto& window : drawings) window->hide();
     for (const auto& window : forms) window->hide();
+    if (desk != nullptr) desk->hide();
     if (QThread::currentThread()->loopLevel() > 0) {
         QCoreApplication::exit(0);
     } else {

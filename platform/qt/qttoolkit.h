@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSize>
+#include <QWidget>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -36,8 +37,13 @@ public:
     QtFormWindow* qtwindow(const FormWindow& window) const;
 
 private:
+    // Where the windows go on native Wayland; nullptr elsewhere.
+    QWidget* deskfornewwindow();
+
     TwipScale twips;
     QSize screen;
+    // Before the windows it holds, so that they go first.
+    std::unique_ptr<QWidget> desk;
     std::vector<std::unique_ptr<QtDrawingWindow>> drawings;
     std::vector<std::unique_ptr<QtFormWindow>> forms;
 };
