@@ -289,16 +289,11 @@ void Classroom::details() {
 
     auto* mark = new FocusMark;
     mark->setParent(p.rixotext);
-    for (QScrollBar* bar : p.rixotext->findChildren<QScrollBar*>()) bar->setStyle(mark);
+    for (QScrollBar* bar : p.rixotext->page().findChildren<QScrollBar*>()) bar->setStyle(mark);
 
-    // Room for every control, never more than the place the window was given.
-    QRect extent;
-    for (QWidget* control : p.rixotext->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        extent |= control->geometry();
-    }
-    const int margin = p.rixotext->twipscale().pixels(120);
-    const QSize needed(extent.right() + 1 + margin, extent.bottom() + 1 + margin);
-    p.rixotext->setMinimumSize(needed.boundedTo(p.rixotext->size()));
+    // Room for every control, never more than the place the window was given:
+    // beyond that the controls scroll.
+    p.rixotext->setMinimumSize(p.rixotext->page().minimumSize().boundedTo(p.rixotext->size()));
 
     announceas(*p.rixotext, QAccessible::Window);
     p.canvas->setAccessibleName(QStringLiteral("Εικόνα των κυμάτων"));

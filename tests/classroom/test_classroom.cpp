@@ -155,7 +155,8 @@ TEST_F(Classroom, NewControlsComeBelowTheOthersAndLastInTheTabOrder) {
 
 TEST_F(Classroom, ControlsWindowKeepsEveryControlInView) {
     const QSize least = run->rixotext->minimumSize();
-    for (QWidget* control : run->rixotext->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    for (QWidget* control :
+         run->rixotext->page().findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         EXPECT_TRUE(QRect(QPoint(0, 0), least).contains(control->geometry()))
             << control->objectName().toStdString();
     }
