@@ -289,21 +289,16 @@ void Classroom::details() {
 
     auto* mark = new FocusMark;
     mark->setParent(p.rixotext);
-    for (QScrollBar* bar : p.rixotext->findChildren<QScrollBar*>()) {
+    for (QScrollBar* bar : p.rixotext->page().findChildren<QScrollBar*>()) {
         bar->setStyle(mark);
         // The ratio's bar holds n2/n1 in hundredths: a screen reader says n2/n1.
         const auto [lowest, highest] = app::Program::ratiorange;
         if (bar->minimum() == lowest && bar->maximum() == highest) announcescaled(*bar, 100);
     }
 
-    // Room for every control, never more than the place the window was given.
-    QRect extent;
-    for (QWidget* control : p.rixotext->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        extent |= control->geometry();
-    }
-    const int margin = p.rixotext->twipscale().pixels(120);
-    const QSize needed(extent.right() + 1 + margin, extent.bottom() + 1 + margin);
-    p.rixotext->setMinimumSize(needed.boundedTo(p.rixotext->size()));
+    // Room for every control, never more than the place the window was given:
+    // beyond that the controls scroll.
+    p.rixotext->setMinimumSize(p.rixotext->page().minimumSize().boundedTo(p.rixotext->size()));
 
     announceas(*p.rixotext, QAccessible::Window);
     p.canvas->setAccessibleName(QStringLiteral("Εικόνα των κυμάτων"));

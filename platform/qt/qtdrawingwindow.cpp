@@ -153,6 +153,23 @@ void QtDrawingWindow::setupmenubar(QMenuBar& bar) {
     });
 }
 
+void QtDrawingWindow::fitmenubar() {
+    QMenuBar* bar = menuBar();
+    const QList<QAction*> commands = bar->actions();
+    if (commands.isEmpty() || bar->width() == fittedwidth) return;
+    fittedwidth = bar->width();
+    const auto fits = [&] { return bar->actionGeometry(commands.back()).right() < bar->width(); };
+    bar->setFont(QFont());
+    const qreal usual = bar->font().pointSizeF();
+    // A narrow window (a large scale on a small screen) takes smaller type
+    // rather than hide commands behind the bar's overflow arrow.
+    for (qreal points = usual - 0.5; !fits() && points >= usual / 2; points -= 0.5) {
+        QFont smaller = font();
+        smaller.setPointSizeF(points);
+        bar->setFont(smaller);
+    }
+}
+
 Timer& QtDrawingWindow::addtimer(const Identity& identity, int intervalms, Handler tick) {
     timers.push_back(std::make_unique<QtTimer>(identity, intervalms, std::move(tick)));
     return *timers.back();
@@ -209,6 +226,9 @@ bool QtDrawingWindow::eventFilter(QObject* watched, QEvent* event) {
     QMenuBar* bar = menuBar();
     if (watched != bar) return QMainWindow::eventFilter(watched, event);
     switch (event->type()) {
+        case QEvent::Resize:
+            fitmenubar();
+            break;
         case QEvent::FocusIn:
             shown = nullptr;
             break;

@@ -72,6 +72,7 @@ protected:
 
 private:
     void setupmenubar(QMenuBar& bar);
+    void fitmenubar();
 
     TwipScale twips;
     FramePlacer placer;
@@ -80,6 +81,7 @@ private:
     bool full = false;
     // The command the bar last drew as the keyboard's choice.
     const QAction* shown = nullptr;
+    int fittedwidth = -1;
     Canvas* drawing;  // owned by the window as its central widget
     // Members go before the base class deletes the canvas the ticks draw on.
     std::vector<std::unique_ptr<QtTimer>> timers;

@@ -160,7 +160,8 @@ TEST_F(Classroom, NewControlsComeBelowTheOthersAndLastInTheTabOrder) {
 
 TEST_F(Classroom, ControlsWindowKeepsEveryControlInView) {
     const QSize least = run->rixotext->minimumSize();
-    for (QWidget* control : run->rixotext->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    for (QWidget* control :
+         run->rixotext->page().findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         EXPECT_TRUE(QRect(QPoint(0, 0), least).contains(control->geometry()))
             << control->objectName().toStdString();
     }
@@ -205,6 +206,19 @@ TEST_F(Classroom, MarksShowTheSnapThenTheBackOff) {
     waitfortick(10);
     EXPECT_EQ(run->tools->marks().labels(),
               QStringList({QString::fromUtf8("θ₁ = 41.0°"), QString::fromUtf8("θ₂ = 78.3°")}));
+}
+
+// Grazing incidence on the denser medium: the animation draws no refracted
+// wave, so θ₂ has no mark; the diagram before it had none either.
+TEST_F(Classroom, AGrazingStepLabelsOnlyTheIncidentAngle) {
+    run->program->Endof_Click();
+    run->get<QCheckBox>("kathetos").setChecked(true);
+    run->get<QScrollBar>("prosptosi").setValue(90);
+    const auto labels = [&] { return run->tools->marks().labels().join(" | ").toStdString(); };
+    EXPECT_EQ(labels(), "θ₁ = 90.0° | θ₁′ = 90.0°");
+    run->program->timerstart_Click();
+    waitfortick(10);
+    EXPECT_EQ(labels(), "θ₁ = 90.0°");
 }
 
 // The picture after a number of steps, at a pace.
