@@ -105,6 +105,18 @@ shot docs/angles.png
 menu end
 EOF
 
+# The ray diagram alone at 40 degrees and n2/n1 = 1.50, with the normal and
+# the angles: rays and arcs true to a protractor (incident 40, refracted 25.4).
+shoot 1024x768 <<'EOF'
+steps 40
+menu stop
+angle 40
+normal 1
+wait 200
+shot docs/raydiagram-angles.png
+menu end
+EOF
+
 # After the snap to the critical angle at n2/n1 = 0.67: total reflection, no
 # refraction angle.
 shoot 1024x768 <<'EOF'
