@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,8 +28,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QWindow>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -494,6 +497,56 @@ TEST_F(Classroom, PrintFillsThePageWithLinesReadoutsAndTheFresnelTable) {
     const QString alone = QString::fromUtf8(poppler("pdftotext", {"-layout", pdf, "-"}));
     EXPECT_GE(alone.indexOf(QString::fromUtf8("ΓΩΝΙΑ ΠΡΟΣΠΤΩΣΗΣ")), 0) << alone.toStdString();
     EXPECT_EQ(alone.indexOf(QString::fromUtf8("απόλωτο")), -1) << alone.toStdString();
+}
+
+// Runs command, which opens a modal dialog; once the dialog has been on the
+// screen a moment, where its frame is, and the dialog is cancelled.
+QRect dialogplace(const std::function<void()>& command) {
+    QRect place;
+    int seen = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible()) return;
+        // The window manager may still move it.
+        if (++seen < 10) return;
+        place = dialog->frameGeometry();
+        dialog->reject();
+    });
+    poll.start(50);
+    command();
+    return place;
+}
+
+// The save, print and message dialogs leave the picture in sight.
+TEST_F(Classroom, DialogsOpenBesideTheDrawingWindow) {
+    diagramonly();
+    const QTemporaryDir folder;
+    const QRect picture(run->canvas->mapToGlobal(QPoint(0, 0)), run->canvas->size());
+    const struct {
+        const char* dialog;
+        std::function<void()> open;
+    } cases[] = {
+        {"save", [&] { run->action("apothikefsi").trigger(); }},
+        {"print", [&] { run->action("ektyposi").trigger(); }},
+        {"message",
+         [&] {
+             run->tools->setchooser([&](const QString&) { return folder.filePath("no/a.png"); });
+             run->action("apothikefsi").trigger();
+         }},
+    };
+    const QRect screen = run->rixo->screen()->availableGeometry();
+    for (const auto& c : cases) {
+        const QRect place = dialogplace(c.open);
+        ASSERT_FALSE(place.isEmpty()) << c.dialog << " never showed";
+        // Only a dialog wider than the room beside the picture may reach over
+        // it, and then only from the screen's edge.
+        const bool wide = place.width() > screen.right() - picture.right();
+        EXPECT_TRUE(!place.intersects(picture) || (wide && place.right() == screen.right()))
+            << c.dialog << " at " << place.x() << "," << place.y() << " " << place.width() << "x"
+            << place.height() << " over the picture at " << picture.x() << "," << picture.y() << " "
+            << picture.width() << "x" << picture.height();
+    }
 }
 
 // The name asks for the format; a name without a known ending gets .png.
