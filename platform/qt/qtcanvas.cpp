@@ -76,6 +76,44 @@ std::vector<Strokes::Stroke> Strokes::list() const {
     return out;
 }
 
+void Damage::reset(QSize pixels) {
+    columns = static_cast<std::size_t>((pixels.width() >> shift) + 1);
+    cells.assign(columns * static_cast<std::size_t>((pixels.height() >> shift) + 1), 0);
+    any = false;
+}
+
+QRegion Damage::take(qreal ratio) {
+    if (!any) return {};
+    constexpr int tile = 1 << shift;
+    std::vector<QRect> rects;
+    const std::size_t rows = cells.size() / columns;
+    for (std::size_t row = 0; row < rows; ++row) {
+        std::uint8_t* cell = &cells[row * columns];
+        for (std::size_t column = 0; column < columns;) {
+            if (cell[column] == 0) {
+                ++column;
+                continue;
+            }
+            const std::size_t first = column;
+            while (column < columns && cell[column] != 0) cell[column++] = 0;
+            rects.emplace_back(int(first) * tile, int(row) * tile, int(column - first) * tile,
+                               tile);
+        }
+    }
+    any = false;
+    QRegion region;
+    if (ratio == 1) {
+        // Rows of equal height, sorted, never touching sideways: as setRects wants them.
+        region.setRects(rects.data(), static_cast<int>(rects.size()));
+    } else {
+        for (const QRect& r : rects) {
+            region +=
+                QRectF(QPointF(r.topLeft()) / ratio, QSizeF(r.size()) / ratio).toAlignedRect();
+        }
+    }
+    return region;
+}
+
 void Band::settop(float worldy) {
     worldtop = worldy;
     canvas.backgroundchanged();
@@ -187,6 +225,17 @@ void Canvas::plot(const Segment& piece, QRgb colour, int width, bool toscreen) {
         return;
     }
     settle();  // the lines sent before come first
+    if (toscreen && screen == nullptr) {
+        // A new line, on a platform that repaints: only where it went.
+        paint(colour, [&](const auto& set) {
+            walkline(image.width(), image.height(), s.x1, s.y1, s.x2, s.y2, pen, [&](int x, int y) {
+                set(x, y);
+                damage.mark(x, y);
+            });
+        });
+        requestdamagerepaint();
+        return;
+    }
     paint(colour, [&](const auto& set) {
         walkline(image.width(), image.height(), s.x1, s.y1, s.x2, s.y2, pen, set);
     });
@@ -374,6 +423,7 @@ void Canvas::compose() {
                                                           Qt::ThresholdDither | Qt::AvoidDither)
                                    : full;
     image = background;
+    damage.reset(image.size());
 }
 
 void Canvas::backgroundchanged() {
@@ -400,6 +450,20 @@ void Canvas::requestflush() {
             screen->flush();
             // The lines under the overlay were kept off the screen: Qt shows them there.
             if (!overlayarea.isEmpty()) update(overlayarea);
+        },
+        Qt::QueuedConnection);
+}
+
+void Canvas::requestdamagerepaint() {
+    if (damagepending) return;
+    damagepending = true;
+    // One region for the whole batch of lines: Qt unites every update.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            damagepending = false;
+            const QRegion area = damage.take(image.devicePixelRatio());
+            if (!repaintpending) update(area);
         },
         Qt::QueuedConnection);
 }

@@ -90,6 +90,29 @@ private:
     bool overflowed = false;
 };
 
+// The tiles of the picture that new lines crossed since they were last
+// taken: what a repaint must cover where lines cannot go straight to the
+// screen. A compositor takes the many rectangles at little cost (Wayland), and
+// they cover a fraction of the canvas.
+class Damage {
+public:
+    // A picture of that many pixels, nothing crossed yet.
+    void reset(QSize pixels);
+    void mark(int x, int y) {
+        cells[static_cast<std::size_t>(y >> shift) * columns + (x >> shift)] = 1;
+        any = true;
+    }
+    // The tiles crossed, in the canvas's coordinates at that device pixel
+    // ratio; none are crossed afterwards.
+    QRegion take(qreal ratio);
+
+private:
+    static constexpr int shift = 4;  // 16-pixel tiles
+    std::size_t columns = 0;
+    std::vector<std::uint8_t> cells;
+    bool any = false;
+};
+
 // The drawing area of a DrawingWindow (objectName "canvas"). It keeps what it
 // shows in a picture of its own: the back colour, the bands and the lines
 // drawn since the last Cls. Repaints come from that picture, so covering the
@@ -154,6 +177,7 @@ private:
     void compose();
     void requestrepaint();
     void requestflush();
+    void requestdamagerepaint();
 
     // A line sent straight to the screen, on its way into the picture.
     struct Sent {
@@ -198,10 +222,12 @@ private:
     std::vector<std::unique_ptr<Band>> bands;
     bool repaintpending = false;
     bool flushpending = false;
+    bool damagepending = false;
 
     QImage image;       // a byte a pixel through a colour table on X, else 32 bits
     QImage background;  // the same without the lines
     Strokes strokes;
+    Damage damage;  // of the picture, where no line goes to the screen
     std::unique_ptr<X11Lines> screen;
     std::vector<Sent> sentnow;                                 // in this batch
     std::vector<Sent> previous;                                // in the batch before

@@ -214,7 +214,7 @@ void QtDrawingWindow::setfullscreen(bool on) {
         if (&top == this) {
             showNormal();
         } else {
-            top.showMaximized();
+            top.showNormal();
         }
         // The frame it had before: margins read now could still be those of
         // the full-screen window.

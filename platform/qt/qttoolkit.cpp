@@ -1,5 +1,6 @@
 #include "platform/qt/qttoolkit.h"
 
+#include <QChildEvent>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -29,22 +30,54 @@ QSize screensize() {
 // One top-level window that holds the program's windows at the places they
 // were given on the screen. A Wayland compositor places every window itself,
 // and would stack the controls window over the drawing window; inside this
-// one they sit side by side as they would on the screen.
+// one they sit side by side as they would on the screen. It is only as large
+// as what they show: the compositor copies the whole window at every frame
+// where it keeps the last one (pixman), and most of the controls window is
+// empty.
 class Desk final : public QWidget {
 public:
     explicit Desk(std::function<void()> closed) : closed(std::move(closed)) {
         setObjectName(QStringLiteral("desk"));
-        // The screen the windows were placed on, as far as the compositor allows.
-        setWindowState(Qt::WindowMaximized);
     }
 
 protected:
+    void childEvent(QChildEvent* event) override {
+        if (event->added() && event->child()->isWidgetType()) {
+            event->child()->installEventFilter(this);
+        }
+        QWidget::childEvent(event);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const auto type = event->type();
+        if (watched->parent() == this &&
+            (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize)) {
+            fit();
+        }
+        return QWidget::eventFilter(watched, event);
+    }
     void closeEvent(QCloseEvent* event) override {
         event->accept();
         closed();
     }
 
 private:
+    void fit() {
+        QRect extent;
+        for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child->isHidden()) continue;
+            // A window's controls, not the empty room it was given around them.
+            const QRect shown = child->childrenRect().isEmpty()
+                                    ? child->rect()
+                                    : QRect(QPoint(0, 0), child->childrenRect().bottomRight());
+            extent |= shown.intersected(child->rect()).translated(child->pos());
+        }
+        if (extent.isEmpty()) return;
+        const int margin = fontMetrics().height();
+        QSize size(extent.right() + 1 + margin, extent.bottom() + 1 + margin);
+        if (const QScreen* place = screen()) size = size.boundedTo(place->availableSize());
+        resize(size);
+    }
+
     std::function<void()> closed;
 };
 

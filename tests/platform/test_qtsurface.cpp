@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTemporaryFile>
 #include <QTest>
@@ -314,6 +315,50 @@ TEST_F(QtSurface, PictureSurvivesRepaints) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_EQ(pixel(canvas.grab().toImage(), 100, 30), QColor(Qt::red));
+}
+
+// Records the areas the canvas repaints.
+class Repaints final : public QObject {
+public:
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Where no line goes straight to the screen, a new line repaints the tiles
+// it crossed: every pixel it changed, and not the whole canvas.
+TEST_F(QtSurface, NewLinesRepaintWhereTheyWent) {
+    quarterscale();
+    Repaints repaints;
+    canvas.installEventFilter(&repaints);
+    for (const int pen : {1, 5}) {
+        QTest::qWait(50);
+        const QImage before = canvas.picture().copy();
+        repaints.painted = QRegion();
+        canvas.DrawWidth(pen);
+        canvas.Line(worldx(3), worldy(5), worldx(600), worldy(470), pen == 1 ? red : navy);
+        canvas.Line(worldx(620), worldy(10), worldx(10), worldy(200), pen == 1 ? red : navy);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !repaints.painted.isEmpty(); }));
+        QTest::qWait(50);
+        const QImage& after = canvas.picture();
+        int changed = 0;
+        for (int y = 0; y < after.height(); ++y) {
+            for (int x = 0; x < after.width(); ++x) {
+                if (after.pixel(x, y) == before.pixel(x, y)) continue;
+                ++changed;
+                EXPECT_TRUE(repaints.painted.contains(QPoint(x, y)))
+                    << pen << ": " << x << "," << y;
+            }
+        }
+        EXPECT_GT(changed, 0);
+        qint64 area = 0;
+        for (const QRect& r : repaints.painted) area += qint64(r.width()) * r.height();
+        EXPECT_LT(area, qint64(canvas.width()) * canvas.height() / 3) << pen;
+    }
 }
 
 TEST_F(QtSurface, PictureFollowsTheDevicePixelRatio) {
