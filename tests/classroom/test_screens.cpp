@@ -29,7 +29,7 @@ protected:
         toolkit = std::make_unique<platform::QtToolkit>(testing_support::testscreen());
         program = std::make_unique<app::Program>(*toolkit);
         feature = std::make_unique<fresnel::Feature>(*toolkit, *program);
-        tools = std::make_unique<classroom::Classroom>(*toolkit);
+        tools = std::make_unique<classroom::Classroom>(*toolkit, *program);
         program->addobserver(*tools);
         program->Main();
         rixo = toolkit->drawingwindow("rixo");
