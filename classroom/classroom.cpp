@@ -203,7 +203,8 @@ void Classroom::addcontrols() {
     y += 255;
     p.ylika = new QComboBox(&form);
     p.ylika->addItem(QString());
-    const auto [lowest, highest] = app::Program::ratiorange;
+    const int lowest = app::Program::ratiorange.min;
+    const int highest = app::Program::ratiorange.max;
     for (const optics::MediaPair& pair : optics::mediapairs()) {
         p.ylika->addItem(pairtext(pair, optics::ratiovalue(pair, lowest, highest), mark));
     }
@@ -292,8 +293,8 @@ void Classroom::details() {
     for (QScrollBar* bar : p.rixotext->page().findChildren<QScrollBar*>()) {
         bar->setStyle(mark);
         // The ratio's bar holds n2/n1 in hundredths: a screen reader says n2/n1.
-        const auto [lowest, highest] = app::Program::ratiorange;
-        if (bar->minimum() == lowest && bar->maximum() == highest) announcescaled(*bar, 100);
+        const auto ratio = app::Program::ratiorange;
+        if (bar->minimum() == ratio.min && bar->maximum() == ratio.max) announcescaled(*bar, 100);
     }
 
     // Room for every control, never more than the place the window was given:

@@ -18,6 +18,8 @@ struct Readouts {
     double reflected = 0;            // Label1, percent of the amplitude
     double refracted = 0;            // Label2, percent of the amplitude
     double ratio = 0;                // Label4, n2/n1
+
+    bool operator==(const Readouts&) const = default;
 };
 
 // What the diagram and the two scroll-bar handlers read and write.

@@ -131,8 +131,7 @@ TEST(Commands, DoWhatTheControlsDo) {
             EXPECT_EQ(a.event, b.event) << i;
             EXPECT_EQ(a.prosptosi, b.prosptosi) << i;
             EXPECT_EQ(a.n1overn2, b.n1overn2) << i;
-            EXPECT_EQ(a.readouts.incidence, b.readouts.incidence) << i;
-            EXPECT_EQ(a.readouts.critical, b.readouts.critical) << i;
+            EXPECT_TRUE(a.readouts == b.readouts) << i;
         }
         EXPECT_EQ(controls.slider(), commands.program.angle());
         EXPECT_EQ(controls.toolkit.scrollbar("n1overn2").value(), commands.program.ratio());
