@@ -10,8 +10,10 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -22,11 +24,13 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QValueAxis>
 #include <functional>
 #include <memory>
 
 #include "app/program.h"
+#include "files/dialogs.h"
 #include "fresnel/feature.h"
 #include "fulldisk.h"
 #include "optics/fresnel.h"
@@ -346,6 +350,37 @@ TEST_F(FresnelWindow, FullDiskKeepsTheOldGraph) {
             delete message;
         }
     }
+}
+
+// The graph's save dialog starts in the folder last used, beside the window,
+// and a name that asks for another format gets the right ending.
+TEST_F(FresnelWindow, SaveDialogStartsInTheLastFolderBesideTheWindow) {
+    fresnel::Window& window = open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QTemporaryDir last;
+    files::remember(last.filePath("lesson.png"));
+    QString started;
+    QRect place;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible() || !started.isEmpty()) return;
+        started = dialog->directory().absolutePath();
+        place = dialog->frameGeometry();
+        // Typed as a user would.
+        dialog->findChild<QLineEdit*>("fileNameEdit")->setText("graph.jpg");
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    poll.start(200);
+    window.findChild<QAction*>("savesvg")->trigger();
+    EXPECT_EQ(started, QFileInfo(last.path()).absoluteFilePath());
+    const QRect shown(window.mapToGlobal(QPoint(0, 0)), window.size());
+    const QRect room = window.screen()->availableGeometry();
+    // Over the window only when the screen has no room beside it.
+    const bool wide = place.width() > std::max(room.right() - shown.right(), shown.left());
+    EXPECT_TRUE(!place.intersects(shown) || wide)
+        << place.x() << "," << place.y() << " " << place.width() << "x" << place.height();
+    EXPECT_EQ(QDir(last.path()).entryList(QDir::Files).join(' ').toStdString(), "graph.jpg.svg");
 }
 
 TEST_F(FresnelWindow, CtrlCCopiesTheGraph) {
