@@ -88,14 +88,20 @@ QFont withpixels(QFont font, int pixels) {
 
 // QChartView's own press asks the item under the pointer for its buttons
 // without checking that there is one. Outside the scene there is none, and a
-// second button pressed while a drag has left the graph arrives there. With
-// no rubber band to start, the press belongs to the graphics view alone.
+// second button pressed while a drag has left the graph arrives there:
+// nothing to press, so the press goes no further.
 class GraphView final : public QChartView {
 public:
     using QChartView::QChartView;
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override { QGraphicsView::mousePressEvent(event); }
+    void mousePressEvent(QMouseEvent* event) override {
+        if (itemAt(event->position().toPoint()) == nullptr) {
+            event->ignore();
+            return;
+        }
+        QChartView::mousePressEvent(event);
+    }
 };
 
 constexpr int columns = 5;
