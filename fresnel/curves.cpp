@@ -24,13 +24,16 @@ std::vector<double> anglesfor(double n) {
     angles.push_back(brewster + aside);
     if (const auto critical = optics::criticaldegrees(n)) {
         angles.push_back(*critical);
-        angles.push_back(std::nextafter(*critical, 90.0));
     }
     std::sort(angles.begin(), angles.end());
     return angles;
 }
 
 }  // namespace
+
+bool magnitudes(double n) {
+    return n < 1;
+}
 
 Curves curvesof(Mode mode, double n) {
     Curves curves;
@@ -39,7 +42,8 @@ Curves curvesof(Mode mode, double n) {
         std::array<double, 4> y{};
         switch (mode) {
             case Mode::amplitude:
-                y = {v.s.r.value_or(1), v.p.r.value_or(1), v.s.t.value_or(0), v.p.t.value_or(0)};
+                y = magnitudes(n) ? std::array{v.s.rsize, v.p.rsize, v.s.tsize, v.p.tsize}
+                                  : std::array{*v.s.r, *v.p.r, *v.s.t, *v.p.t};
                 break;
             case Mode::energy:
                 y = {100 * v.s.R, 100 * v.p.R, 100 * v.s.T, 100 * v.p.T};
@@ -59,12 +63,12 @@ Curves curvesof(Mode mode, double n) {
 Range rangeof(Mode mode, double n) {
     switch (mode) {
         case Mode::amplitude: {
-            if (!(n < 1)) {
+            if (!magnitudes(n)) {
                 return {-1, 2, 0.5};
             }
             // Clear of t_p's peak, so that the peak shows.
             const double top = 2 / n + 0.1;
-            return top <= 3 ? Range{-1, std::ceil(2 * top) / 2, 0.5} : Range{-1, std::ceil(top), 1};
+            return top <= 3 ? Range{0, std::ceil(2 * top) / 2, 0.5} : Range{0, std::ceil(top), 1};
         }
         case Mode::energy:
             return {0, 100, 20};

@@ -13,8 +13,7 @@ struct Point {
 };
 
 // r_s, r_p, t_s, t_p (amplitude); R_s, R_p, T_s, T_p in % (energy); the phase
-// of r_s and r_p in degrees (phase: the last two are empty). In total
-// reflection r is drawn at its magnitude 1 and t at 0.
+// of r_s and r_p in degrees (phase: the last two are empty).
 struct Curves {
     std::array<std::vector<Point>, 4> lines;
 };
@@ -25,13 +24,19 @@ struct Range {
     double tick;  // between labelled ticks
 };
 
+// Whether the amplitude graph draws |r| and |t| rather than r and t: when a
+// critical angle exists. Past it r and t are complex, and a graph of their
+// sizes with the phase graph beside it reads the same on both sides.
+bool magnitudes(double n);
+
 // From 0 to 90 degrees for n = n2/n1; Brewster's and the critical angle are
-// among the points, and the drop of t past the critical angle is vertical.
+// among the points.
 Curves curvesof(Mode mode, double n);
 
-// The y axis: amplitude from -1 to 2, or higher when n < 1 lifts t_p towards
-// 2/n at the critical angle; energy 0 to 100; phase 0 to 180. Never more than
-// eleven ticks: closer labels do not fit a graph of a quarter screen.
+// The labelled part of the y axis: amplitude from -1 to 2, or for |r| and |t|
+// from 0 to above t_p's peak of 2/n at the critical angle; energy 0 to 100;
+// phase 0 to 180. Never more than eleven ticks: closer labels do not fit a
+// graph of a quarter screen.
 Range rangeof(Mode mode, double n);
 
 }  // namespace fresnel

@@ -1,6 +1,7 @@
 #include "fresnel/window.h"
 
 #include <QAction>
+#include <QAreaSeries>
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QChart>
@@ -11,8 +12,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGraphicsLayout>
+#include <QGraphicsSimpleTextItem>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
@@ -20,9 +23,12 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSvgGenerator>
 #include <QTableWidget>
 #include <QValueAxis>
+#include <algorithm>
+#include <cmath>
 
 #include "files/dialogs.h"
 #include "files/whole.h"
@@ -40,6 +46,12 @@ using platform::setidentity;
 const QColor scolour(0, 90, 200);
 const QColor pcolour(220, 90, 0);
 const QColor markercolour(90, 90, 90);
+const QColor shadecolour(110, 110, 110, 60);
+
+// The line widths of s and of p, drawn wider beneath it, so that where the
+// two coincide both colours show.
+constexpr double swidth = 2;
+constexpr double pwidth = 3.6;
 
 struct ModeText {
     const char* name;
@@ -55,9 +67,44 @@ const std::array<ModeText, 3> modetexts{{
     {"phase", "ΦΑΣΗ", "φάση ανάκλασης (°)", "%.0f", {"φ(rₛ)", "φ(rₚ)", "", ""}},
 }};
 
-const ModeText& textof(Mode mode) {
+const ModeText amplitudesizes{
+    "amplitude", "ΠΛΑΤΟΣ", "|r|, |t|", "%.1f", {"|rₛ|", "|rₚ|", "|tₛ|", "|tₚ|"}};
+
+const ModeText& textof(Mode mode, double n) {
+    if (mode == Mode::amplitude && magnitudes(n)) {
+        return amplitudesizes;
+    }
     return modetexts.at(static_cast<std::size_t>(mode));
 }
+
+// Text of at least 24 pixels on a 1080-line screen, as large on any other,
+// readable from the back of a classroom on a projector.
+int projectorpixels(const QScreen& screen) {
+    return static_cast<int>(std::lround(24.0 * screen.geometry().height() / 1080));
+}
+
+QFont withpixels(QFont font, int pixels) {
+    font.setPixelSize(pixels);
+    return font;
+}
+
+// QChartView's own press asks the item under the pointer for its buttons
+// without checking that there is one. Outside the scene there is none, and a
+// second button pressed while a drag has left the graph arrives there:
+// nothing to press, so the press goes no further.
+class GraphView final : public QChartView {
+public:
+    using QChartView::QChartView;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        if (itemAt(event->position().toPoint()) == nullptr) {
+            event->ignore();
+            return;
+        }
+        QChartView::mousePressEvent(event);
+    }
+};
 
 constexpr int columns = 5;
 constexpr const char* dash = "—";
@@ -89,10 +136,14 @@ QLineSeries* markerline(QChart& chart, const char* name, Qt::PenStyle style) {
     QPen pen(markercolour);
     pen.setStyle(style);
     line->setPen(pen);
-    line->setPointLabelsColor(markercolour);
-    line->setPointLabelsClipping(false);
     chart.addSeries(line);
     return line;
+}
+
+QGraphicsSimpleTextItem* markerlabel(QChart& chart) {
+    auto* label = new QGraphicsSimpleTextItem(&chart);
+    label->setBrush(markercolour);
+    return label;
 }
 
 }  // namespace
@@ -142,6 +193,9 @@ Window::Window(std::string decimalmark, const platform::TwipScale& twips,
 
     makegraph();
     layout->addWidget(view, 1);
+    windowfont = font();
+    settextsize();
+
     placer.place(*this, place);
 }
 
@@ -176,7 +230,6 @@ void Window::makegraph() {
     chart = new QChart;
     chart->setLocalizeNumbers(true);
     chart->setBackgroundRoundness(0);
-    chart->setMargins(QMargins(0, 14, 0, 0));
     chart->layout()->setContentsMargins(0, 0, 0, 0);
     chart->legend()->setAlignment(Qt::AlignRight);
     // A short stretch of each line, so that dashed t tells itself from solid r.
@@ -187,22 +240,36 @@ void Window::makegraph() {
     xaxis->setLabelFormat("%.0f");
     xaxis->setTitleText("γωνία πρόσπτωσης θ₁ (°)");
     yaxis = new QValueAxis;
+    // Ticks from the labelled range's foot, in an axis a little taller, so
+    // that curves along 0, 100 % or 180 degrees lie clear of the frame.
+    yaxis->setTickType(QValueAxis::TicksDynamic);
     chart->addAxis(xaxis, Qt::AlignBottom);
     chart->addAxis(yaxis, Qt::AlignLeft);
+    chartfont = xaxis->labelsFont();
+
+    // Beneath the curves, first in the legend.
+    shade = new QAreaSeries(new QLineSeries(chart), new QLineSeries(chart));
+    shade->setObjectName("totalreflection");
+    shade->setName("ολική ανάκλαση");
+    shade->setPen(Qt::NoPen);
+    shade->setBrush(shadecolour);
+    chart->addSeries(shade);
+    for (QLegendMarker* entry : chart->legend()->markers(shade)) {
+        // A swatch of the shading, not the stretch of line of the curves.
+        entry->setShape(QLegend::MarkerShapeRectangle);
+        entry->setBrush(shadecolour);
+        entry->setPen(QPen(markercolour));
+    }
 
     static constexpr std::array<const char*, 4> names{"rs", "rp", "ts", "tp"};
     for (std::size_t i = 0; i < lines.size(); ++i) {
         auto* line = new QLineSeries;
         line->setObjectName(names.at(i));
-        QPen pen(i % 2 == 0 ? scolour : pcolour);
-        pen.setWidthF(2);
-        if (i >= 2) {
-            // Short dashes, which show in the legend's stretch of line too.
-            pen.setDashPattern({2.5, 2});
-        }
-        line->setPen(pen);
-        chart->addSeries(line);
         lines.at(i) = line;
+    }
+    // p first, beneath s.
+    for (const std::size_t i : {1, 0, 3, 2}) {
+        chart->addSeries(lines.at(i));
     }
     brewsterline = markerline(*chart, "brewsterline", Qt::DashLine);
     criticalline = markerline(*chart, "criticalline", Qt::DashDotLine);
@@ -215,8 +282,11 @@ void Window::makegraph() {
     for (QLineSeries* marker : {brewsterline, criticalline, cursor}) {
         unlisted(*chart, *marker);
     }
+    brewsterlabel = markerlabel(*chart);
+    criticallabel = markerlabel(*chart);
+    connect(chart, &QChart::plotAreaChanged, this, [this] { placelabels(); });
 
-    view = new QChartView(chart, this);
+    view = new GraphView(chart, this);
     setidentity(*view, {"graph", "Γράφημα Fresnel",
                         "Οι συντελεστές ως προς τη γωνία πρόσπτωσης· το μενού του το αντιγράφει "
                         "και το αποθηκεύει"});
@@ -292,14 +362,16 @@ void Window::drawcurves() {
     const double n = optics::exactratio(reading.n1overn2);
     const Curves curves = curvesof(mode, n);
     const Range range = rangeof(mode, n);
-    const ModeText& text = textof(mode);
+    const ModeText& text = textof(mode, n);
     yaxis->setLabelFormat(text.labelformat);
     yaxis->setTitleText(text.yaxis);
-    yaxis->setTickCount(static_cast<int>(std::lround((range.high - range.low) / range.tick)) + 1);
+    yaxis->setTickAnchor(range.low);
+    yaxis->setTickInterval(range.tick);
     // Grid lines at the halves of the wider steps: 10 %, or 0.5 when t_p is tall.
     const bool halves = mode == Mode::energy || (mode == Mode::amplitude && range.tick == 1);
     yaxis->setMinorTickCount(halves ? 1 : 0);
-    yaxis->setRange(range.low, range.high);
+    const double pad = 0.04 * (range.high - range.low);
+    yaxis->setRange(range.low - pad, range.high + pad);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         QList<QPointF> points;
         points.reserve(static_cast<qsizetype>(curves.lines.at(i).size()));
@@ -316,31 +388,82 @@ void Window::drawcurves() {
 
 void Window::placemarkers() {
     const double n = optics::exactratio(reading.n1overn2);
-    const Range range = rangeof(mode, n);
     const auto v = optics::fresnelat(reading.theta1, n);
-    // Upright from the bottom of the graph to its top, named at one end.
-    const auto upright = [&](QLineSeries* line, double x, int named, const std::string& name) {
-        line->replace({QPointF(x, range.low), QPointF(x, range.high)});
-        line->setPointLabelsFormat(qstring(name));
-        line->setPointLabelsVisible(!name.empty());
-        line->setPointConfiguration(1 - named, QXYSeries::PointConfiguration::LabelVisibility,
-                                    false);
+    const double low = yaxis->min();
+    const double high = yaxis->max();
+    // Upright from the bottom of the graph to its top.
+    const auto upright = [&](QLineSeries* line, double x) {
+        line->replace({QPointF(x, low), QPointF(x, high)});
     };
-    upright(brewsterline, v.brewster, 1, "θB = " + format(v.brewster, "0.0") + "°");
+    upright(brewsterline, v.brewster);
+    brewsterlabel->setText(qstring("θB = " + format(v.brewster, "0.0") + "°"));
     criticalline->setVisible(v.critical.has_value());
     unlisted(*chart, *criticalline);
+    criticallabel->setVisible(v.critical.has_value());
+    shade->setVisible(v.critical.has_value());
     if (v.critical) {
-        upright(criticalline, *v.critical, 0, "θc = " + format(*v.critical, "0.0") + "°");
+        upright(criticalline, *v.critical);
+        criticallabel->setText(qstring("θc = " + format(*v.critical, "0.0") + "°"));
+        shade->upperSeries()->replace({QPointF(*v.critical, high), QPointF(90, high)});
+        shade->lowerSeries()->replace({QPointF(*v.critical, low), QPointF(90, low)});
     }
-    upright(cursor, reading.theta1, 1, "");
+    upright(cursor, reading.theta1);
+    placelabels();
+}
+
+void Window::placelabels() {
+    const QRectF plot = chart->plotArea();
+    const double gap = 3;
+    // Above the frame, clear of every curve: θB to the left of its line, θc to
+    // the right of its own, so that the two never meet however close they are.
+    const auto put = [&](QGraphicsSimpleTextItem& label, const QLineSeries& line, bool left) {
+        if (line.count() == 0) return;
+        const double x = chart->mapToPosition(line.at(0), lines.at(0)).x();
+        const QRectF box = label.boundingRect();
+        const double from = left ? x - box.width() : x;
+        label.setPos(std::clamp(from, 0.0, std::max(0.0, chart->size().width() - box.width())),
+                     plot.top() - box.height() - gap);
+    };
+    put(*brewsterlabel, *brewsterline, true);
+    put(*criticallabel, *criticalline, false);
+}
+
+QString Window::title() const {
+    const double n = optics::exactratio(reading.n1overn2);
+    return qstring("Fresnel · n₂/n₁ = " + format(n, "0.00") +
+                   " · θ₁ = " + format(reading.theta1, "0.0") + "° · " + textof(mode, n).caption);
+}
+
+namespace {
+
+QFont titlefont(QFont font) {
+    font.setBold(true);
+    return font;
+}
+
+}  // namespace
+
+QSizeF Window::picturesize() const {
+    const double band = std::ceil(QFontMetricsF(titlefont(xaxis->titleFont())).height() * 1.6);
+    return QSizeF(view->size()) + QSizeF(0, band);
+}
+
+void Window::render(QPainter& painter) const {
+    const QSizeF size = picturesize();
+    const double band = size.height() - view->height();
+    painter.setFont(titlefont(xaxis->titleFont()));
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(0, 0, size.width(), band), Qt::AlignCenter, title());
+    view->scene()->render(&painter, QRectF(QPointF(0, band), view->size()), view->sceneRect());
 }
 
 QImage Window::picture(double scale) const {
-    QImage image((QSizeF(view->size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    QImage image((picturesize() * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    view->scene()->render(&painter, QRectF(image.rect()), view->sceneRect());
+    painter.scale(scale, scale);
+    render(painter);
     return image;
 }
 
@@ -353,15 +476,15 @@ bool Window::save(const QString& path, Picture kind) {
         if (kind == Picture::png) return picture(2).save(&file, "PNG");
         QSvgGenerator svg;
         svg.setOutputDevice(&file);
-        svg.setSize(view->size());
-        svg.setViewBox(QRect(QPoint(0, 0), view->size()));
+        svg.setSize(picturesize().toSize());
+        svg.setViewBox(QRect(QPoint(0, 0), picturesize().toSize()));
         // As large on paper as on the screen.
         svg.setResolution(view->logicalDpiX());
-        svg.setTitle("FRESNEL");
+        svg.setTitle(title());
         svg.setDescription("Συντελεστές Fresnel ως προς τη γωνία πρόσπτωσης");
         QPainter painter;
         if (!painter.begin(&svg)) return false;
-        view->scene()->render(&painter, QRectF(QPointF(0, 0), view->size()), view->sceneRect());
+        render(painter);
         return painter.end();
     });
     if (failure) {
@@ -400,9 +523,78 @@ void Window::tell(const QString& message) {
     box->open();
 }
 
+void Window::setfullscreen(bool on) {
+    if (on == large) return;
+    large = on;
+    settextsize();
+    if (on) {
+        showFullScreen();
+        // Without a window manager nobody else would make it fill the screen.
+        setGeometry(screen()->geometry());
+        raise();
+    } else {
+        showNormal();
+        placer.restore(*this);
+    }
+}
+
+void Window::settextsize() {
+    const int normal = QFontInfo(windowfont).pixelSize();
+    const int pixels = large ? std::max(normal, projectorpixels(*screen())) : normal;
+    const double scale = static_cast<double>(pixels) / normal;
+    setFont(large ? withpixels(windowfont, pixels) : windowfont);
+    table->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 4);
+
+    const QFont text = large ? withpixels(chartfont, pixels) : chartfont;
+    for (QValueAxis* axis : {xaxis, yaxis}) {
+        axis->setLabelsFont(text);
+        axis->setTitleFont(text);
+    }
+    chart->legend()->setFont(text);
+    for (QGraphicsSimpleTextItem* label : {brewsterlabel, criticallabel}) {
+        label->setFont(text);
+    }
+    // Room above the frame for the names of θB and θc.
+    const int top = QFontMetrics(text).height() + 6;
+    chart->setMargins(QMargins(0, top, 0, 0));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const bool s = i % 2 == 0;
+        const double width = s ? swidth : pwidth;
+        QPen pen(s ? scolour : pcolour);
+        pen.setWidthF(scale * width);
+        if (i >= 2) {
+            // Short dashes, which show in the legend's stretch of line too; in
+            // units of the pen's width, so p's and s's are as long. Square ends
+            // would fill the gaps of the wider pen.
+            pen.setDashPattern({5 / width, 4 / width});
+            pen.setCapStyle(Qt::FlatCap);
+        }
+        lines.at(i)->setPen(pen);
+    }
+    for (QLineSeries* marker : {brewsterline, criticalline}) {
+        QPen pen = marker->pen();
+        pen.setWidthF(scale);
+        marker->setPen(pen);
+    }
+    QPen pen = cursor->pen();
+    pen.setWidthF(scale);
+    cursor->setPen(pen);
+}
+
+void Window::keyPressEvent(QKeyEvent* event) {
+    // Keys no control in the window takes: F11 in and out of the large form,
+    // Escape out of it.
+    if (event->key() == Qt::Key_F11 || (event->key() == Qt::Key_Escape && large)) {
+        setfullscreen(event->key() == Qt::Key_F11 && !large);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 bool Window::event(QEvent* event) {
     const bool handled = QWidget::event(event);
-    placer.follow(*this, *event);
+    // The whole screen is no frame to keep.
+    if (!large) placer.follow(*this, *event);
     return handled;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QImage>
 #include <QWidget>
 #include <array>
@@ -11,11 +12,14 @@
 #include "optics/fresnel.h"
 #include "platform/qt/qtcommon.h"
 
+class QAreaSeries;
 class QButtonGroup;
 class QChart;
 class QChartView;
+class QGraphicsSimpleTextItem;
 class QLabel;
 class QLineSeries;
+class QPainter;
 class QTableWidget;
 class QValueAxis;
 
@@ -38,11 +42,18 @@ public:
     // Writes the graph, all or nothing; on failure says why in a message box
     // that does not wait, and returns false.
     bool save(const QString& path, Picture kind);
-    // The graph as a picture, as copied and saved as PNG.
+    // The graph under its title, as copied and saved as PNG.
     QImage picture(double scale) const;
+    // Ratio, angle and graph mode, as the saved and copied graph is headed.
+    QString title() const;
+    // The large form for a projector, the whole screen with large text; and
+    // back to the window.
+    void setfullscreen(bool on);
+    bool fullscreen() const { return large; }
 
 protected:
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -51,6 +62,10 @@ private:
     void filltable(const optics::FresnelValues& v);
     void drawcurves();
     void placemarkers();
+    void placelabels();
+    void settextsize();
+    QSizeF picturesize() const;
+    void render(QPainter& painter) const;
     void copy() const;
     void asktosave(Picture kind);
     void tell(const QString& message);
@@ -62,6 +77,9 @@ private:
     Reading reading;
     Mode mode = Mode::amplitude;
     int drawnratio = 0;  // the curves' ratio; 0 before they are first drawn
+    bool large = false;
+    QFont windowfont;  // of the window form
+    QFont chartfont;
 
     QLabel* ratio = nullptr;
     QLabel* theta1 = nullptr;
@@ -78,6 +96,9 @@ private:
     QLineSeries* brewsterline = nullptr;
     QLineSeries* criticalline = nullptr;
     QLineSeries* cursor = nullptr;
+    QAreaSeries* shade = nullptr;  // the range of total reflection
+    QGraphicsSimpleTextItem* brewsterlabel = nullptr;
+    QGraphicsSimpleTextItem* criticallabel = nullptr;
 };
 
 }  // namespace fresnel

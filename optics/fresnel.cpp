@@ -15,13 +15,25 @@ double degrees(double radians) {
 
 Polarisation partly(double r, double t) {
     const double R = r * r;
-    return {.r = r, .t = t, .R = R, .T = 1 - R, .phase = r < 0 ? 180.0 : 0.0};
+    return {.r = r,
+            .t = t,
+            .R = R,
+            .T = 1 - R,
+            .phase = r < 0 ? 180.0 : 0.0,
+            .rsize = std::abs(r),
+            .tsize = std::abs(t)};
 }
 
-// The reflected wave keeps all the power; its phase runs from 0 at the
-// critical angle to 180 at grazing incidence.
-Polarisation totally(double y, double x) {
-    return {.R = 1, .T = 0, .phase = 2 * degrees(std::atan2(y, x))};
+// With the refracted cosine imaginary, r = (x - iy)/(x + iy) and
+// t = t0/(x + iy): the reflected wave keeps all the power, its phase runs
+// from 0 at the critical angle to 180 at grazing incidence, and t falls from
+// its value at the critical angle to 0 there.
+Polarisation totally(double y, double x, double t0) {
+    return {.R = 1,
+            .T = 0,
+            .phase = 2 * degrees(std::atan2(y, x)),
+            .rsize = 1,
+            .tsize = t0 / std::hypot(x, y)};
 }
 
 }  // namespace
@@ -57,8 +69,8 @@ FresnelValues fresnelat(double theta1, double n) {
     if (v.critical && theta1 > *v.critical) {
         // Clamped: just past the critical angle rounding may leave it below 0.
         const double k = std::sqrt(std::max(0.0, s1 * s1 - n * n));
-        v.s = totally(k, c1);
-        v.p = totally(k, n * n * c1);
+        v.s = totally(k, c1, 2 * c1);
+        v.p = totally(k, n * n * c1, 2 * n * c1);
         return v;
     }
     // At the critical angle itself the refracted wave grazes the boundary,

@@ -11,6 +11,10 @@ struct Polarisation {
     double R = 0;      // fraction of the incident power reflected
     double T = 0;      // and transmitted, 1 - R
     double phase = 0;  // of the reflected wave, degrees from 0 to 180
+    // |r| and |t|, in total reflection too: there |r| = 1 and t is the
+    // amplitude of the evanescent wave at the boundary, which carries no power.
+    double rsize = 0;
+    double tsize = 0;
 };
 
 // Both polarisations at one angle of incidence, for n = n2/n1.

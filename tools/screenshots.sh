@@ -95,6 +95,34 @@ EOF
     done
 done
 
+# The FRESNEL window alone in total reflection at n2/n1 = 0.67: the table at
+# the critical angle the diagram snaps to, the graph in amplitude mode with the
+# shaded range; and its large form on a 1920x1080 projector.
+shoot 1280x960 QT_SCALE_FACTOR=1.25 <<'EOF'
+steps 40
+ratio 67
+angle 60
+menu ray
+fresnel 1
+graph amplitude
+wait 300
+shot docs/fresnel-total-067.png fresnel
+menu end
+EOF
+
+shoot 1920x1080 <<'EOF'
+steps 40
+ratio 67
+angle 60
+menu ray
+fresnel 1
+graph amplitude
+fresnelscreen 1
+wait 300
+shot docs/fresnel-projector.png fresnel
+menu end
+EOF
+
 # The normal and the angles over the ray diagram at the start-up values.
 shoot 1024x768 <<'EOF'
 steps 40

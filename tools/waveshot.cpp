@@ -167,6 +167,14 @@ bool Shots::run(const std::string& command, std::istringstream& args) {
         if (shown && !waituntil([] { return exposed(find<QWidget>("fresnel")); }, 10000)) {
             throw Failure("the FRESNEL window never appeared on the screen");
         }
+    } else if (command == "fresnelscreen") {
+        // fresnelscreen 1: the FRESNEL window's large form, as F11 there gives.
+        auto* window = qobject_cast<fresnel::Window*>(&find<QWidget>("fresnel"));
+        if (window == nullptr) {
+            throw Failure("'fresnelscreen' needs the FRESNEL window: 'fresnel 1' first");
+        }
+        window->setfullscreen(argument<int>(args, command) != 0);
+        spin(300);
     } else if (command == "graph") {
         const std::string mode = word(args, command);
         if (mode != "amplitude" && mode != "energy" && mode != "phase") {

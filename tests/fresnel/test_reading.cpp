@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <complex>
 #include <functional>
 #include <string>
 #include <vector>
@@ -120,21 +123,53 @@ TEST(Curves, InRangeAndInOrder) {
     }
 }
 
-// Up to the critical angle t_s rises to 2, past it the graph draws t at 0
-// and r at 1, and the drop between is upright.
-TEST(Curves, TotalReflectionDrawnAtMagnitudes) {
+// The amplitude curves against the complex Fresnel formulas, cos(theta2)
+// imaginary past the critical angle: sizes on both sides of it when there is
+// one, signed values otherwise. t stays above 0 in total reflection, where
+// only T is 0.
+TEST(Curves, AmplitudesEitherSideOfTheCriticalAngle) {
+    struct Case {
+        int ratio;
+        bool sizes;
+    };
+    const Case cases[] = {{50, true}, {67, true}, {99, true}, {150, false}, {300, false}};
+    for (const auto& c : cases) {
+        const double n = optics::exactratio(c.ratio);
+        const auto curves = fresnel::curvesof(Mode::amplitude, n);
+        EXPECT_EQ(fresnel::magnitudes(n), c.sizes) << c.ratio;
+        for (std::size_t i = 0; i < 4; ++i) {
+            for (const auto& point : curves.lines.at(i)) {
+                const double theta1 = point.x * M_PI / 180;
+                const double c1 = std::cos(theta1);
+                const std::complex<double> c2 =
+                    std::sqrt(std::complex<double>(1 - std::pow(std::sin(theta1) / n, 2)));
+                const std::array<std::complex<double>, 4> exact{
+                    (c1 - n * c2) / (c1 + n * c2), (n * c1 - c2) / (n * c1 + c2),
+                    2 * c1 / (c1 + n * c2), 2 * c1 / (n * c1 + c2)};
+                const double expected = c.sizes ? std::abs(exact.at(i)) : exact.at(i).real();
+                ASSERT_NEAR(point.y, expected, 1e-9) << c.ratio << " " << i << " at " << point.x;
+            }
+        }
+    }
+
+    // At 0.67 the examples a teacher would check: the peaks at the critical
+    // angle, and |t_s| = 2 cos(60) / sqrt(1 - 0.67^2) = 1.35 well inside total
+    // reflection.
     const double n = 0.67;
     const double critical = *optics::criticaldegrees(n);
     const auto curves = fresnel::curvesof(Mode::amplitude, n);
-    const auto& rs = curves.lines[0];
-    const auto& ts = curves.lines[2];
-    const auto at = std::find_if(ts.begin(), ts.end(), [&](auto p) { return p.x == critical; });
-    ASSERT_NE(at, ts.end());
-    EXPECT_EQ(at->y, 2);
-    EXPECT_EQ(std::next(at)->y, 0);
-    EXPECT_NEAR(std::next(at)->x, critical, 1e-12);
-    EXPECT_EQ(rs.back().y, 1);
-    EXPECT_EQ(ts.back().y, 0);
+    const auto at = [&](std::size_t line, double x) {
+        const auto& points = curves.lines.at(line);
+        const auto found =
+            std::find_if(points.begin(), points.end(), [&](auto p) { return p.x == x; });
+        EXPECT_NE(found, points.end()) << x;
+        return found == points.end() ? NAN : found->y;
+    };
+    EXPECT_NEAR(at(2, critical), 2, 1e-12);
+    EXPECT_NEAR(at(3, critical), 2 / n, 1e-12);
+    EXPECT_NEAR(at(2, 60), 1.3471, 5e-5);
+    EXPECT_NEAR(at(0, 60), 1, 1e-12);
+    EXPECT_NEAR(at(2, 90), 0, 1e-12);
     // The peak of t_p, 2/n, fits under the top of the axis.
     EXPECT_GT(fresnel::rangeof(Mode::amplitude, n).high, 2 / n);
 }

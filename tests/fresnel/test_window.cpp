@@ -5,18 +5,25 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QAreaSeries>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGraphicsSimpleTextItem>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -26,8 +33,11 @@
 #include <QTest>
 #include <QTimer>
 #include <QValueAxis>
+#include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/program.h"
 #include "files/dialogs.h"
@@ -227,33 +237,172 @@ TEST_F(FresnelWindow, NumbersInTheUsersDecimalMark) {
     EXPECT_EQ(window.findChild<QLabel*>("theta2")->text(), QString::fromUtf8("θ₂ = 19,5°"));
 }
 
+// The table's cells against the power formulas in sines and tangents, apart
+// from the program's own; the unpolarised row holds the means of s and p.
+TEST_F(FresnelWindow, TableCellsAgreeWithTheSineAndTangentFormulas) {
+    struct Case {
+        int angle, ratio;
+        QString Rs, Rp, R, T;  // in %, as the table shows them
+    };
+    const Case cases[] = {
+        {30, 150, "5.78", "2.52", "4.15", "95.85"},
+        {70, 150, "29.96", "4.25", "17.10", "82.90"},
+        {45, 133, "5.23", "0.27", "2.75", "97.25"},
+        {35, 67, "16.46", "0.09", "8.28", "91.72"},
+    };
+    open();
+    for (const auto& c : cases) {
+        find<QScrollBar>("n1overn2")->setValue(c.ratio);
+        find<QScrollBar>("prosptosi")->setValue(c.angle);
+        const QString at = QString("%1 at %2").arg(c.ratio).arg(c.angle);
+        EXPECT_EQ(cell(0, 2), c.Rs) << at.toStdString();
+        EXPECT_EQ(cell(1, 2), c.Rp) << at.toStdString();
+        EXPECT_EQ(cell(2, 2), c.R) << at.toStdString();
+        EXPECT_EQ(cell(2, 3), c.T) << at.toStdString();
+        // Unpolarised light has no amplitudes or phase.
+        for (const int column : {0, 1, 4}) {
+            EXPECT_EQ(cell(2, column), "") << column;
+        }
+    }
+}
+
 TEST_F(FresnelWindow, GraphModesAndRatio) {
     struct Case {
         const char* mode;
         int ratio;
-        double low, high;
+        double low, high;   // the labelled range of the axis
         QStringList names;  // of the curves shown
         double rsatninety;
+        bool shaded;  // the range of total reflection
     };
     const Case cases[] = {
-        {"amplitude", 150, -1, 2, {"rₛ", "rₚ", "tₛ", "tₚ"}, -1},
-        {"energy", 150, 0, 100, {"Rₛ", "Rₚ", "Tₛ", "Tₚ"}, 100},
-        {"phase", 150, 0, 180, {"φ(rₛ)", "φ(rₚ)"}, 180},
-        {"amplitude", 67, -1, 4, {"rₛ", "rₚ", "tₛ", "tₚ"}, 1},
-        {"phase", 67, 0, 180, {"φ(rₛ)", "φ(rₚ)"}, 180},
+        {"amplitude", 150, -1, 2, {"rₛ", "rₚ", "tₛ", "tₚ"}, -1, false},
+        {"energy", 150, 0, 100, {"Rₛ", "Rₚ", "Tₛ", "Tₚ"}, 100, false},
+        {"phase", 150, 0, 180, {"φ(rₛ)", "φ(rₚ)"}, 180, false},
+        {"amplitude", 67, 0, 4, {"|rₛ|", "|rₚ|", "|tₛ|", "|tₚ|"}, 1, true},
+        {"energy", 67, 0, 100, {"Rₛ", "Rₚ", "Tₛ", "Tₚ"}, 100, true},
+        {"phase", 67, 0, 180, {"φ(rₛ)", "φ(rₚ)"}, 180, true},
     };
     open();
     for (const auto& c : cases) {
         find<QScrollBar>("n1overn2")->setValue(c.ratio);
         find<QRadioButton>(c.mode)->click();
-        EXPECT_EQ(yaxis().min(), c.low) << c.mode << " " << c.ratio;
-        EXPECT_EQ(yaxis().max(), c.high) << c.mode << " " << c.ratio;
+        const std::string what = std::string(c.mode) + " " + std::to_string(c.ratio);
+        // Labelled from low in steps that end at high, in an axis a little
+        // taller, so that curves along its ends stay clear of the frame.
+        EXPECT_EQ(yaxis().tickType(), QValueAxis::TicksDynamic) << what;
+        EXPECT_EQ(yaxis().tickAnchor(), c.low) << what;
+        const double steps = (c.high - c.low) / yaxis().tickInterval();
+        EXPECT_EQ(steps, std::round(steps)) << what;
+        const double span = c.high - c.low;
+        EXPECT_TRUE(yaxis().min() < c.low && yaxis().min() > c.low - 0.1 * span) << what;
+        EXPECT_TRUE(yaxis().max() > c.high && yaxis().max() < c.high + 0.1 * span) << what;
         QStringList shown;
         for (const char* name : {"rs", "rp", "ts", "tp"}) {
             if (series(name)->isVisible()) shown << series(name)->name();
         }
-        EXPECT_EQ(shown, c.names) << c.mode << " " << c.ratio;
-        EXPECT_NEAR(series("rs")->points().constLast().y(), c.rsatninety, 1e-9) << c.mode;
+        EXPECT_EQ(shown, c.names) << what;
+        EXPECT_NEAR(series("rs")->points().constLast().y(), c.rsatninety, 1e-9) << what;
+
+        // Shaded from the critical angle to grazing, named in the legend.
+        auto* shade = qobject_cast<QAreaSeries*>(chart().series().constFirst()->objectName() ==
+                                                         "totalreflection"
+                                                     ? chart().series().constFirst()
+                                                     : nullptr);
+        ASSERT_NE(shade, nullptr);
+        EXPECT_EQ(shade->isVisible(), c.shaded) << what;
+        EXPECT_EQ(shade->name(), QString::fromUtf8("ολική ανάκλαση"));
+        if (c.shaded) {
+            const double critical = *optics::criticaldegrees(optics::exactratio(c.ratio));
+            EXPECT_NEAR(shade->upperSeries()->at(0).x(), critical, 1e-9) << what;
+            EXPECT_EQ(shade->upperSeries()->at(1).x(), 90) << what;
+            EXPECT_EQ(shade->upperSeries()->at(0).y(), yaxis().max()) << what;
+            EXPECT_EQ(shade->lowerSeries()->at(0).y(), yaxis().min()) << what;
+            EXPECT_TRUE(chart().legend()->markers(shade).constFirst()->isVisible()) << what;
+        }
+    }
+}
+
+// θB and θc named above the plot, never on a curve or the frame, nor on each
+// other, at ratios where the two angles lie close together.
+TEST_F(FresnelWindow, AngleNamesClearOfCurvesFrameAndEachOther) {
+    fresnel::Window& window = open();
+    for (const int ratio : {50, 67, 99, 150}) {
+        find<QScrollBar>("n1overn2")->setValue(ratio);
+        for (const char* mode : {"amplitude", "energy", "phase"}) {
+            find<QRadioButton>(mode)->click();
+            QTest::qWait(20);
+            const std::string what = std::string(mode) + " " + std::to_string(ratio);
+            QRectF named[2];
+            int count = 0;
+            for (auto* item : chart().childItems()) {
+                auto* label = dynamic_cast<QGraphicsSimpleTextItem*>(item);
+                if (label == nullptr || !label->isVisible()) continue;
+                ASSERT_LT(count, 2) << what;
+                named[count++] = label->mapRectToParent(label->boundingRect());
+                const bool critical = label->text().startsWith(QString::fromUtf8("θc = "));
+                const double n = optics::exactratio(ratio);
+                const auto v = optics::fresnelat(30, n);
+                const double angle = critical ? *v.critical : v.brewster;
+                EXPECT_EQ(
+                    label->text(),
+                    QString::fromUtf8(critical ? "θc = %1°" : "θB = %1°").arg(angle, 0, 'f', 1))
+                    << what;
+                // Beside its line: θB ends where its line is, θc starts there.
+                const double x = chart().mapToPosition({angle, 0}, series("rs")).x();
+                EXPECT_NEAR(critical ? named[count - 1].left() : named[count - 1].right(), x, 0.5)
+                    << what;
+            }
+            EXPECT_EQ(count, ratio < 100 ? 2 : 1) << what;
+            const QRectF plot = chart().plotArea();
+            for (int i = 0; i < count; ++i) {
+                EXPECT_LT(named[i].bottom(), plot.top()) << what;
+                EXPECT_GE(named[i].top(), 0) << what;
+                EXPECT_LE(named[i].right(), chart().size().width()) << what;
+            }
+            if (count == 2) {
+                EXPECT_FALSE(named[0].intersects(named[1])) << what;
+            }
+        }
+    }
+    (void)window;
+}
+
+// Pixels of the s curves' hue (blue) or the p curves' (orange), however
+// blended with their neighbours at the edges.
+int hued(const QImage& image, const QRect& area, bool blue) {
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            const int warm = c.red() - c.blue();
+            n += blue ? -warm > 80 && c.blue() > c.green() : warm > 80 && c.red() > c.green();
+        }
+    }
+    return n;
+}
+
+// Where s and p coincide, R = 100 % in total reflection and φ = 180 at
+// grazing, the s curve shows over the p curve and the p curve beside it.
+TEST_F(FresnelWindow, CoincidingCurvesBothShow) {
+    fresnel::Window& window = open();
+    find<QScrollBar>("n1overn2")->setValue(67);
+    struct Case {
+        const char* mode;
+        QPointF at;
+    };
+    const Case cases[] = {{"energy", {70, 100}}, {"energy", {70, 0}}, {"phase", {88, 180}}};
+    for (const auto& c : cases) {
+        find<QRadioButton>(c.mode)->click();
+        // The axes and the legend settle.
+        QTest::qWait(100);
+        const QImage image = window.picture(1);
+        const double band = image.height() - find<QChartView>("graph")->height();
+        const QPointF point = chart().mapToPosition(c.at, series("rs")) + QPointF(0, band);
+        // Wide enough for a dash of each of the dashed curves.
+        const QRect around(point.toPoint() - QPoint(10, 6), QSize(21, 13));
+        EXPECT_GT(hued(image, around, true), 5) << c.mode << " " << c.at.y();
+        EXPECT_GT(hued(image, around, false), 5) << c.mode << " " << c.at.y();
     }
 }
 
@@ -287,9 +436,16 @@ TEST_F(FresnelWindow, SavesSvgAndPngThatRender) {
         } else {
             image = QImage(path);
         }
-        EXPECT_EQ(image.size(), find<QChartView>("graph")->size() * (svg ? 1 : 2));
+        EXPECT_EQ(image.size(), window.picture(1).size() * (svg ? 1 : 2));
         EXPECT_GT(scoloured(image), 100) << path.toStdString();
     }
+    // Headed with what it shows.
+    EXPECT_EQ(window.title(), QString::fromUtf8("Fresnel · n₂/n₁ = 1.50 · θ₁ = 30.0° · ΠΛΑΤΟΣ"));
+    QFile svg(dir.filePath("graph.svg"));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(svg.readAll());
+    EXPECT_TRUE(text.contains("<title>" + window.title() + "</title>"));
+    EXPECT_TRUE(text.contains(QString::fromUtf8("θ₁ = 30.0° · ΠΛΑΤΟΣ")));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"graph.png", "graph.svg"}));
 }
 
@@ -390,8 +546,93 @@ TEST_F(FresnelWindow, CtrlCCopiesTheGraph) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     QTest::keySequence(&window, QKeySequence::Copy);
     const QImage copied = QGuiApplication::clipboard()->image();
-    EXPECT_EQ(copied.size(), find<QChartView>("graph")->size() * window.devicePixelRatio());
+    EXPECT_EQ(copied.size(), window.picture(window.devicePixelRatio()).size());
     EXPECT_GT(scoloured(copied), 100);
+}
+
+// The steps before a crash a random-input run found: keys on the graph's mode
+// buttons, a drag from the legend that leaves the graph, and a second button
+// pressed out there, which the graph still receives while the first is held.
+// Nothing lies under that press, and the graph goes on.
+TEST_F(FresnelWindow, APressOutsideTheGraphDuringADrag) {
+    fresnel::Window& window = open();
+    testing_support::activate(&window);
+    find<QRadioButton>("amplitude")->setFocus();
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Space, Qt::Key_Down, Qt::Key_End}) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+    }
+    auto* view = find<QChartView>("graph");
+    QWidget* viewport = view->viewport();
+    const QPoint legend(view->width() - 20, view->height() / 2);
+    QTest::mousePress(viewport, Qt::LeftButton, {}, legend);
+    for (const QPoint to : {QPoint(-50, 15), QPoint(view->width() + 30, -40)}) {
+        QTest::mouseMove(viewport, to);
+        QMouseEvent press(QEvent::MouseButtonPress, to, viewport->mapToGlobal(to), Qt::MiddleButton,
+                          Qt::LeftButton | Qt::MiddleButton, {});
+        QApplication::sendEvent(viewport, &press);
+        QTest::mouseRelease(viewport, Qt::MiddleButton, {}, to);
+    }
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, legend);
+    EXPECT_EQ(view->scene()->mouseGrabberItem(), nullptr);
+    find<QRadioButton>("energy")->click();
+    EXPECT_EQ(series("rs")->name(), QString::fromUtf8("Rₛ"));
+}
+
+// F11 spreads the window over the screen with text a class reads from the
+// back: at least 24 pixels at 1080 lines, as large on other screens. Escape
+// brings back the window as it was.
+TEST_F(FresnelWindow, FullScreenWithLargeTextAndBack) {
+    fresnel::Window& window = open();
+    testing_support::activate(&window);
+    QTest::qWait(100);
+    const QRect before = window.frameGeometry();
+    auto* table = find<QTableWidget>("fresneltable");
+    auto* view = find<QChartView>("graph");
+    const auto sizes = [&] {
+        std::vector<int> pixels;
+        for (const QFont& font :
+             {table->font(), table->horizontalHeader()->font(), table->verticalHeader()->font(),
+              find<QLabel>("theta1")->font(), find<QRadioButton>("phase")->font(),
+              yaxis().labelsFont(), yaxis().titleFont(),
+              chart().axes(Qt::Horizontal)[0]->labelsFont(), chart().legend()->font()}) {
+            pixels.push_back(QFontInfo(font).pixelSize());
+        }
+        return pixels;
+    };
+    const std::vector<int> normal = sizes();
+
+    // As the keyboard would: to the window's widget with the focus.
+    const auto press = [&](Qt::Key key) {
+        QWidget* focus = window.focusWidget();
+        QTest::keyClick(focus != nullptr ? focus : &window, key);
+    };
+    press(Qt::Key_F11);
+    // Without a window manager the window system may not confirm the state;
+    // the window fills the screen all the same.
+    ASSERT_TRUE(window.fullscreen());
+    const QRect screen = window.screen()->geometry();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.geometry() == screen; }));
+    const double least = 24.0 * screen.height() / 1080;
+    const std::vector<int> large = sizes();
+    for (std::size_t i = 0; i < large.size(); ++i) {
+        EXPECT_GE(large.at(i), least - 0.5) << i;
+        EXPECT_GE(large.at(i), normal.at(i)) << i;
+    }
+    // The rows grow with their text.
+    EXPECT_GE(table->rowHeight(0), QFontMetrics(table->font()).height());
+    EXPECT_GT(view->height(), before.height() / 2);
+
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(window.fullscreen());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isFullScreen(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry() == before; }))
+        << window.frameGeometry().x() << "," << window.frameGeometry().y() << " "
+        << window.frameGeometry().width() << "x" << window.frameGeometry().height();
+    EXPECT_EQ(sizes(), normal);
+    // Escape in the window form leaves it as it is.
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.frameGeometry(), before);
 }
 
 }  // namespace

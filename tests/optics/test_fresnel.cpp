@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <complex>
 #include <vector>
 
 #include "optics/formulas.h"
@@ -152,6 +153,52 @@ TEST(FresnelValues, PowerBalanceOnAGrid) {
             const double factor = n * cosdeg(*v.theta2) / c1;
             EXPECT_NEAR(v.s.T, factor * *v.s.t * *v.s.t, 1e-9) << ratio << " " << theta1;
             EXPECT_NEAR(v.p.T, factor * *v.p.t * *v.p.t, 1e-9) << ratio << " " << theta1;
+        }
+    }
+}
+
+// |r| and |t| on both sides of the critical angle. Past it the refracted
+// cosine is imaginary and the reflection total, yet t is not 0: the
+// evanescent wave has an amplitude, |t_s| = 2 cos(theta1) / sqrt(1 - n^2).
+TEST(FresnelValues, MagnitudesEitherSideOfTheCriticalAngle) {
+    struct Row {
+        double n, theta1, rs, rp, ts, tp;
+    };
+    const Row rows[] = {
+        {0.67, 35, 0.4057, 0.0300, 1.4057, 1.5373},  // below the critical angle
+        {0.67, 60, 1, 1, 1.3471, 1.1301},
+        {0.67, 89, 1, 1, 0.0470, 0.0315},
+        {0.5, 45, 1, 1, 1.6330, 1.3333},
+        {1.5, 30, 0.2404, 0.1589, 0.7596, 0.7726},
+    };
+    for (const auto& row : rows) {
+        const auto v = fresnelat(row.theta1, row.n);
+        EXPECT_NEAR(v.s.rsize, row.rs, 5e-5) << row.n << " " << row.theta1;
+        EXPECT_NEAR(v.p.rsize, row.rp, 5e-5) << row.n << " " << row.theta1;
+        EXPECT_NEAR(v.s.tsize, row.ts, 5e-5) << row.n << " " << row.theta1;
+        EXPECT_NEAR(v.p.tsize, row.tp, 5e-5) << row.n << " " << row.theta1;
+    }
+
+    // The same from the complex formulas over a grid, and no jump at the
+    // critical angle: t_s = 2 and t_p = 2/n there from either side.
+    for (const double n : {0.5, 0.67, 0.9, 0.99, 1.33, 3.0}) {
+        for (int tenth = 0; tenth <= 900; tenth += 7) {
+            const double theta1 = tenth / 10.0;
+            const double s1 = std::sin(theta1 * optics::pivalue() / 180);
+            const double c1 = cosdeg(theta1);
+            const std::complex<double> c2 = std::sqrt(std::complex<double>(1 - s1 * s1 / (n * n)));
+            const auto v = fresnelat(theta1, n);
+            EXPECT_NEAR(v.s.rsize, std::abs((c1 - n * c2) / (c1 + n * c2)), 1e-9)
+                << n << " " << theta1;
+            EXPECT_NEAR(v.p.rsize, std::abs((n * c1 - c2) / (n * c1 + c2)), 1e-9)
+                << n << " " << theta1;
+            EXPECT_NEAR(v.s.tsize, std::abs(2 * c1 / (c1 + n * c2)), 1e-9) << n << " " << theta1;
+            EXPECT_NEAR(v.p.tsize, std::abs(2 * c1 / (n * c1 + c2)), 1e-9) << n << " " << theta1;
+        }
+        if (const auto critical = optics::criticaldegrees(n)) {
+            const auto beyond = fresnelat(std::nextafter(*critical, 90.0), n);
+            EXPECT_NEAR(beyond.s.tsize, 2, 1e-6) << n;
+            EXPECT_NEAR(beyond.p.tsize, 2 / n, 1e-6) << n;
         }
     }
 }
