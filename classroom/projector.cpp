@@ -1,11 +1,22 @@
 #include "classroom/projector.h"
 
 #include <QKeyEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
 
 #include "app/program.h"
 #include "platform/qt/qtdrawingwindow.h"
 
 namespace classroom {
+
+ProjectorScale projectorscale(QSize screen) {
+    // A 1-px line on a 1080-line projector is some 1.5 mm wide on a 3-m
+    // screen: three are seen across a classroom.
+    const double lines = screen.height();
+    return {std::max(1, static_cast<int>(std::lround(lines / 360))), std::max(1.0, lines / 540)};
+}
 
 Projector::Projector(platform::QtDrawingWindow& rixo, app::Program& program,
                      std::function<void()> switched)
@@ -16,8 +27,36 @@ Projector::Projector(platform::QtDrawingWindow& rixo, app::Program& program,
 }
 
 void Projector::toggle() {
-    rixo.setfullscreen(!rixo.fullscreen());
+    const bool on = !rixo.fullscreen();
+    // Set while the picture is at the size it is drawn again for.
+    if (on) scale(true);
+    rixo.setfullscreen(on);
+    if (!on) scale(false);
     switched();
+}
+
+void Projector::scale(bool on) {
+    QMenuBar& bar = *rixo.menuBar();
+    if (!on) {
+        rixo.canvas().setpenscale(1);
+        if (menufont) {
+            bar.setFont(*menufont);
+        } else {
+            bar.setFont(QFont());
+            bar.setAttribute(Qt::WA_SetFont, false);
+        }
+        return;
+    }
+    const ProjectorScale factor = projectorscale(rixo.screen()->size());
+    rixo.canvas().setpenscale(factor.pen);
+    menufont = bar.testAttribute(Qt::WA_SetFont) ? std::optional<QFont>(bar.font()) : std::nullopt;
+    QFont large = bar.font();
+    if (large.pixelSize() > 0) {
+        large.setPixelSize(static_cast<int>(std::lround(large.pixelSize() * factor.menu)));
+    } else {
+        large.setPointSizeF(large.pointSizeF() * factor.menu);
+    }
+    bar.setFont(large);
 }
 
 bool Projector::on() const {

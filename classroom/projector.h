@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QFont>
 #include <QObject>
+#include <QSize>
 #include <functional>
+#include <optional>
 
 namespace app {
 class Program;
@@ -12,6 +15,15 @@ class QtDrawingWindow;
 }
 
 namespace classroom {
+
+// How much larger a projector shows the picture's pens and the menu bar than
+// a window does, on a screen of that size: they grow with the screen, to be
+// seen from the back of a class.
+struct ProjectorScale {
+    int pen;      // times the pen DrawWidth sets
+    double menu;  // times the menu bar's font
+};
+ProjectorScale projectorscale(QSize screen);
 
 // The drawing window full screen, for a projector. There the arrow keys move
 // the angle (left, right) and the ratio (down, up) scroll bars as their own
@@ -30,9 +42,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Thick lines and a large menu bar on, or the window's own back.
+    void scale(bool on);
+
     platform::QtDrawingWindow& rixo;
     app::Program& program;
     std::function<void()> switched;
+    std::optional<QFont> menufont;  // the window's own, set on the bar; nullopt if inherited
 };
 
 }  // namespace classroom

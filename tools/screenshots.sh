@@ -169,6 +169,17 @@ shot docs/projector.png screen
 menu end
 EOF
 
+# The ray diagram for a projector: lines as thick as the screen is large.
+shoot 1920x1080 <<'EOF'
+normal 1
+steps 40
+action provoli
+menu ray
+wait 300
+shot docs/projector-thick.png screen
+menu end
+EOF
+
 # The guide, from F1.
 shoot 1024x768 <<'EOF'
 action voitheia

@@ -11,8 +11,8 @@ packages=(
     libgtest-dev libbenchmark-dev
     python3 xvfb xauth x11-utils openbox imagemagick librsvg2-bin poppler-utils fonts-dejavu-core
     at-spi2-core python3-pyatspi dbus-daemon
-    # A headless Wayland compositor and Qt's Wayland platform, for the Wayland window test.
-    weston qt6-wayland
+    # A headless Wayland compositor with XWayland and Qt's Wayland platform, for the Wayland tests.
+    weston xwayland qt6-wayland
     desktop-file-utils appstream dpkg-dev file libxml2-utils
 )
 

@@ -193,6 +193,11 @@ void Canvas::DrawWidth(int width) {
     penwidth = std::max(1, width);
 }
 
+void Canvas::setpenscale(int scale) {
+    penfactor = std::max(1, scale);
+    if (penfactor != drawnpenfactor) requestrepaint();
+}
+
 void Canvas::line(float x1, float y1, float x2, float y2, const QColor& colour) {
     const auto piece = visible(x1, y1, x2, y2, penwidth);
     if (!piece) return;
@@ -206,14 +211,14 @@ std::optional<Segment> Canvas::visible(float x1, float y1, float x2, float y2, i
     // Clipped first, in double and from the end in view: ends near 1e17 would
     // otherwise put the visible piece pixels off. The margin keeps the cut end
     // of a wide line outside the picture at any slope.
-    const double margin = std::max(2.0, pen / 2.0 + 1);
+    const double margin = std::max(2.0, pen * penfactor / 2.0 + 1);
     const Box box{-margin, -margin, width() + margin, height() + margin};
     return clipsegment({worldtopixelx(x1), worldtopixely(y1), worldtopixelx(x2), worldtopixely(y2)},
                        box);
 }
 
 int Canvas::devicewidth(int width) const {
-    return std::max(1, static_cast<int>(std::lround(width * image.devicePixelRatio())));
+    return std::max(1, static_cast<int>(std::lround(width * penfactor * image.devicePixelRatio())));
 }
 
 void Canvas::plot(const Segment& piece, QRgb colour, int width, bool toscreen) {
@@ -371,8 +376,12 @@ void Canvas::fitpicture() {
     const qreal ratio = devicePixelRatioF();
     const QSize pixels(static_cast<int>(std::ceil(width() * ratio)),
                        static_cast<int>(std::ceil(height() * ratio)));
-    if (!image.isNull() && image.size() == pixels && image.devicePixelRatio() == ratio) return;
+    if (!image.isNull() && image.size() == pixels && image.devicePixelRatio() == ratio &&
+        drawnpenfactor == penfactor) {
+        return;
+    }
     settle();
+    drawnpenfactor = penfactor;
     const QImage before = std::exchange(image, QImage(pixels, QImage::Format_RGB32));
     const Mapping old = pictured;
     image.setDevicePixelRatio(ratio);

@@ -132,6 +132,11 @@ public:
     void Line(float x1, float y1, float x2, float y2, Colour colour) override;
     void DrawWidth(int width) override;
 
+    // Every pen, DrawWidth's included, that many times wider: thick lines on
+    // a projector. The lines drawn so far are drawn again at the new width.
+    void setpenscale(int scale);
+    int penscale() const { return penfactor; }
+
     void setbackcolor(Colour colour);
     Band& addband(const ShapeSettings& settings, const TwipScale& twips);
     // The back colour or a band has changed: the picture starts afresh.
@@ -219,6 +224,8 @@ private:
 
     QColor back = Qt::white;
     int penwidth = 1;
+    int penfactor = 1;
+    int drawnpenfactor = 1;  // the one the picture's lines have
     std::vector<std::unique_ptr<Band>> bands;
     bool repaintpending = false;
     bool flushpending = false;

@@ -9,12 +9,14 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QProcess>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
 #include "app/program.h"
 #include "platform/qt/qtcanvas.h"
+#include "platform/qt/qtdrawingwindow.h"
 #include "platform/qt/qttoolkit.h"
 #include "realwindows.h"
 
@@ -62,6 +64,35 @@ TEST_F(Wayland, BothWindowsSideBySideInOne) {
     EXPECT_TRUE(top->rect().contains(drawing));
     EXPECT_GT(canvas->width(), 0);
     EXPECT_GT(canvas->height(), 0);
+}
+
+// Full screen for a projector: the drawing window over the controls in the
+// one window, then back beside them.
+TEST_F(Wayland, FullScreenAndBack) {
+    auto& drawing = *static_cast<platform::QtDrawingWindow*>(rixo);
+    QWidget& top = *rixo->window();
+    // Which of the two windows shows at a point of the one that holds them.
+    const auto shows = [&](QPoint at) -> const QWidget* {
+        for (const QWidget* w = top.childAt(at); w != nullptr; w = w->parentWidget()) {
+            if (w == rixo || w == rixotext) return w;
+        }
+        return nullptr;
+    };
+    const QRect place = rixo->geometry();
+    const QPoint controls = rixotext->geometry().topLeft() + QPoint(2, 2);
+    ASSERT_EQ(shows(controls), rixotext);
+    const QSize screen = rixo->screen()->size();
+
+    drawing.setfullscreen(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return top.size() == screen; }, 5000))
+        << top.width() << "x" << top.height();
+    EXPECT_EQ(rixo->geometry(), QRect(QPoint(0, 0), screen));
+    EXPECT_EQ(shows(controls), rixo);
+
+    drawing.setfullscreen(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return top.size() != screen; }, 5000));
+    EXPECT_EQ(rixo->geometry(), place);
+    EXPECT_EQ(shows(controls), rixotext);
 }
 
 // What the compositor shows: the picture, not the controls over it.

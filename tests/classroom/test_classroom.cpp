@@ -30,8 +30,10 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -122,6 +124,28 @@ protected:
 
     std::unique_ptr<Lesson> run;
 };
+
+// How wide the picture's lines are across, in pixels: the commonest length
+// of the runs of ink along rows of the upper half, where the diagram's steep
+// rays cross each row once.
+int linewidth(const QImage& picture) {
+    const QRgb paper = qRgb(255, 255, 200);
+    std::map<int, int> runs;
+    for (int y = 10; y < picture.height() / 2 - 10; y += 7) {
+        int run = 0;
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixel(x, y) != paper) {
+                ++run;
+            } else if (run > 0) {
+                ++runs[run];
+                run = 0;
+            }
+        }
+    }
+    const auto commonest = std::max_element(runs.begin(), runs.end(),
+                                            [](auto a, auto b) { return a.second < b.second; });
+    return commonest == runs.end() ? 0 : commonest->first;
+}
 
 int count(const QImage& image, const QColor& colour) {
     int n = 0;
@@ -301,6 +325,25 @@ void expectfilled(const platform::Canvas& canvas, const optics::State& state) {
     EXPECT_TRUE(std::fabs(left) < 1e-9 || std::fabs(top) < 1e-9) << left << ", " << top;
 }
 
+TEST(ProjectorScale, GrowsWithTheScreen) {
+    struct Case {
+        QSize screen;
+        int pen;
+        double menu;
+    };
+    const Case cases[] = {
+        {{640, 480}, 1, 1},  // never thinner or smaller than the window's
+        {{1024, 768}, 2, 768 / 540.0},
+        {{1920, 1080}, 3, 2},
+        {{3840, 2160}, 6, 4},
+    };
+    for (const Case& c : cases) {
+        const classroom::ProjectorScale scale = classroom::projectorscale(c.screen);
+        EXPECT_EQ(scale.pen, c.pen) << c.screen.height();
+        EXPECT_DOUBLE_EQ(scale.menu, c.menu) << c.screen.height();
+    }
+}
+
 TEST_F(Classroom, ProjectorFillsTheScreenAndComesBack) {
     diagramonly();
     run->get<QCheckBox>("kathetos").setChecked(true);
@@ -312,6 +355,10 @@ TEST_F(Classroom, ProjectorFillsTheScreenAndComesBack) {
     const QRect place = run->rixo->frameGeometry();
     const QSize small = canvas.size();
     const QRect screen = run->rixo->screen()->geometry();
+    const QMenuBar& bar = *run->rixo->menuBar();
+    const QFont menufont = bar.font();
+    const int menuheight = bar.height();
+    ASSERT_EQ(linewidth(canvas.picture()), 1);
 
     testing_support::activate(run->rixotext);
 
@@ -340,6 +387,11 @@ TEST_F(Classroom, ProjectorFillsTheScreenAndComesBack) {
     EXPECT_EQ(others, 0);
     EXPECT_EQ(picture.pixelColor(5, picture.height() / 2 - 3), paper);
     EXPECT_EQ(picture.pixelColor(5, picture.height() / 2 + 3), band);
+    // Thick lines and a large menu bar, grown with the screen.
+    const classroom::ProjectorScale scale = classroom::projectorscale(screen.size());
+    EXPECT_EQ(canvas.penscale(), scale.pen);
+    EXPECT_EQ(linewidth(picture), scale.pen);
+    EXPECT_GE(bar.height(), menuheight * 13 / 10);
 
     // The read-outs are on the picture, and the arrows move the scroll bars.
     EXPECT_TRUE(run->tools->marks().readouts().contains(QStringLiteral("n2/n1 = 1.50")));
@@ -377,6 +429,11 @@ TEST_F(Classroom, ProjectorFillsTheScreenAndComesBack) {
     EXPECT_TRUE(run->tools->marks().readouts().isEmpty());
     expectfilled(canvas, state);
     EXPECT_EQ(run->rixo->minimumSize(), run->rixo->maximumSize());
+    // The window's own pen and menu bar, exactly.
+    EXPECT_EQ(canvas.penscale(), 1);
+    EXPECT_EQ(linewidth(canvas.picture()), 1);
+    EXPECT_EQ(bar.font(), menufont);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar.height() == menuheight; }, 2000));
     // Out of projector mode the arrows are no longer taken.
     QTest::keyClick(run->rixo, Qt::Key_Right);
     EXPECT_EQ(run->get<QScrollBar>("prosptosi").value(), 30);
