@@ -56,6 +56,11 @@ Construction construct(double theta1, double v1, double v2, const Frame& frame) 
     return c;
 }
 
+Construction construct(double theta1, const optics::State& state) {
+    return construct(theta1, state.speed1, state.speed2,
+                     framefor(state.worldwidth, state.worldheight));
+}
+
 Stage stageat(const Construction& c, double t, int intermediate) {
     const double fraction = c.duration > 0 ? std::clamp(t / c.duration, 0.0, 1.0) : 1.0;
     Stage s;

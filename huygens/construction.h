@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "optics/state.h"
+
 namespace huygens {
 
 // World units of the drawing window: x to the right, y up.
@@ -42,6 +44,8 @@ struct Construction {
 };
 
 Construction construct(double theta1, double v1, double v2, const Frame& frame);
+// With the program's speeds, in its drawing window.
+Construction construct(double theta1, const optics::State& state);
 
 // The figure part-way: at time t after A was reached, 0 to the construction's duration.
 struct Stage {
