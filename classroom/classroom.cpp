@@ -121,7 +121,7 @@ Classroom::Classroom(platform::QtToolkit& toolkit)
     : toolkit(toolkit), parts(std::make_unique<Parts>()) {}
 
 Classroom::~Classroom() {
-    if (parts->canvas != nullptr) parts->canvas->setoverlay(nullptr);
+    if (parts->canvas != nullptr) parts->canvas->removeoverlay(parts->marks.get());
 }
 
 void Classroom::setchooser(Chooser chooser) {
@@ -150,7 +150,7 @@ void Classroom::loaded() {
     p.n1overn2 = &child<QScrollBar>(*p.rixotext, "n1overn2");
     p.swap.emplace(p.n1overn2->minimum(), p.n1overn2->maximum());
     p.marks = std::make_unique<Marks>(*p.canvas);
-    p.canvas->setoverlay(p.marks.get());
+    p.canvas->addoverlay(p.marks.get());
     addcontrols();
     addcommands();
     details();

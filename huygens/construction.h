@@ -12,6 +12,8 @@ namespace huygens {
 struct Point {
     double x = 0;
     double y = 0;
+
+    bool operator==(const Point&) const = default;
 };
 
 // Where the figure stands: A on the boundary and the fixed length |AB′|, so
@@ -41,6 +43,8 @@ struct Construction {
     std::optional<Point> a1;
     Point reflected;
     double duration = 0;  // B's time to B′
+
+    bool operator==(const Construction&) const = default;
 };
 
 Construction construct(double theta1, double v1, double v2, const Frame& frame);

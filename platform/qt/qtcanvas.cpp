@@ -370,13 +370,22 @@ void Canvas::requestflush() {
         Qt::QueuedConnection);
 }
 
-void Canvas::setoverlay(const Overlay* shown) {
-    overlay = shown;
+void Canvas::addoverlay(const Overlay* shown) {
+    if (std::find(overlays.begin(), overlays.end(), shown) == overlays.end()) {
+        overlays.push_back(shown);
+    }
+    overlaychanged();
+}
+
+void Canvas::removeoverlay(const Overlay* shown) {
+    std::erase(overlays, shown);
     overlaychanged();
 }
 
 void Canvas::overlaychanged() {
-    const QRegion area = overlay != nullptr ? overlay->area() & rect() : QRegion();
+    QRegion area;
+    for (const Overlay* overlay : overlays) area += overlay->area();
+    area &= rect();
     update(overlayarea | area);
     overlayarea = area;
     if (screen != nullptr) {
@@ -406,17 +415,15 @@ void Canvas::paintEvent(QPaintEvent* event) {
         painter.drawImage(QPointF(r.topLeft()), image,
                           QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
     }
-    if (overlay != nullptr) {
-        painter.setClipRegion(event->region());
-        overlay->paint(painter);
-    }
+    painter.setClipRegion(event->region());
+    for (const Overlay* overlay : overlays) overlay->paint(painter);
 }
 
 void Canvas::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     fitscale();
     fitpicture();
-    if (overlay != nullptr) overlaychanged();
+    if (!overlays.empty()) overlaychanged();
 }
 
 }  // namespace platform

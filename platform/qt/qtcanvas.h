@@ -116,9 +116,10 @@ public:
     // An overlay is not in it; grab() shows both.
     const QImage& picture();
 
-    // At most one overlay; nullptr removes it. The canvas does not own it.
-    void setoverlay(const Overlay* shown);
-    // The overlay's look or area has changed.
+    // Overlays paint in the order added. The canvas does not own them.
+    void addoverlay(const Overlay* shown);
+    void removeoverlay(const Overlay* shown);
+    // An overlay's look or area has changed.
     void overlaychanged();
 
     double worldtopixelx(double x) const { return (x - scale.x1) * kx; }
@@ -188,8 +189,8 @@ private:
     std::vector<Sent> sentnow;                                 // in this batch
     std::vector<Sent> previous;                                // in the batch before
     std::unordered_map<Points, Sent*, PointsHash> sentbefore;  // previous, by their pixels
-    const Overlay* overlay = nullptr;
-    QRegion overlayarea;  // as last painted
+    std::vector<const Overlay*> overlays;
+    QRegion overlayarea;  // as last painted, all of them
 };
 
 }  // namespace platform
