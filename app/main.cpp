@@ -3,6 +3,7 @@
 #include "app/program.h"
 #include "classroom/classroom.h"
 #include "fresnel/feature.h"
+#include "huygens/qt/feature.h"
 #include "platform/qt/qttoolkit.h"
 
 int main(int argc, char* argv[]) {
@@ -14,6 +15,7 @@ int main(int argc, char* argv[]) {
     fresnel::Feature feature(toolkit, program);
     classroom::Classroom classroom(toolkit);
     program.addobserver(classroom);
+    huygens::Feature construction(toolkit, program);
     program.Main();
     return QApplication::exec();
 }

@@ -10,6 +10,8 @@ namespace huygens {
 struct Arrow {
     Point at;
     Point direction;
+
+    bool operator==(const Arrow&) const = default;
 };
 
 // One on each ray the ray diagram draws: ten incident rays meeting the

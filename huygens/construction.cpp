@@ -28,9 +28,10 @@ double degrees(double radians) {
 }  // namespace
 
 Frame framefor(double worldwidth, double worldheight) {
-    // A wavelet reaches at most |AB′| from A, above and below the boundary.
-    const double span = 0.4 * worldheight;
-    return {.ax = (worldwidth - span) / 2, .boundary = worldheight / 2, .span = span};
+    // A where the ray diagram's first ray meets the boundary, under the
+    // normal the angle marks draw; a wavelet reaches at most |AB′| from A.
+    const double span = 0.45 * std::min(worldwidth, worldheight);
+    return {.ax = worldwidth / 2, .boundary = worldheight / 2, .span = span};
 }
 
 Construction construct(double theta1, double v1, double v2, const Frame& frame) {

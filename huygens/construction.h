@@ -25,7 +25,7 @@ struct Frame {
     double span = 0;      // |AB′|
 };
 
-// Centred in the drawing window, small enough that every wavelet stays inside it.
+// A at the middle of the boundary, small enough that every wavelet stays inside the window.
 Frame framefor(double worldwidth, double worldheight);
 
 // The textbook figure at the moment B reaches the boundary: front AB of the

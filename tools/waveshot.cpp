@@ -23,6 +23,7 @@
 #include "app/program.h"
 #include "classroom/classroom.h"
 #include "fresnel/feature.h"
+#include "huygens/qt/feature.h"
 #include "platform/qt/qttoolkit.h"
 
 namespace {
@@ -152,9 +153,10 @@ bool Shots::run(const std::string& command, std::istringstream& args) {
                           std::to_string(bar.maximum()));
         }
         bar.setValue(value);
-    } else if (command == "reflected" || command == "normal") {
-        find<QCheckBox>(command == "reflected" ? "reflected" : "kathetos")
-            .setChecked(argument<int>(args, command) != 0);
+    } else if (command == "reflected" || command == "normal" || command == "huygens") {
+        static const std::map<std::string, const char*> boxes{
+            {"reflected", "reflected"}, {"normal", "kathetos"}, {"huygens", "huygens"}};
+        find<QCheckBox>(boxes.at(command)).setChecked(argument<int>(args, command) != 0);
     } else if (command == "fresnel") {
         const bool shown = argument<int>(args, command) != 0;
         find<QCheckBox>("showfresnel").setChecked(shown);
@@ -230,6 +232,7 @@ int main(int argc, char* argv[]) {
     fresnel::Feature feature(toolkit, program);
     classroom::Classroom classroom(toolkit);
     program.addobserver(classroom);
+    huygens::Feature construction(toolkit, program);
     program.Main();
     // The script runs inside the program's event loop, so 'menu end' quits it
     // the way it quits the program.

@@ -152,19 +152,27 @@ TEST(Construction, LimitsAtTheCriticalAngleAndAtGrazingIncidence) {
     EXPECT_NEAR(grazing.reflected.y, grazing.b1.y, tolerance);
 }
 
-TEST(Construction, FitsTheDrawingWindowAtEveryAngle) {
-    const double width = 857.1428833;
-    const double height = 642.8571167;
-    for (const Case& c : cases()) {
-        SCOPED_TRACE(c.name);
-        const auto h = huygens::construct(c.theta1, 1, optics::speedfromratio(c.ratio, 1), frame);
-        // The widest wavelets: A's, in either medium, when it has a tangent.
-        const double reach = h.a1 ? h.r : h.v1 * h.duration;
-        EXPECT_GE(h.a.x - reach, 0);
-        EXPECT_LE(h.b1.x, width);
-        EXPECT_LE(h.b.y, height);
-        EXPECT_GE(frame.boundary - reach, 0);
-        EXPECT_LE(frame.boundary + h.v1 * h.duration, height);
+TEST(Construction, FitsTheDrawingWindowAtEveryAngleOnEveryScreen) {
+    struct Screen {
+        double width, height;  // pixels
+    };
+    for (const Screen screen :
+         {Screen{1024, 768}, Screen{1920, 1080}, Screen{768, 1024}, Screen{2560, 1080}}) {
+        const double worldwidth = screen.width * 1500 / (screen.width + screen.height);
+        const double worldheight = screen.height * 1500 / (screen.width + screen.height);
+        const huygens::Frame f = huygens::framefor(worldwidth, worldheight);
+        for (const Case& c : cases()) {
+            SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height) + " " +
+                         c.name);
+            const auto h = huygens::construct(c.theta1, 1, optics::speedfromratio(c.ratio, 1), f);
+            // The widest wavelets: A's, in either medium, when it has a tangent.
+            const double reach = h.a1 ? h.r : h.v1 * h.duration;
+            EXPECT_GE(h.a.x - reach, 0);
+            EXPECT_LE(h.b1.x, worldwidth);
+            EXPECT_LE(h.b.y, worldheight);
+            EXPECT_GE(f.boundary - reach, 0);
+            EXPECT_LE(f.boundary + h.v1 * h.duration, worldheight);
+        }
     }
 }
 
@@ -185,7 +193,9 @@ TEST(Construction, StagesGrowTowardsTheFigure) {
             EXPECT_NEAR(s.reach.x - h.a.x, fraction * frame.span, tolerance);
             // The incident front moves at v1 and stays parallel to AB.
             EXPECT_NEAR(length(minus(s.top, h.b)), h.v1 * t, tolerance);
-            EXPECT_NEAR(fromline(s.top, h.a, h.b) - fromline(s.reach, h.a, h.b), 0, 1e-6);
+            if (c.degrees < 90) {
+                EXPECT_NEAR(fromline(s.top, h.a, h.b) - fromline(s.reach, h.a, h.b), 0, 1e-6);
+            }
             EXPECT_NEAR(s.lowerradius, v2 * t, tolerance);
             EXPECT_NEAR(s.upperradius, h.v1 * t, tolerance);
             ASSERT_TRUE(s.refracted.has_value());

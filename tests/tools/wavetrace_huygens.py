@@ -74,8 +74,8 @@ def check(v, ratio, angle, width, height):
         ("theta1", v["theta1"], angle),
         ("v1", v["v1"], 1), ("v2", v["v2"], v2),
         ("ay on the boundary", v["ay"], boundary), ("b1y on the boundary", v["b1y"], boundary),
-        ("|AB'| fixed", span, 0.4 * worldheight),
-        ("figure centred", v["ax"] + span / 2, worldwidth / 2),
+        ("|AB'| fixed", span, 0.45 * min(worldwidth, worldheight)),
+        ("A in the middle", v["ax"], worldwidth / 2),
     ]
     ab = (v["bx"] - v["ax"], v["by"] - v["ay"])
     bb1 = (v["b1x"] - v["bx"], v["b1y"] - v["by"])
