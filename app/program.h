@@ -28,6 +28,8 @@ public:
     void timerstart_Click();
     void aktina_Click();
     void telos_Click();
+    // While the animation is stopped, the timer's own step, once.
+    void onestep();
 
     const optics::State& simulation() const { return state; }
     const waves::Fronts& wavefronts() const { return fronts; }
