@@ -79,8 +79,11 @@ bool waituntil(const std::function<bool()>& done, int timeoutms) {
 
 class Shots {
 public:
-    explicit Shots(const app::Program& program)
-        : program(program), rixo(find<QMainWindow>("rixo")), rixotext(find<QWidget>("rixotext")) {}
+    Shots(const app::Program& program, const huygens::Feature& construction)
+        : program(program),
+          construction(construction),
+          rixo(find<QMainWindow>("rixo")),
+          rixotext(find<QWidget>("rixotext")) {}
 
     void mapped() const;
     // False when the program has ended.
@@ -90,8 +93,10 @@ private:
     bool ended() const { return !rixo.isVisible() && !rixotext.isVisible(); }
     void steps(int count) const;
     void shot(const std::string& file, const std::string& what) const;
+    void grow(double share) const;
 
     const app::Program& program;
+    const huygens::Feature& construction;
     QMainWindow& rixo;
     QWidget& rixotext;
 };
@@ -140,6 +145,22 @@ void Shots::shot(const std::string& file, const std::string& what) const {
     std::cout << file << ' ' << picture.width() << 'x' << picture.height() << '\n';
 }
 
+// One step at a time, as a teacher walks through it, until the shown
+// construction is growing and has grown to that share of itself.
+void Shots::grow(double share) const {
+    auto* step = rixo.findChild<QAction*>(QStringLiteral("enabima"));
+    if (step == nullptr) throw Failure("no command named enabima");
+    for (int i = 0; i < 1000; ++i) {
+        const huygens::Scene& scene = construction.figure().shown();
+        if (scene.construction && scene.t >= share * scene.construction->duration &&
+            scene.t < scene.construction->duration) {
+            return;
+        }
+        step->trigger();
+    }
+    throw Failure("the construction never grew that far (not shown, or the animation runs?)");
+}
+
 bool Shots::run(const std::string& command, std::istringstream& args) {
     if (command == "steps") {
         steps(argument<int>(args, command));
@@ -169,6 +190,8 @@ bool Shots::run(const std::string& command, std::istringstream& args) {
             throw Failure("'graph' is amplitude, energy or phase, not '" + mode + "'");
         }
         find<QRadioButton>(mode.c_str()).click();
+    } else if (command == "grown") {
+        grow(argument<double>(args, command));
     } else if (command == "action") {
         // The drawing window's own commands beyond the menu bar, by name.
         const std::string name = word(args, command);
@@ -203,9 +226,9 @@ bool Shots::run(const std::string& command, std::istringstream& args) {
     return true;
 }
 
-int script(const app::Program& program) {
+int script(const app::Program& program, const huygens::Feature& construction) {
     try {
-        Shots shots(program);
+        Shots shots(program, construction);
         shots.mapped();
         std::string text;
         while (std::getline(std::cin, text)) {
@@ -238,7 +261,7 @@ int main(int argc, char* argv[]) {
     // the way it quits the program.
     int status = 0;
     QTimer::singleShot(0, &application, [&] {
-        status = script(program);
+        status = script(program, construction);
         QCoreApplication::exit(status);
     });
     const int loop = QApplication::exec();

@@ -1,8 +1,11 @@
 #include "huygens/qt/feature.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <cmath>
 
 #include "huygens/qt/words.h"
@@ -38,7 +41,8 @@ double growth(double tick, double duration) {
     return std::min(std::fmod(tick, duration + rest), duration);
 }
 
-Feature::Feature(platform::QtToolkit& toolkit, app::Program& program) : toolkit(toolkit) {
+Feature::Feature(platform::QtToolkit& toolkit, app::Program& program)
+    : toolkit(toolkit), program(program) {
     program.addobserver(*this);
 }
 
@@ -74,6 +78,24 @@ void Feature::loaded() {
                       "Ο λόγος των ταχυτήτων και των μηκών κύματος στα δύο μέσα"},
                      {720, y, 3615, 735});
     numberlines->hide();
+    y += 735 + 120;
+
+    // The same key in both windows; the period is where it is on a Greek keyboard too.
+    const QKeySequence key(Qt::Key_Period);
+    auto* step = new QPushButton(QStringLiteral("ΕΝΑ ΒΗΜΑ"), form);
+    form->addcontrol(*step,
+                     {"enabima", "Ένα βήμα",
+                      "Όταν η κίνηση είναι σταματημένη, την προχωρά ένα βήμα (πλήκτρο τελεία)"},
+                     {720, y, 2415, 375});
+    QObject::connect(step, &QPushButton::clicked, step, [this] { this->program.onestep(); });
+    auto* command = new QAction(QStringLiteral("ΕΝΑ ΒΗΜΑ"), canvas);
+    command->setObjectName(QStringLiteral("enabima"));
+    command->setShortcut(key);
+    canvas->addAction(command);
+    QObject::connect(command, &QAction::triggered, command, [this] { this->program.onestep(); });
+    auto* shortcut = new QShortcut(key, form);
+    QObject::connect(shortcut, &QShortcut::activated, shortcut,
+                     [this] { this->program.onestep(); });
     QObject::connect(box, &QCheckBox::toggled, box, [this] { show(); });
     if (angles != nullptr) QObject::connect(angles, &QCheckBox::toggled, box, [this] { show(); });
 }

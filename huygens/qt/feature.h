@@ -23,8 +23,9 @@ namespace huygens {
 double growth(double tick, double duration);
 
 // The check box among the lesson tools, the figure over the picture, the
-// numbers in the controls window, and the arrowheads on the rays while the
-// normal and angles are shown.
+// numbers in the controls window, the arrowheads on the rays while the
+// normal and angles are shown, and the command that walks the stopped
+// animation one step at a time.
 class Feature final : public app::Observer {
 public:
     // Registers with the program; before its Main, after the lesson tools.
@@ -44,6 +45,7 @@ private:
     void describe(const std::optional<Construction>& shown);
 
     platform::QtToolkit& toolkit;
+    app::Program& program;
     QPointer<platform::Canvas> canvas;
     QCheckBox* box = nullptr;
     QLabel* numberlines = nullptr;

@@ -153,7 +153,8 @@ Figure::Layout Figure::layout() const {
     angle(a, along, towards(cosine1, sine1), anglelabel("θ₁", c.theta1), incident);
 
     const QPointF reach = px(s.reach);
-    const bool roomy = QLineF(a, reach).length() > 0.2 * std::min(canvas.width(), canvas.height());
+    // θ₂'s arc and label need the room the front leaves behind A's wavelet.
+    const bool roomy = s.t > 0.55 * c.duration;
     if (c.a1) {
         for (const Stage::Wavelet& w : s.wavelets) {
             if (w.lower > 0) stroke(half(w.centre, w.lower, true), refracted, thin, Qt::DashLine);
