@@ -173,7 +173,11 @@ Figure::Layout Figure::layout() const {
             const QPointF end = b1 + onward * 0.3 * span;
             line(b1, end, refracted, thin);
             if (scene.arrows) arrowhead((b1 + end) / 2 + onward * head / 2, onward, refracted);
-            label(px(*c.a1), px(*c.a1) - a, QStringLiteral("A′"));
+            // The front goes on past A′ (from points before A): at the critical
+            // angle, where A′ is B′, this is all there is to see of it.
+            const QPointF front = towards(-std::cos(theta2), -std::sin(theta2));
+            line(touch, touch + front * 0.25 * span, refracted, thin, Qt::DashLine);
+            label(touch, unit(touch - a) + QPointF(0, 1), QStringLiteral("A′"));
         }
     } else {
         const QString words = QStringLiteral(
