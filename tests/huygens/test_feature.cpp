@@ -156,7 +156,7 @@ TEST_F(Huygens, GrowsAStepAtATimeAsTheFrontsMove) {
     run->get<QCheckBox>("huygens").setChecked(true);
     run->program->timerstart_Click();
     run->program->Endof_Click();
-    QAction& step = run->get<QAction>("enabima");
+    auto& step = run->get<QAction>("enabima");
     const double timestep = run->program->simulation().timestep;
     step.trigger();
     const double first = run->scene().t;
@@ -193,7 +193,7 @@ TEST_F(Huygens, GrowsAStepAtATimeAsTheFrontsMove) {
 }
 
 TEST_F(Huygens, NumbersAndDescriptionWhileShown) {
-    QLabel& numbers = run->get<QLabel>("huygensnumbers");
+    auto& numbers = run->get<QLabel>("huygensnumbers");
     QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(run->canvas);
     diagram(40, 150);
     const QString before = picture->text(QAccessible::Description);
