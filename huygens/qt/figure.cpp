@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "classroom/marks.h"
 
@@ -40,6 +41,7 @@ double arcangle(QPointF v) {
 void Figure::setscene(const Scene& next) {
     if (next == scene) return;
     scene = next;
+    rendered.reset();
     canvas.overlaychanged();
 }
 
@@ -209,34 +211,88 @@ Figure::Layout Figure::layout() const {
     return l;
 }
 
-QRegion Figure::area() const {
+const Figure::Rendered& Figure::rendering() const {
+    const double ratio = canvas.devicePixelRatioF();
+    const std::array<double, 7> key{
+        double(canvas.width()),  double(canvas.height()), ratio,
+        canvas.worldtopixelx(0), canvas.worldtopixelx(1), canvas.worldtopixely(0),
+        canvas.worldtopixely(1)};
+    if (rendered && rendered->key == key) return *rendered;
     const Layout l = layout();
-    QRegion region;
+    Rendered r{.key = key, .region = regionof(l, canvas.size())};
+    if (!r.region.isEmpty()) {
+        r.image = QImage(canvas.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        r.image.setDevicePixelRatio(ratio);
+        r.image.fill(Qt::transparent);
+        QPainter painter(&r.image);
+        draw(l, painter);
+    }
+    rendered = std::move(r);
+    return *rendered;
+}
+
+QRegion Figure::area() const {
+    return rendering().region;
+}
+
+void Figure::paint(QPainter& painter) const {
+    const QImage& image = rendering().image;
+    if (!image.isNull()) painter.drawImage(QPointF(0, 0), image);
+}
+
+QRegion Figure::regionof(const Layout& l, QSize size) {
+    // Cells of a coarse grid, merged along each row: the canvas repaints the
+    // area at every step, and a few rectangles cost far less to repaint than
+    // the hundreds that would follow the lines closely.
+    constexpr int cell = 24;
+    const int columns = size.width() / cell + 1;
+    const int rows = size.height() / cell + 1;
+    std::vector<bool> touched(static_cast<std::size_t>(columns) * rows, false);
+    const auto mark = [&](const QRectF& box) {
+        const QRect r = box.toAlignedRect();
+        if (r.right() < 0 || r.bottom() < 0) return;
+        for (int y = std::max(0, r.top() / cell); y <= std::min(rows - 1, r.bottom() / cell); ++y) {
+            for (int x = std::max(0, r.left() / cell); x <= std::min(columns - 1, r.right() / cell);
+                 ++x) {
+                touched[static_cast<std::size_t>(y) * columns + x] = true;
+            }
+        }
+    };
     for (const Stroke& s : l.strokes) {
-        const int grow = static_cast<int>(std::ceil(s.width)) + 2;
+        const double grow = std::ceil(s.width) + 2;
         for (const QPolygonF& polygon : s.path.toSubpathPolygons()) {
             for (qsizetype i = 1; i < polygon.size(); ++i) {
-                // Short pieces, so a slanted line's boxes stay thin.
+                // Pieces shorter than a cell, so a slanted line marks only the cells it crosses.
                 const QPointF from = polygon[i - 1];
                 const QPointF to = polygon[i];
-                const int pieces = std::max(1, static_cast<int>(QLineF(from, to).length() / 16));
+                const int pieces =
+                    std::max(1, static_cast<int>(QLineF(from, to).length() * 2 / cell));
                 for (int k = 0; k < pieces; ++k) {
                     const QPointF p = from + (to - from) * k / pieces;
                     const QPointF q = from + (to - from) * (k + 1) / pieces;
-                    region += QRectF(p, q).normalized().toAlignedRect().adjusted(-grow, -grow, grow,
-                                                                                 grow);
+                    mark(QRectF(p, q).normalized().adjusted(-grow, -grow, grow, grow));
                 }
             }
         }
     }
-    for (const Head& h : l.heads)
-        region += h.shape.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
-    for (const Label& label : l.labels) region += label.box.toAlignedRect().adjusted(-1, -1, 1, 1);
+    for (const Head& h : l.heads) mark(h.shape.boundingRect().adjusted(-1, -1, 1, 1));
+    for (const Label& label : l.labels) mark(label.box.adjusted(-1, -1, 1, 1));
+    QRegion region;
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < columns;) {
+            if (!touched[static_cast<std::size_t>(y) * columns + x]) {
+                ++x;
+                continue;
+            }
+            const int first = x;
+            while (x < columns && touched[static_cast<std::size_t>(y) * columns + x]) ++x;
+            region += QRect(first * cell, y * cell, (x - first) * cell, cell);
+        }
+    }
     return region;
 }
 
-void Figure::paint(QPainter& painter) const {
-    const Layout l = layout();
+void Figure::draw(const Layout& l, QPainter& painter) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);

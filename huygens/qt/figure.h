@@ -2,11 +2,13 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,7 +33,9 @@ struct Scene {
 
 // Drawn over the canvas's picture, never into it, through the canvas's own
 // world-to-pixel mapping: a world circle is what the picture's fronts would
-// make of it. Sizes follow the canvas's height, as the angle marks' do.
+// make of it. Sizes follow the canvas's height, as the angle marks' do. The
+// canvas repaints an overlay's area at every step, so the figure is drawn
+// once into an image of its own and copied from there.
 class Figure final : public platform::Overlay {
 public:
     explicit Figure(platform::Canvas& canvas) : canvas(canvas) {}
@@ -67,9 +71,20 @@ private:
         std::vector<Label> labels;
     };
     Layout layout() const;
+    static QRegion regionof(const Layout& l, QSize size);
+    static void draw(const Layout& l, QPainter& painter);
+
+    // The figure as last drawn, and the mapping and size it was drawn for.
+    struct Rendered {
+        std::array<double, 7> key{};
+        QRegion region;
+        QImage image;
+    };
+    const Rendered& rendering() const;
 
     platform::Canvas& canvas;
     Scene scene;
+    mutable std::optional<Rendered> rendered;
 };
 
 }  // namespace huygens
