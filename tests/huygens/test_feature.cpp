@@ -179,6 +179,12 @@ TEST_F(Huygens, GrowsAStepAtATimeAsTheFrontsMove) {
     EXPECT_TRUE(complete);
     EXPECT_TRUE(again);
 
+    // The reflected front is built while the animation shows the reflected wave.
+    EXPECT_FALSE(run->scene().reflected);
+    run->get<QCheckBox>("reflected").setChecked(true);
+    step.trigger();
+    EXPECT_TRUE(run->scene().reflected);
+
     // While the animation runs, the command adds no step of its own.
     run->program->timerstart_Click();
     const int steps = 5;
