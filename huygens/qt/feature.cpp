@@ -96,6 +96,12 @@ void Feature::loaded() {
     auto* shortcut = new QShortcut(key, form);
     QObject::connect(shortcut, &QShortcut::activated, shortcut,
                      [this] { this->program.onestep(); });
+
+    // Room for these controls too, never more than the place the window was given.
+    const int margin = form->twipscale().pixels(120);
+    const QSize needed(step->geometry().right() + 1 + margin,
+                       step->geometry().bottom() + 1 + margin);
+    form->setMinimumSize(form->minimumSize().expandedTo(needed).boundedTo(form->size()));
     QObject::connect(box, &QCheckBox::toggled, box, [this] { show(); });
     if (angles != nullptr) QObject::connect(angles, &QCheckBox::toggled, box, [this] { show(); });
 }

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -122,6 +123,20 @@ TEST_F(Huygens, FigureLiesOverThePictureNeverInIt) {
     run->get<QCheckBox>("huygens").setChecked(false);
     EXPECT_TRUE(run->figure().area().isEmpty());
     EXPECT_EQ(count(run->canvas->grab().toImage(), refractedcolour), 0);
+}
+
+TEST_F(Huygens, ControlsComeLastAndStayInView) {
+    const QSize least = run->rixotext->minimumSize();
+    int above = 0;
+    for (const char* name : {"kathetos", "taxytita", "ylika", "antistrofi"}) {
+        above = std::max(above, run->get<QWidget>(name).geometry().bottom());
+    }
+    for (const char* name : {"huygens", "huygenscaption", "huygensnumbers", "enabima"}) {
+        const QRect place = run->get<QWidget>(name).geometry();
+        EXPECT_GT(place.top(), above) << name;
+        EXPECT_TRUE(QRect(QPoint(0, 0), least).contains(place)) << name;
+    }
+    EXPECT_FALSE(run->get<QCheckBox>("huygens").isChecked());
 }
 
 TEST_F(Huygens, AfterTheSnapTheRefractedFrontRunsAlongTheBoundary) {
