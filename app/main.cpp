@@ -4,6 +4,7 @@
 #include "classroom/classroom.h"
 #include "classroom/language.h"
 #include "fresnel/feature.h"
+#include "huygens/qt/feature.h"
 #include "platform/qt/qtsession.h"
 #include "platform/qt/qttoolkit.h"
 
@@ -20,6 +21,7 @@ int main(int argc, char* argv[]) {
     fresnel::Feature feature(toolkit, program);
     classroom::Classroom classroom(toolkit, program);
     program.addobserver(classroom);
+    huygens::Feature construction(toolkit, program);
     program.Main();
     return QApplication::exec();
 }

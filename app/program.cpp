@@ -182,6 +182,12 @@ void Program::aktina_Click() {
     rays::aktinasxedio(diagramcontext());
 }
 
+void Program::onestep() {
+    if (!rixo.Timer1->enabled()) {
+        Timer1_Timer();
+    }
+}
+
 void Program::telos_Click() {
     toolkit.End();
 }

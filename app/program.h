@@ -28,6 +28,8 @@ public:
     void timerstart_Click();
     void aktina_Click();
     void telos_Click();
+    // While the animation is stopped, the timer's own step, once.
+    void onestep();
 
     // What a front end's views ask of the program once it has loaded. Each
     // command does what the user's action on its control does: the same

@@ -128,7 +128,7 @@ Classroom::Classroom(platform::QtToolkit& toolkit, app::Program& program)
     : toolkit(toolkit), program(program), parts(std::make_unique<Parts>()) {}
 
 Classroom::~Classroom() {
-    if (parts->canvas != nullptr) parts->canvas->setoverlay(nullptr);
+    if (parts->canvas != nullptr) parts->canvas->removeoverlay(parts->marks.get());
 }
 
 void Classroom::setchooser(Chooser chooser) {
@@ -153,7 +153,7 @@ void Classroom::loaded() {
     p.fastestms = program.pace();
     p.swap.emplace(app::Program::ratiorange.min, app::Program::ratiorange.max);
     p.marks = std::make_unique<Marks>(*p.canvas);
-    p.canvas->setoverlay(p.marks.get());
+    p.canvas->addoverlay(p.marks.get());
     addcontrols();
     addcommands();
     details();

@@ -180,6 +180,36 @@ shot docs/projector-thick.png screen
 menu end
 EOF
 
+# Huygens' construction at n2/n1 = 1.50 and 40 degrees with the reflected
+# wave: the waves started afresh at that angle and stopped at once, then
+# walked a step at a time three quarters of the way through the construction.
+shoot 1024x768 <<'EOF'
+reflected 1
+ratio 150
+angle 40
+huygens 1
+menu waves
+menu stop
+grown 0.75
+wait 200
+shot docs/huygens.png
+menu end
+EOF
+
+# After the snap to the critical angle at n2/n1 = 0.67: the tangent from B′
+# touches A's wavelet at B′ itself, and the refracted wave runs along the
+# boundary.
+shoot 1024x768 <<'EOF'
+steps 40
+menu stop
+huygens 1
+ratio 67
+angle 60
+wait 200
+shot docs/huygens-critical.png
+menu end
+EOF
+
 # The guide, from F1.
 shoot 1024x768 <<'EOF'
 action voitheia

@@ -25,6 +25,7 @@
 #include "app/program.h"
 #include "classroom/classroom.h"
 #include "fresnel/feature.h"
+#include "huygens/qt/feature.h"
 #include "platform/qt/qttoolkit.h"
 
 namespace {
@@ -80,9 +81,15 @@ bool waituntil(const std::function<bool()>& done, int timeoutms) {
 
 class Shots {
 public:
+<<<<<<< HEAD
     Shots(const app::Program& program, classroom::Classroom& classroom)
         : program(program),
           classroom(classroom),
+=======
+    Shots(const app::Program& program, const huygens::Feature& construction)
+        : program(program),
+          construction(construction),
+>>>>>>> huygens
           rixo(find<QMainWindow>("rixo")),
           rixotext(find<QWidget>("rixotext")) {}
 
@@ -94,9 +101,14 @@ private:
     bool ended() const { return !rixo.isVisible() && !rixotext.isVisible(); }
     void steps(int count) const;
     void shot(const std::string& file, const std::string& what) const;
+    void grow(double share) const;
 
     const app::Program& program;
+<<<<<<< HEAD
     classroom::Classroom& classroom;
+=======
+    const huygens::Feature& construction;
+>>>>>>> huygens
     QMainWindow& rixo;
     QWidget& rixotext;
 };
@@ -145,6 +157,22 @@ void Shots::shot(const std::string& file, const std::string& what) const {
     std::cout << file << ' ' << picture.width() << 'x' << picture.height() << '\n';
 }
 
+// One step at a time, as a teacher walks through it, until the shown
+// construction is growing and has grown to that share of itself.
+void Shots::grow(double share) const {
+    auto* step = rixo.findChild<QAction*>(QStringLiteral("enabima"));
+    if (step == nullptr) throw Failure("no command named enabima");
+    for (int i = 0; i < 1000; ++i) {
+        const huygens::Scene& scene = construction.figure().shown();
+        if (scene.construction && scene.t >= share * scene.construction->duration &&
+            scene.t < scene.construction->duration) {
+            return;
+        }
+        step->trigger();
+    }
+    throw Failure("the construction never grew that far (not shown, or the animation runs?)");
+}
+
 bool Shots::run(const std::string& command, std::istringstream& args) {
     if (command == "steps") {
         steps(argument<int>(args, command));
@@ -158,9 +186,10 @@ bool Shots::run(const std::string& command, std::istringstream& args) {
                           std::to_string(bar.maximum()));
         }
         bar.setValue(value);
-    } else if (command == "reflected" || command == "normal") {
-        find<QCheckBox>(command == "reflected" ? "reflected" : "kathetos")
-            .setChecked(argument<int>(args, command) != 0);
+    } else if (command == "reflected" || command == "normal" || command == "huygens") {
+        static const std::map<std::string, const char*> boxes{
+            {"reflected", "reflected"}, {"normal", "kathetos"}, {"huygens", "huygens"}};
+        find<QCheckBox>(boxes.at(command)).setChecked(argument<int>(args, command) != 0);
     } else if (command == "fresnel") {
         const bool shown = argument<int>(args, command) != 0;
         find<QCheckBox>("showfresnel").setChecked(shown);
@@ -181,6 +210,8 @@ bool Shots::run(const std::string& command, std::istringstream& args) {
             throw Failure("'graph' is amplitude, energy or phase, not '" + mode + "'");
         }
         find<QRadioButton>(mode.c_str()).click();
+    } else if (command == "grown") {
+        grow(argument<double>(args, command));
     } else if (command == "action") {
         // The drawing window's own commands beyond the menu bar, by name.
         const std::string name = word(args, command);
@@ -226,9 +257,15 @@ bool Shots::run(const std::string& command, std::istringstream& args) {
     return true;
 }
 
+<<<<<<< HEAD
 int script(const app::Program& program, classroom::Classroom& classroom) {
     try {
         Shots shots(program, classroom);
+=======
+int script(const app::Program& program, const huygens::Feature& construction) {
+    try {
+        Shots shots(program, construction);
+>>>>>>> huygens
         shots.mapped();
         std::string text;
         while (std::getline(std::cin, text)) {
@@ -255,12 +292,17 @@ int main(int argc, char* argv[]) {
     fresnel::Feature feature(toolkit, program);
     classroom::Classroom classroom(toolkit, program);
     program.addobserver(classroom);
+    huygens::Feature construction(toolkit, program);
     program.Main();
     // The script runs inside the program's event loop, so 'menu end' quits it
     // the way it quits the program.
     int status = 0;
     QTimer::singleShot(0, &application, [&] {
+<<<<<<< HEAD
         status = script(program, classroom);
+=======
+        status = script(program, construction);
+>>>>>>> huygens
         QCoreApplication::exit(status);
     });
     const int loop = QApplication::exec();

@@ -13,6 +13,8 @@
 #include <string_view>
 
 #include "app/program.h"
+#include "huygens/construction.h"
+#include "optics/formulas.h"
 #include "optics/fresnel.h"
 #include "platform/format.h"
 #include "platform/recording.h"
@@ -198,6 +200,10 @@ bool Trace::run(const std::string& command, std::istringstream& args) {
         state();
     } else if (command == "fresnel") {
         fresnel(real(args, command, 0, 90));
+    } else if (command == "huygens") {
+        const double theta1 = optics::radians(whole(args, command, 1, 90), optics::pivalue());
+        const auto line = huygens::traceline(huygens::construct(theta1, program->simulation()));
+        std::printf("%s\n", line.c_str());
     } else {
         fail("unknown command " + quoted(command));
     }

@@ -368,7 +368,7 @@ void Canvas::render(QPainter& painter) {
     } else {
         painter.drawImage(QRectF(rect()), picture());
     }
-    if (overlay != nullptr) overlay->paint(painter);
+    for (const Overlay* overlay : overlays) overlay->paint(painter);
     painter.restore();
 }
 
@@ -477,13 +477,22 @@ void Canvas::requestdamagerepaint() {
         Qt::QueuedConnection);
 }
 
-void Canvas::setoverlay(const Overlay* shown) {
-    overlay = shown;
+void Canvas::addoverlay(const Overlay* shown) {
+    if (std::find(overlays.begin(), overlays.end(), shown) == overlays.end()) {
+        overlays.push_back(shown);
+    }
+    overlaychanged();
+}
+
+void Canvas::removeoverlay(const Overlay* shown) {
+    std::erase(overlays, shown);
     overlaychanged();
 }
 
 void Canvas::overlaychanged() {
-    const QRegion area = overlay != nullptr ? overlay->area() & rect() : QRegion();
+    QRegion area;
+    for (const Overlay* overlay : overlays) area += overlay->area();
+    area &= rect();
     update(overlayarea | area);
     overlayarea = area;
     if (screen != nullptr) {
@@ -513,10 +522,8 @@ void Canvas::paintEvent(QPaintEvent* event) {
         painter.drawImage(QPointF(r.topLeft()), image,
                           QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
     }
-    if (overlay != nullptr) {
-        painter.setClipRegion(event->region());
-        overlay->paint(painter);
-    }
+    painter.setClipRegion(event->region());
+    for (const Overlay* overlay : overlays) overlay->paint(painter);
 }
 
 void Canvas::showEvent(QShowEvent* event) {
@@ -540,7 +547,7 @@ void Canvas::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     fitscale();
     fitpicture();
-    if (overlay != nullptr) overlaychanged();
+    if (!overlays.empty()) overlaychanged();
 }
 
 }  // namespace platform

@@ -150,9 +150,10 @@ public:
     // with more lines than it keeps is painted stretched instead.
     void render(QPainter& painter);
 
-    // At most one overlay; nullptr removes it. The canvas does not own it.
-    void setoverlay(const Overlay* shown);
-    // The overlay's look or area has changed.
+    // Overlays paint in the order added. The canvas does not own them.
+    void addoverlay(const Overlay* shown);
+    void removeoverlay(const Overlay* shown);
+    // An overlay's look or area has changed.
     void overlaychanged();
 
     // One scale across and down, so that angles stay true: the world's middle
@@ -239,8 +240,8 @@ private:
     std::vector<Sent> sentnow;                                 // in this batch
     std::vector<Sent> previous;                                // in the batch before
     std::unordered_map<Points, Sent*, PointsHash> sentbefore;  // previous, by their pixels
-    const Overlay* overlay = nullptr;
-    QRegion overlayarea;        // as last painted
+    std::vector<const Overlay*> overlays;
+    QRegion overlayarea;        // as last painted, all of them
     QPointer<QWindow> watched;  // the window whose exposures repaint the canvas
 };
 

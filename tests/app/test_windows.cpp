@@ -614,7 +614,7 @@ struct Block final : platform::Overlay {
 
 TEST_F(Windows, LinesPassUnderAnOverlay) {
     const Block block(QRect(canvas->width() / 4, 0, 9, canvas->height()));
-    canvas->setoverlay(&block);
+    canvas->addoverlay(&block);
     waitfortick(700);
     trigger("Endof");
     QTest::qWait(100);
@@ -638,7 +638,7 @@ TEST_F(Windows, LinesPassUnderAnOverlay) {
     EXPECT_GT(count(held, inside, rgb(255, 250, 0)) + count(held, inside, rgb(255, 255, 0)), 0);
     EXPECT_EQ(shown.pixel(inside.right() + 1, inside.center().y()),
               held.pixel(inside.right() + 1, inside.center().y()));
-    canvas->setoverlay(nullptr);
+    canvas->removeoverlay(&block);
     QTest::qWait(100);
     shown = canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(count(shown, inside, qRgb(255, 0, 255)), 0);

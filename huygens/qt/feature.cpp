@@ -1,0 +1,157 @@
+#include "huygens/qt/feature.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShortcut>
+#include <cmath>
+
+#include "huygens/qt/words.h"
+
+namespace huygens {
+
+namespace {
+
+// The complete figure stays this long, in the animation's time, before it grows again.
+constexpr double rest = 300;
+
+QLabel& caption(QWidget& window, const QString& text) {
+    auto* label = new QLabel(&window);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return *label;
+}
+
+QString joined(const std::vector<std::string>& lines) {
+    QString text;
+    for (const std::string& line : lines) {
+        if (!text.isEmpty()) text += QLatin1Char('\n');
+        text += QString::fromStdString(line);
+    }
+    return text;
+}
+
+}  // namespace
+
+double growth(double tick, double duration) {
+    return std::min(std::fmod(tick, duration + rest), duration);
+}
+
+Feature::Feature(platform::QtToolkit& toolkit, app::Program& program)
+    : toolkit(toolkit), program(program) {
+    program.addobserver(*this);
+}
+
+Feature::~Feature() {
+    if (canvas != nullptr) canvas->removeoverlay(drawing.get());
+}
+
+void Feature::loaded() {
+    platform::QtDrawingWindow* rixo = toolkit.drawingwindow("rixo");
+    platform::QtFormWindow* form = toolkit.formwindow("rixotext");
+    if (rixo == nullptr || form == nullptr) return;
+    canvas = &rixo->canvas();
+    drawing = std::make_unique<Figure>(*canvas);
+    canvas->addoverlay(drawing.get());
+    angles = form->findChild<QCheckBox*>(QStringLiteral("kathetos"));
+    ratiobar = form->findChild<QScrollBar*>(QStringLiteral("n1overn2"));
+
+    float y = form->bottom() + 240;
+    box = new QCheckBox(form);
+    form->addcontrol(*box,
+                     {"huygens", "Δείξε την αρχή του Huygens",
+                      "Όταν είναι επιλεγμένο, η εικόνα δείχνει την κατασκευή του Huygens: τα "
+                      "κυματίδια από τα σημεία της διαχωριστικής επιφάνειας και το νέο μέτωπο"},
+                     {840, y, 255, 255});
+    form->addcontrol(
+        caption(*form, QStringLiteral("ΔΕΙΞΕ ΤΗΝ ΑΡΧΗ ΤΟΥ HUYGENS")),
+        {"huygenscaption", "Δείξε την αρχή του Huygens", "Λεζάντα του πλαισίου επιλογής"},
+        {1200, y, 2895, 255});
+    y += 255 + 120;
+    numberlines = &caption(*form, QString());
+    form->addcontrol(*numberlines,
+                     {"huygensnumbers", "Ταχύτητες και μήκη κύματος",
+                      "Ο λόγος των ταχυτήτων και των μηκών κύματος στα δύο μέσα"},
+                     {720, y, 3615, 735});
+    numberlines->hide();
+    y += 735 + 120;
+
+    // The same key in both windows; the period is where it is on a Greek keyboard too.
+    const QKeySequence key(Qt::Key_Period);
+    auto* step = new QPushButton(QStringLiteral("ΕΝΑ ΒΗΜΑ"), form);
+    form->addcontrol(*step,
+                     {"enabima", "Ένα βήμα",
+                      "Όταν η κίνηση είναι σταματημένη, την προχωρά ένα βήμα (πλήκτρο τελεία)"},
+                     {720, y, 2415, 375});
+    QObject::connect(step, &QPushButton::clicked, step, [this] { this->program.onestep(); });
+    auto* command = new QAction(QStringLiteral("ΕΝΑ ΒΗΜΑ"), canvas);
+    command->setObjectName(QStringLiteral("enabima"));
+    command->setShortcut(key);
+    canvas->addAction(command);
+    QObject::connect(command, &QAction::triggered, command, [this] { this->program.onestep(); });
+    auto* shortcut = new QShortcut(key, form);
+    QObject::connect(shortcut, &QShortcut::activated, shortcut,
+                     [this] { this->program.onestep(); });
+
+    // Room for these controls too, never more than the place the window was given.
+    const int margin = form->twipscale().pixels(120);
+    const QSize needed(step->geometry().right() + 1 + margin,
+                       step->geometry().bottom() + 1 + margin);
+    form->setMinimumSize(form->minimumSize().expandedTo(needed).boundedTo(form->size()));
+    QObject::connect(box, &QCheckBox::toggled, box, [this] { show(); });
+    if (angles != nullptr) QObject::connect(angles, &QCheckBox::toggled, box, [this] { show(); });
+}
+
+void Feature::changed(app::Event event, const app::Snapshot& snapshot) {
+    if (drawing == nullptr) return;
+    drawn = classroom::drawnby(event, snapshot);
+    state = snapshot.state;
+    n1overn2 = snapshot.n1overn2;
+    show();
+}
+
+void Feature::show() {
+    if (drawing == nullptr) return;
+    const bool on = box->isChecked() && drawn.has_value();
+    Scene scene{.decimalmark = toolkit.decimalmark()};
+    scene.arrows = angles != nullptr && angles->isChecked();
+    if (scene.arrows && drawn && drawn->diagram) {
+        scene.rays = diagramarrows(state.worldwidth, state.worldheight, drawn->thetai,
+                                   drawn->thetat, drawn->refractedrays, drawn->reflectedrays);
+    }
+    if (on) {
+        scene.construction = construct(drawn->thetai, state);
+        scene.t = drawn->diagram ? scene.construction->duration
+                                 : growth(state.tick, scene.construction->duration);
+        scene.reflected = drawn->reflected;
+    }
+    drawing->setscene(scene);
+
+    numberlines->setVisible(on);
+    if (on) {
+        std::optional<optics::MediaPair> media;
+        if (const auto pair = optics::pairfor(n1overn2, ratiobar->minimum(), ratiobar->maximum())) {
+            media = optics::mediapairs()[*pair];
+        }
+        const QString text =
+            joined(numbers(state.speed1, state.speed2, media, toolkit.decimalmark()));
+        if (numberlines->text() != text) numberlines->setText(text);
+    }
+    describe(scene.construction);
+}
+
+void Feature::describe(const std::optional<Construction>& shown) {
+    QString text = canvas->accessibleDescription();
+    if (!added.isEmpty() && text.endsWith(added)) text.chop(added.size());
+    added = shown ? QLatin1Char(' ') +
+                        QString::fromStdString(description(*shown, toolkit.decimalmark()))
+                  : QString();
+    text += added;
+    if (canvas->accessibleDescription() != text) canvas->setAccessibleDescription(text);
+}
+
+}  // namespace huygens

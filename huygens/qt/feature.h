@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "app/observer.h"
+#include "app/program.h"
+#include "classroom/marks.h"
+#include "huygens/qt/figure.h"
+#include "optics/state.h"
+#include "platform/qt/qttoolkit.h"
+
+class QCheckBox;
+class QLabel;
+class QScrollBar;
+
+namespace huygens {
+
+// How far the figure has grown at an animation time: it grows at the
+// waves' own pace, stays complete a while, and starts again.
+double growth(double tick, double duration);
+
+// The check box among the lesson tools, the figure over the picture, the
+// numbers in the controls window, the arrowheads on the rays while the
+// normal and angles are shown, and the command that walks the stopped
+// animation one step at a time.
+class Feature final : public app::Observer {
+public:
+    // Registers with the program; before its Main, after the lesson tools.
+    Feature(platform::QtToolkit& toolkit, app::Program& program);
+    ~Feature() override;
+    Feature(const Feature&) = delete;
+    Feature& operator=(const Feature&) = delete;
+
+    void loaded() override;
+    void changed(app::Event event, const app::Snapshot& snapshot) override;
+
+    // Once loaded.
+    const Figure& figure() const { return *drawing; }
+
+private:
+    void show();
+    void describe(const std::optional<Construction>& shown);
+
+    platform::QtToolkit& toolkit;
+    app::Program& program;
+    QPointer<platform::Canvas> canvas;
+    QCheckBox* box = nullptr;
+    QLabel* numberlines = nullptr;
+    QPointer<QCheckBox> angles;  // the lesson tools' normal and angles
+    QScrollBar* ratiobar = nullptr;
+    std::unique_ptr<Figure> drawing;
+    // The last picture.
+    std::optional<classroom::Drawn> drawn;
+    optics::State state;
+    int n1overn2 = 0;
+    QString added;  // what the description has of ours
+};
+
+}  // namespace huygens
