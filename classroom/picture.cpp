@@ -83,10 +83,11 @@ std::optional<QString> savepicture(const QString& path, const QImage& image,
     return files::writewhole(path, [&](QIODevice& file) {
         switch (*format) {
             case Format::png:
-                return image.save(&file, "PNG");
+                return files::writeimage(file, image, "PNG");
             case Format::jpeg:
                 // Thin lines blur at the usual quality.
-                return image.convertToFormat(QImage::Format_RGB32).save(&file, "JPEG", 95);
+                return files::writeimage(file, image.convertToFormat(QImage::Format_RGB32), "JPEG",
+                                         95);
             case Format::svg:
                 return writesvg(file, drawing);
         }

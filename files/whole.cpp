@@ -1,7 +1,9 @@
 #include "files/whole.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QSaveFile>
 #include <QStorageInfo>
 #include <cerrno>
@@ -74,6 +76,13 @@ std::optional<QString> writewhole(const QString& path, const Writer& write) {
     // Fails too for any write error the file device did remember.
     if (!file.commit()) return reason(path, file, counted.given);
     return std::nullopt;
+}
+
+bool writeimage(QIODevice& file, const QImage& image, const char* format, int quality) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, format, quality)) return false;
+    return file.write(bytes) == bytes.size();
 }
 
 }  // namespace files

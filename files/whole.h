@@ -5,6 +5,7 @@
 #include <optional>
 
 class QIODevice;
+class QImage;
 
 namespace files {
 
@@ -16,5 +17,10 @@ using Writer = std::function<bool(QIODevice& file)>;
 // as it was, no temporary file is left, and the reason comes back in plain
 // Greek, ready for the user.
 std::optional<QString> writewhole(const QString& path, const Writer& write);
+
+// An image in the given format (PNG, JPEG) for a Writer. Encoded in memory
+// first: the image writers give up on a failed write part way through by
+// jumping out of their own code, and leak what they had made.
+bool writeimage(QIODevice& file, const QImage& image, const char* format, int quality = -1);
 
 }  // namespace files

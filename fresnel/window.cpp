@@ -473,7 +473,7 @@ void Window::copy() const {
 
 bool Window::save(const QString& path, Picture kind) {
     const auto failure = files::writewhole(path, [&](QIODevice& file) {
-        if (kind == Picture::png) return picture(2).save(&file, "PNG");
+        if (kind == Picture::png) return files::writeimage(file, picture(2), "PNG");
         QSvgGenerator svg;
         svg.setOutputDevice(&file);
         svg.setSize(picturesize().toSize());
