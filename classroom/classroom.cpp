@@ -108,6 +108,7 @@ struct Classroom::Parts {
     std::unique_ptr<Marks> marks;
     Projector* projector = nullptr;
     QPointer<HelpWindow> help;
+    QPointer<QFileDialog> savedialog;
     std::optional<optics::MediaSwap> swap;
     std::optional<Drawn> drawn;
     float worldwidth = 0;
@@ -376,15 +377,26 @@ void Classroom::savepicture() {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
     const QString suggested = QDir(folder).filePath(picturename(QDateTime::currentDateTime()));
-    QString path =
-        p.chooser ? p.chooser(suggested)
-                  : QFileDialog::getSaveFileName(p.rixo, QStringLiteral("ΑΠΟΘΗΚΕΥΣΗ ΕΙΚΟΝΑΣ"),
-                                                 suggested, QStringLiteral("Εικόνα PNG (*.png)"));
+    QString path = p.chooser ? p.chooser(suggested) : choosefile(suggested);
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".png");
     if (const auto failure = savepng(picture, path)) {
         complain(QStringLiteral("Η εικόνα δεν αποθηκεύτηκε στο %1:\n%2").arg(path, *failure));
     }
+}
+
+QString Classroom::choosefile(const QString& suggested) {
+    Parts& p = *parts;
+    // One dialog for the whole lesson: every new file dialog keeps some of
+    // its memory after it closes.
+    if (p.savedialog == nullptr) {
+        p.savedialog = new QFileDialog(p.rixo, QStringLiteral("ΑΠΟΘΗΚΕΥΣΗ ΕΙΚΟΝΑΣ"));
+        p.savedialog->setAcceptMode(QFileDialog::AcceptSave);
+        p.savedialog->setNameFilter(QStringLiteral("Εικόνα PNG (*.png)"));
+    }
+    p.savedialog->selectFile(suggested);
+    if (p.savedialog->exec() != QDialog::Accepted) return {};
+    return p.savedialog->selectedFiles().value(0);
 }
 
 void Classroom::printpicture() {

@@ -58,6 +58,8 @@ private:
     void showmedia(int n1overn2);
     void projectorreadouts();
     void complain(const QString& message);
+    // The file dialog's answer: empty to cancel.
+    QString choosefile(const QString& suggested);
 
     platform::QtToolkit& toolkit;
     std::unique_ptr<Parts> parts;

@@ -14,6 +14,7 @@
 class QButtonGroup;
 class QChart;
 class QChartView;
+class QFileDialog;
 class QLabel;
 class QLineSeries;
 class QTableWidget;
@@ -78,6 +79,7 @@ private:
     QLineSeries* brewsterline = nullptr;
     QLineSeries* criticalline = nullptr;
     QLineSeries* cursor = nullptr;
+    QFileDialog* savedialog = nullptr;  // made when first needed
 };
 
 }  // namespace fresnel
