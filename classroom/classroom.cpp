@@ -114,6 +114,7 @@ struct Classroom::Parts {
     std::unique_ptr<Marks> marks;
     Projector* projector = nullptr;
     QPointer<HelpWindow> help;
+    QPointer<QFileDialog> savedialog;
     std::optional<optics::MediaSwap> swap;
     std::optional<Drawn> drawn;
     rays::Readouts readouts;
@@ -394,30 +395,7 @@ void Classroom::savepicture() {
     const QImage picture = p.canvas->grab().toImage();
     const QString suggested =
         QDir(files::startfolder()).filePath(picturename(QDateTime::currentDateTime()));
-    QString path;
-    if (p.chooser) {
-        path = p.chooser(suggested);
-    } else {
-        QFileDialog dialog(p.rixo, QStringLiteral("ΑΠΟΘΗΚΕΥΣΗ ΕΙΚΟΝΑΣ"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setNameFilters({QStringLiteral("Εικόνα PNG (*.png)"),
-                               QStringLiteral("Εικόνα JPEG (*.jpg *.jpeg)"),
-                               QStringLiteral("Σχέδιο SVG (*.svg)")});
-        dialog.setDefaultSuffix(QStringLiteral("png"));
-        // A name typed without a suffix takes the chosen kind's.
-        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                         [&dialog](const QString& filter) {
-                             dialog.setDefaultSuffix(
-                                 filter.contains(QLatin1String("*.jpg"))   ? QStringLiteral("jpg")
-                                 : filter.contains(QLatin1String("*.svg")) ? QStringLiteral("svg")
-                                                                           : QStringLiteral("png"));
-                         });
-        dialog.selectFile(suggested);
-        files::beside(dialog, *p.rixo);
-        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-            path = dialog.selectedFiles().constFirst();
-        }
-    }
+    QString path = p.chooser ? p.chooser(suggested) : choosefile(suggested);
     if (path.isEmpty()) return;
     path = withsuffix(path);
     files::remember(path);
@@ -426,6 +404,34 @@ void Classroom::savepicture() {
                                 "Αν υπήρχε ήδη αρχείο με αυτό το όνομα, έμεινε όπως ήταν.")
                      .arg(QDir::toNativeSeparators(path), *failure));
     }
+}
+
+QString Classroom::choosefile(const QString& suggested) {
+    Parts& p = *parts;
+    // One dialog for the whole lesson: every new file dialog keeps some of
+    // its memory after it closes.
+    if (p.savedialog == nullptr) {
+        auto* dialog = new QFileDialog(p.rixo, QStringLiteral("ΑΠΟΘΗΚΕΥΣΗ ΕΙΚΟΝΑΣ"));
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        dialog->setNameFilters({QStringLiteral("Εικόνα PNG (*.png)"),
+                                QStringLiteral("Εικόνα JPEG (*.jpg *.jpeg)"),
+                                QStringLiteral("Σχέδιο SVG (*.svg)")});
+        dialog->setDefaultSuffix(QStringLiteral("png"));
+        // A name typed without a suffix takes the chosen kind's.
+        QObject::connect(dialog, &QFileDialog::filterSelected, dialog,
+                         [dialog](const QString& filter) {
+                             dialog->setDefaultSuffix(
+                                 filter.contains(QLatin1String("*.jpg"))   ? QStringLiteral("jpg")
+                                 : filter.contains(QLatin1String("*.svg")) ? QStringLiteral("svg")
+                                                                           : QStringLiteral("png"));
+                         });
+        p.savedialog = dialog;
+    }
+    QFileDialog& dialog = *p.savedialog;
+    dialog.selectFile(suggested);
+    files::beside(dialog, *p.rixo);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.selectedFiles().value(0);
 }
 
 void Classroom::printpicture() {

@@ -62,6 +62,8 @@ private:
     void complain(const QString& message);
     // The canvas with its marks, as lines.
     Drawing drawing() const;
+    // The file dialog's answer: empty to cancel.
+    QString choosefile(const QString& suggested);
 
     platform::QtToolkit& toolkit;
     app::Program& program;

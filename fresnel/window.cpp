@@ -498,8 +498,12 @@ bool Window::save(const QString& path, Picture kind) {
 void Window::asktosave(Picture kind) {
     const bool svg = kind == Picture::svg;
     const QString suffix = svg ? "svg" : "png";
-    QFileDialog dialog(
-        this, svg ? "Αποθήκευση του γραφήματος ως SVG" : "Αποθήκευση του γραφήματος ως PNG");
+    // One dialog, made once: every new file dialog keeps some of its memory
+    // after it closes.
+    if (savedialog == nullptr) savedialog = new QFileDialog(this);
+    QFileDialog& dialog = *savedialog;
+    dialog.setWindowTitle(svg ? "Αποθήκευση του γραφήματος ως SVG"
+                              : "Αποθήκευση του γραφήματος ως PNG");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(svg ? "SVG (*.svg)" : "PNG (*.png)");
     dialog.setDefaultSuffix(suffix);

@@ -16,6 +16,7 @@ class QAreaSeries;
 class QButtonGroup;
 class QChart;
 class QChartView;
+class QFileDialog;
 class QGraphicsSimpleTextItem;
 class QLabel;
 class QLineSeries;
@@ -99,6 +100,7 @@ private:
     QAreaSeries* shade = nullptr;  // the range of total reflection
     QGraphicsSimpleTextItem* brewsterlabel = nullptr;
     QGraphicsSimpleTextItem* criticallabel = nullptr;
+    QFileDialog* savedialog = nullptr;  // made when first needed
 };
 
 }  // namespace fresnel

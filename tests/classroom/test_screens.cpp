@@ -107,7 +107,7 @@ TEST_F(Screens, EveryControlCanBeBroughtIntoView) {
     area.horizontalScrollBar()->setValue(0);
     area.verticalScrollBar()->setValue(0);
     testing_support::activate(rixotext);
-    QWidget* first = testing_support::findwidget<QWidget>("reflected");
+    auto* first = testing_support::findwidget<QWidget>("reflected");
     first->setFocus(Qt::TabFocusReason);
     int visited = 0;
     for (QWidget* focused = first; visited < controls.size(); ++visited) {
