@@ -39,13 +39,17 @@ public:
         int max;
     };
     static constexpr Range anglerange{1, 90};
-    static constexpr Range ratiorange{50, 300};  // n2/n1 in hundredths
-    void setangle(int degrees);                  // the incidence scroll bar, kept in range
-    void setratio(int n1overn2);                 // the ratio scroll bar, kept in range
-    void setpace(int intervalms);                // how often the animation steps
-    void stop();                                 // ΣΤΑΜΑΤΑ
-    void waves();                                // ΚΥΜΑΤΑ
-    void rays();                                 // ΑΚΤΙΝΑ
+    // n2/n1 in hundredths.
+    static constexpr Range ratiorange{50, 300};
+    // The two scroll bars, each value kept in its range.
+    void setangle(int degrees);
+    void setratio(int n1overn2);
+    // How often the animation steps.
+    void setpace(int intervalms);
+    // ΣΤΑΜΑΤΑ, ΚΥΜΑΤΑ and ΑΚΤΙΝΑ.
+    void stop();
+    void waves();
+    void rays();
     int angle() const;
     int ratio() const;
     int pace() const;
