@@ -77,8 +77,10 @@ std::vector<Strokes::Stroke> Strokes::list() const {
 }
 
 void Damage::reset(QSize pixels) {
-    columns = static_cast<std::size_t>((pixels.width() >> shift) + 1);
-    cells.assign(columns * static_cast<std::size_t>((pixels.height() >> shift) + 1), 0);
+    const int across = (pixels.width() >> shift) + 1;
+    const int down = (pixels.height() >> shift) + 1;
+    columns = static_cast<std::size_t>(across);
+    cells.assign(columns * static_cast<std::size_t>(down), 0);
     any = false;
 }
 

@@ -31,8 +31,8 @@ QSize screensize() {
 // were given on the screen. A Wayland compositor places every window itself,
 // and would stack the controls window over the drawing window; inside this
 // one they sit side by side as they would on the screen. It is only as large
-// as what they show: the compositor copies the whole window at every frame
-// where it keeps the last one (pixman), and most of the controls window is
+// as what they show: Qt copies the whole window at every frame where the
+// compositor keeps the last one (pixman), and most of the controls window is
 // empty.
 class Desk final : public QWidget {
 public:
@@ -62,6 +62,7 @@ protected:
 
 private:
     void fit() {
+        if (isFullScreen()) return;  // the drawing window alone, as large as the screen
         QRect extent;
         for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (child->isHidden()) continue;

@@ -45,9 +45,9 @@ TEST(Session, PreferredPlatform) {
 }
 
 TEST(Session, ReadsTheCommandLineAfterTheProgramName) {
-    const char* argv[] = {"-platform", "fusion"};
-    // The first argument is the program's own name, whatever it is.
-    EXPECT_EQ(Session::current(2, argv).arguments, std::vector<std::string>{"fusion"});
+    const char* argv[] = {"wavebend", "-platform", "wayland"};
+    EXPECT_EQ(Session::current(3, argv).arguments,
+              (std::vector<std::string>{"-platform", "wayland"}));
 }
 
 }  // namespace
