@@ -348,12 +348,16 @@ TEST_F(Windows, WindowManagerKeepsTheDrawingWindowFixed) {
     EXPECT_EQ(rixo->frameGeometry().topLeft(), QPoint(0, 0));
 }
 
+// Paints of the canvas, and exposures of its window, each of which the
+// canvas answers with one paint from its picture.
 struct PaintCounter final : QObject {
     bool eventFilter(QObject* /*watched*/, QEvent* event) override {
         paints += event->type() == QEvent::Paint ? 1 : 0;
+        exposures += event->type() == QEvent::Expose ? 1 : 0;
         return false;
     }
     int paints = 0;
+    int exposures = 0;
 };
 
 // On X the steps put their lines straight on the screen, without repainting
@@ -364,9 +368,13 @@ TEST_F(Windows, StepsDrawOnTheScreenWhatThePictureHolds) {
     waitfortick(100);
     PaintCounter counter;
     canvas->installEventFilter(&counter);
+    // A window manager may still be settling the windows.
+    rixo->windowHandle()->installEventFilter(&counter);
     waitfortick(program->simulation().tick + 300);
-    EXPECT_EQ(counter.paints, 0);
+    EXPECT_LE(counter.paints, counter.exposures);
+    EXPECT_LT(counter.exposures, 10);
     canvas->removeEventFilter(&counter);
+    rixo->windowHandle()->removeEventFilter(&counter);
 
     trigger("Endof");
     QTest::qWait(100);  // the server has drawn what it was sent
