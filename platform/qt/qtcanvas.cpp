@@ -392,11 +392,11 @@ void Canvas::fitpicture() {
         // Too many lines to draw again: the old picture, stretched, in as
         // many colours as that takes, its world where the world lies now.
         image = image.convertToFormat(QImage::Format_RGB32);
+        if (before.isNull()) return;
         const auto place = [&](QPointF at) {
             return QPointF(leftx + (at.x() - old.leftx) / old.kx * kx,
                            topy + (at.y() - old.topy) / old.ky * ky);
         };
-        if (before.isNull()) return;
         const QSizeF size = QSizeF(before.size()) / before.devicePixelRatio();
         QPainter painter(&image);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -537,12 +537,12 @@ void Canvas::showEvent(QShowEvent* event) {
     watched->installEventFilter(this);
 }
 
-bool Canvas::eventFilter(QObject* watchedobject, QEvent* event) {
+bool Canvas::eventFilter(QObject* object, QEvent* event) {
     // Qt refills an exposed area from its backing store, which has never seen
     // the lines sent straight to the screen: the canvas paints it afresh from
     // its picture first, in the same pass.
-    if (watchedobject == watched && event->type() == QEvent::Expose) update();
-    return QWidget::eventFilter(watchedobject, event);
+    if (object == watched && event->type() == QEvent::Expose) update();
+    return QWidget::eventFilter(object, event);
 }
 
 void Canvas::resizeEvent(QResizeEvent* event) {

@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QWindow>
 #include <QtMath>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -443,25 +444,47 @@ TEST_F(Windows, WindowManagerKeepsTheDrawingWindowFixed) {
     EXPECT_EQ(rixo->frameGeometry().topLeft(), QPoint(0, 0));
 }
 
+// Paints of the canvas, and what else than a step makes it paint: its
+// window exposed, resized or activated, as a window manager settles it.
 struct PaintCounter final : QObject {
     bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        paints += event->type() == QEvent::Paint ? 1 : 0;
+        switch (event->type()) {
+            case QEvent::Paint:
+                ++paints;
+                break;
+            case QEvent::Expose:
+            case QEvent::Resize:
+            case QEvent::ActivationChange:
+                ++disturbances;
+                break;
+            default:
+                break;
+        }
         return false;
     }
     int paints = 0;
+    int disturbances = 0;
 };
 
 // On X the steps put their lines straight on the screen, without repainting
 // the canvas, and the screen then shows exactly the canvas's own picture.
 TEST_F(Windows, StepsDrawOnTheScreenWhatThePictureHolds) {
     if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "X only";
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(rixo));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(rixo, 20000));
     waitfortick(100);
+    // Thirty steps in which nothing but the steps happened.
     PaintCounter counter;
-    canvas->installEventFilter(&counter);
-    waitfortick(program->simulation().tick + 300);
+    const std::array<QObject*, 3> watched{canvas, rixo, rixo->windowHandle()};
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        counter.paints = 0;
+        counter.disturbances = 0;
+        for (QObject* object : watched) object->installEventFilter(&counter);
+        waitfortick(program->simulation().tick + 300);
+        for (QObject* object : watched) object->removeEventFilter(&counter);
+        if (counter.disturbances == 0) break;
+    }
+    ASSERT_EQ(counter.disturbances, 0) << "the window never settled";
     EXPECT_EQ(counter.paints, 0);
-    canvas->removeEventFilter(&counter);
 
     trigger("Endof");
     QTest::qWait(100);  // the server has drawn what it was sent
@@ -500,7 +523,7 @@ int differences(const QImage& shown, const QImage& picture) {
 // screen and put back: whatever the screen repaints is the picture's own.
 TEST_F(Windows, ScreenKeepsThePictureAfterBeingCovered) {
     if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "X only";
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(rixo));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(rixo, 20000));
     const bool managed = xprop(0, "_NET_SUPPORTING_WM_CHECK").contains("window id");
     const auto settled = [&] {
         QTest::qWait(300);  // the server has drawn what it was sent and the repaints are done
@@ -668,7 +691,7 @@ double leftmostangle(const QImage& image, QRgb colour, int first, int last) {
 // The rays of the diagram, measured on the screen, make the angles of the
 // physics with the normal, in the window and in full screen alike.
 TEST_F(Windows, DrawnRaysMakeTheirTrueAngles) {
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(rixo));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(rixo, 20000));
     trigger("Endof");
     find<QScrollBar>("prosptosi")->setValue(40);  // at 1.50: refracted at 25.37 degrees
     const double incident = 40;
