@@ -86,6 +86,11 @@ QFont withpixels(QFont font, int pixels) {
     return font;
 }
 
+QFont titlefont(QFont font) {
+    font.setBold(true);
+    return font;
+}
+
 // QChartView's own press asks the item under the pointer for its buttons
 // without checking that there is one. Outside the scene there is none, and a
 // second button pressed while a drag has left the graph arrives there:
@@ -431,15 +436,6 @@ QString Window::title() const {
     return qstring("Fresnel · n₂/n₁ = " + format(n, "0.00") +
                    " · θ₁ = " + format(reading.theta1, "0.0") + "° · " + textof(mode, n).caption);
 }
-
-namespace {
-
-QFont titlefont(QFont font) {
-    font.setBold(true);
-    return font;
-}
-
-}  // namespace
 
 QSizeF Window::picturesize() const {
     const double band = std::ceil(QFontMetricsF(titlefont(xaxis->titleFont())).height() * 1.6);
