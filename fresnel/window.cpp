@@ -163,8 +163,7 @@ Window::Window(std::string decimalmark, const platform::TwipScale& twips,
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(4);
-    auto* angles = new QHBoxLayout;
-    angles->setSpacing(fontMetrics().averageCharWidth() * 3);
+    angles = new QHBoxLayout;
     ratio = readout(*this, {"ratio", "Λόγος n2/n1", "Ο λόγος των δεικτών διάθλασης"});
     theta1 = readout(*this, {"theta1", "Γωνία πρόσπτωσης", "Η γωνία πρόσπτωσης του πίνακα"});
     theta2 = readout(*this, {"theta2", "Γωνία διάθλασης", "Η γωνία διάθλασης, αν υπάρχει"});
@@ -524,14 +523,17 @@ void Window::tell(const QString& message) {
 void Window::setfullscreen(bool on) {
     if (on == large) return;
     large = on;
-    settextsize();
     if (on) {
+        settextsize();
         showFullScreen();
         // Without a window manager nobody else would make it fill the screen.
         setGeometry(screen()->geometry());
         raise();
     } else {
         showNormal();
+        // Smaller text first, so that the window fits its place again.
+        settextsize();
+        if (QLayout* box = layout()) box->activate();
         placer.restore(*this);
     }
 }
@@ -542,6 +544,7 @@ void Window::settextsize() {
     const double scale = static_cast<double>(pixels) / normal;
     setFont(large ? withpixels(windowfont, pixels) : windowfont);
     table->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 4);
+    angles->setSpacing(QFontMetrics(font()).averageCharWidth() * 3);
 
     const QFont text = large ? withpixels(chartfont, pixels) : chartfont;
     for (QValueAxis* axis : {xaxis, yaxis}) {
