@@ -88,6 +88,11 @@ QFont withpixels(QFont font, int pixels) {
     return font;
 }
 
+QFont titlefont(QFont font) {
+    font.setBold(true);
+    return font;
+}
+
 // QChartView's own press asks the item under the pointer for its buttons
 // without checking that there is one. Outside the scene there is none, and a
 // second button pressed while a drag has left the graph arrives there:
@@ -160,8 +165,7 @@ Window::Window(std::string decimalmark, const platform::TwipScale& twips,
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(4);
-    auto* angles = new QHBoxLayout;
-    angles->setSpacing(fontMetrics().averageCharWidth() * 3);
+    angles = new QHBoxLayout;
     ratio = readout(*this, {"ratio", "Λόγος n2/n1", "Ο λόγος των δεικτών διάθλασης"});
     theta1 = readout(*this, {"theta1", "Γωνία πρόσπτωσης", "Η γωνία πρόσπτωσης του πίνακα"});
     theta2 = readout(*this, {"theta2", "Γωνία διάθλασης", "Η γωνία διάθλασης, αν υπάρχει"});
@@ -434,15 +438,6 @@ QString Window::title() const {
                    " · θ₁ = " + format(reading.theta1, "0.0") + "° · " + textof(mode, n).caption);
 }
 
-namespace {
-
-QFont titlefont(QFont font) {
-    font.setBold(true);
-    return font;
-}
-
-}  // namespace
-
 QSizeF Window::picturesize() const {
     const double band = std::ceil(QFontMetricsF(titlefont(xaxis->titleFont())).height() * 1.6);
     return QSizeF(view->size()) + QSizeF(0, band);
@@ -530,14 +525,17 @@ void Window::tell(const QString& message) {
 void Window::setfullscreen(bool on) {
     if (on == large) return;
     large = on;
-    settextsize();
     if (on) {
+        settextsize();
         showFullScreen();
         // Without a window manager nobody else would make it fill the screen.
         setGeometry(screen()->geometry());
         raise();
     } else {
         showNormal();
+        // Smaller text first, so that the window fits its place again.
+        settextsize();
+        if (QLayout* box = layout()) box->activate();
         placer.restore(*this);
     }
 }
@@ -548,6 +546,7 @@ void Window::settextsize() {
     const double scale = static_cast<double>(pixels) / normal;
     setFont(large ? withpixels(windowfont, pixels) : windowfont);
     table->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 4);
+    angles->setSpacing(QFontMetrics(font()).averageCharWidth() * 3);
 
     const QFont text = large ? withpixels(chartfont, pixels) : chartfont;
     for (QValueAxis* axis : {xaxis, yaxis}) {

@@ -13,6 +13,7 @@
 #include "platform/qt/qtcommon.h"
 
 class QAreaSeries;
+class QBoxLayout;
 class QButtonGroup;
 class QChart;
 class QChartView;
@@ -82,6 +83,7 @@ private:
     QFont windowfont;  // of the window form
     QFont chartfont;
 
+    QBoxLayout* angles = nullptr;  // the line of angles at the top
     QLabel* ratio = nullptr;
     QLabel* theta1 = nullptr;
     QLabel* theta2 = nullptr;

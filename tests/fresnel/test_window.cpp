@@ -326,7 +326,7 @@ TEST_F(FresnelWindow, GraphModesAndRatio) {
 // θB and θc named above the plot, never on a curve or the frame, nor on each
 // other, at ratios where the two angles lie close together.
 TEST_F(FresnelWindow, AngleNamesClearOfCurvesFrameAndEachOther) {
-    fresnel::Window& window = open();
+    open();
     for (const int ratio : {50, 67, 99, 150}) {
         find<QScrollBar>("n1overn2")->setValue(ratio);
         for (const char* mode : {"amplitude", "energy", "phase"}) {
@@ -365,7 +365,6 @@ TEST_F(FresnelWindow, AngleNamesClearOfCurvesFrameAndEachOther) {
             }
         }
     }
-    (void)window;
 }
 
 // Pixels of the s curves' hue (blue) or the p curves' (orange), however
