@@ -3,232 +3,41 @@
 
 #include <QLocale>
 #include <QString>
-#include <array>
-#include <charconv>
-#include <cstdio>
 #include <iostream>
-#include <map>
-#include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 
-#include "app/program.h"
-#include "optics/fresnel.h"
-#include "platform/recording.h"
+#include "tools/trace.h"
 
 namespace {
 
-void print(const platform::Op& op) {
-    using Kind = platform::Op::Kind;
-    if (op.kind == Kind::cls) {
-        std::printf("cls\n");
-    } else if (op.kind == Kind::line) {
-        std::printf("line %.9g %.9g %.9g %.9g ", op.x1, op.y1, op.x2, op.y2);
-        if (op.colour) {
-            std::printf("%02X%02X%02X\n", platform::red(*op.colour), platform::green(*op.colour),
-                        platform::blue(*op.colour));
-        } else {
-            std::printf("fg\n");
-        }
-    }
-}
-
-class Trace {
-public:
-    // False when the script asks to stop.
-    bool run(const std::string& command, std::istringstream& args);
-
-private:
-    void readouts();
-    void state() const;
-    void fresnel(double theta1);
-    bool started() const { return program != nullptr; }
-
-    int screenwidth = 1024;
-    int screenheight = 768;
-    std::string decimalmark = ".";
-    std::unique_ptr<platform::RecordingToolkit> toolkit;
-    std::unique_ptr<app::Program> program;
-};
-
-constexpr long long maxscreen = 100000;
-constexpr long long maxticks = 10000000;
-
-[[noreturn]] void fail(const std::string& message) {
-    std::cerr << "wavetrace: " << message << '\n';
-    std::exit(2);
-}
-
-std::string token(std::istringstream& args) {
-    std::string word;
-    args >> word;
-    return word;
-}
-
-// A whole number from min to max, the token and nothing else: "1.5", "0x10",
-// "45abc" and out-of-range values are refused, not rounded or clamped.
-int whole(std::istringstream& args, const std::string& command, long long min, long long max) {
-    const std::string word = token(args);
-    long long value = 0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (word.empty() || error != std::errc() || end != word.data() + word.size() || value < min ||
-        value > max) {
-        fail("'" + command + "' needs a whole number from " + std::to_string(min) + " to " +
-             std::to_string(max) + (word.empty() ? std::string() : ", not '" + word + "'"));
-    }
-    return static_cast<int>(value);
-}
-
-// A real number from min to max, the token and nothing else: "nan", "inf",
-// "0x10" and "45deg" are refused.
-double real(std::istringstream& args, const std::string& command, double min, double max) {
-    const std::string word = token(args);
-    double value = 0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (word.empty() || error != std::errc() || end != word.data() + word.size() ||
-        !(value >= min && value <= max)) {
-        fail("'" + command + "' needs a number from " + std::to_string(static_cast<int>(min)) +
-             " to " + std::to_string(static_cast<int>(max)) +
-             (word.empty() ? std::string() : ", not '" + word + "'"));
-    }
-    // -0 is 0.
-    return value + 0.0;
-}
-
 // Only names that Qt knows as they are written: an unknown one would quietly
 // fall back to the C locale's decimal mark.
-QLocale knownlocale(const std::string& name) {
+std::optional<std::string> decimalmark(const std::string& name) {
     const QString qname = QString::fromStdString(name);
     const QLocale locale(qname);
     if (name != "C" && locale.name() != qname) {
-        fail("unknown locale '" + name + "' (names such as el_GR, de_DE, en_US, C)");
+        return std::nullopt;
     }
-    return locale;
-}
-
-bool Trace::run(const std::string& command, std::istringstream& args) {
-    if (command == "screen") {
-        if (started()) {
-            fail("'screen' comes before 'start'");
-        }
-        screenwidth = whole(args, command, 1, maxscreen);
-        screenheight = whole(args, command, 1, maxscreen);
-        return true;
-    }
-    if (command == "locale") {
-        decimalmark = knownlocale(token(args)).decimalPoint().toStdString();
-        return true;
-    }
-    if (command == "start") {
-        if (started()) {
-            fail("'start' comes once");
-        }
-        toolkit = std::make_unique<platform::RecordingToolkit>(screenwidth, screenheight,
-                                                               decimalmark, print);
-        program = std::make_unique<app::Program>(*toolkit);
-        program->Main();
-        return true;
-    }
-    if (!started()) {
-        fail("'" + command + "' before 'start'");
-    }
-    if (command == "tick") {
-        const int count = (args >> std::ws).eof() ? 1 : whole(args, command, 0, maxticks);
-        for (int i = 0; i < count; ++i) {
-            toolkit->timer("Timer1").tick();
-        }
-    } else if (command == "menu") {
-        static const std::map<std::string, std::string> commands{
-            {"stop", "Endof"}, {"waves", "TIMERSTART"}, {"ray", "aktina"}, {"end", "telos"}};
-        const std::string which = token(args);
-        const auto it = commands.find(which);
-        if (it == commands.end()) {
-            fail("unknown menu command '" + which + "'");
-        }
-        toolkit->click(it->second);
-        return !toolkit->ended();
-    } else if (command == "angle") {
-        toolkit->scrollbar("prosptosi").setvalue(whole(args, command, 1, 90));
-    } else if (command == "ratio") {
-        toolkit->scrollbar("n1overn2").setvalue(whole(args, command, 50, 300));
-    } else if (command == "reflected") {
-        toolkit->checkbox("reflected").setchecked(whole(args, command, 0, 1) == 1);
-    } else if (command == "readouts") {
-        readouts();
-    } else if (command == "state") {
-        state();
-    } else if (command == "fresnel") {
-        fresnel(real(args, command, 0, 90));
-    } else {
-        fail("unknown command '" + command + "'");
-    }
-    return true;
-}
-
-void Trace::readouts() {
-    const auto& text1 = toolkit->textbox("Text1");
-    std::printf("readout Text1 visible %s\n", text1.text().c_str());
-    for (const char* name : {"Label1", "Label2", "Label4", "Label5"}) {
-        const auto& label = toolkit->label(name);
-        std::printf("readout %s %s %s\n", name, label.visible() ? "visible" : "hidden",
-                    label.caption().c_str());
-    }
-    std::printf("value prosptosi %d\n", toolkit->scrollbar("prosptosi").value());
-}
-
-void Trace::state() const {
-    const auto& s = program->simulation();
-    std::printf(
-        "state tick=%.17g incidencedeg=%.17g thetai=%.17g thetat=%.17g tani=%.17g tant=%.17g "
-        "vspeed1=%.17g vspacing1=%.17g speed1=%.17g speed2=%.17g worldwidth=%.17g "
-        "worldheight=%.17g timestep=%.17g frontcount=%.17g wavelength1=%.17g\n",
-        s.tick, s.incidencedeg, s.thetai, s.thetat, s.tani, s.tant, s.vspeed1, s.vspacing1,
-        static_cast<double>(s.speed1), s.speed2, static_cast<double>(s.worldwidth),
-        static_cast<double>(s.worldheight), s.timestep, static_cast<double>(s.frontcount),
-        static_cast<double>(s.wavelength1));
-}
-
-std::string number(const std::optional<double>& value) {
-    if (!value) {
-        return "none";
-    }
-    std::array<char, 32> buffer{};
-    std::snprintf(buffer.data(), buffer.size(), "%.9g", *value);
-    return buffer.data();
-}
-
-void Trace::fresnel(double theta1) {
-    const auto v =
-        optics::fresnelat(theta1, optics::exactratio(toolkit->scrollbar("n1overn2").value()));
-    std::printf(
-        "fresnel n=%s theta1=%s theta2=%s rs=%s rp=%s ts=%s tp=%s Rs=%s Rp=%s Ts=%s Tp=%s "
-        "phis=%s phip=%s brewster=%s critical=%s\n",
-        number(v.n).c_str(), number(v.theta1).c_str(), number(v.theta2).c_str(),
-        number(v.s.r).c_str(), number(v.p.r).c_str(), number(v.s.t).c_str(), number(v.p.t).c_str(),
-        number(v.s.R).c_str(), number(v.p.R).c_str(), number(v.s.T).c_str(), number(v.p.T).c_str(),
-        number(v.s.phase).c_str(), number(v.p.phase).c_str(), number(v.brewster).c_str(),
-        number(v.critical).c_str());
+    return locale.decimalPoint().toStdString();
 }
 
 }  // namespace
 
 int main() {
-    Trace trace;
+    std::ios::sync_with_stdio(false);
+    tools::Trace trace(std::cout, decimalmark);
     std::string text;
-    while (std::getline(std::cin, text)) {
-        text = text.substr(0, text.find('#'));
-        std::istringstream args(text);
-        std::string command;
-        if (!(args >> command)) {
-            continue;
+    try {
+        while (std::getline(std::cin, text)) {
+            if (!trace.line(text)) {
+                break;
+            }
         }
-        if (!trace.run(command, args)) {
-            break;
-        }
-        if (!(args >> std::ws).eof()) {
-            fail("'" + command + "' takes no more than that: '" + token(args) + "'");
-        }
+    } catch (const tools::Refused& refused) {
+        std::cout.flush();
+        std::cerr << "wavetrace: " << refused.what() << '\n';
+        return 2;
     }
     return 0;
 }
