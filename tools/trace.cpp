@@ -2,7 +2,9 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <ostream>
 
@@ -73,14 +75,45 @@ int whole(std::istringstream& args, const std::string& command, long long min, l
     return static_cast<int>(value);
 }
 
+#ifdef __cpp_lib_to_chars
+// The whole word as a decimal number, as from_chars reads it.
+bool decimal(const std::string& word, double& value) {
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    return !word.empty() && error == std::errc() && end == word.data() + word.size();
+}
+#else
+// A library without from_chars for doubles: the same words, "-", digits with
+// at most one point, an exponent, read by strtod in the C locale. Words for
+// infinity and NaN are refused here; they are out of every range anyway.
+bool decimal(const std::string& word, double& value) {
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t at = word.size() > 0 && word[0] == '-' ? 1 : 0;
+    std::size_t digits = 0;
+    while (at < word.size() && digit(word[at])) ++at, ++digits;
+    if (at < word.size() && word[at] == '.') {
+        ++at;
+        while (at < word.size() && digit(word[at])) ++at, ++digits;
+    }
+    if (digits == 0) return false;
+    if (at < word.size() && (word[at] == 'e' || word[at] == 'E')) {
+        std::size_t exponent = at + 1;
+        if (exponent < word.size() && (word[exponent] == '+' || word[exponent] == '-')) ++exponent;
+        if (exponent == word.size() || !digit(word[exponent])) return false;
+        at = exponent;
+        while (at < word.size() && digit(word[at])) ++at;
+    }
+    if (at != word.size()) return false;
+    value = std::strtod(word.c_str(), nullptr);
+    return std::isfinite(value);
+}
+#endif
+
 // A real number from min to max, the token and nothing else: "nan", "inf",
 // "0x10" and "45deg" are refused.
 double real(std::istringstream& args, const std::string& command, double min, double max) {
     const std::string word = token(args);
     double value = 0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (word.empty() || error != std::errc() || end != word.data() + word.size() ||
-        !(value >= min && value <= max)) {
+    if (!decimal(word, value) || !(value >= min && value <= max)) {
         fail("'" + command + "' needs a number from " + std::to_string(static_cast<int>(min)) +
              " to " + std::to_string(static_cast<int>(max)) +
              (word.empty() ? std::string() : ", not '" + word + "'"));

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Builds the web edition: one self-contained wavebend.html in OUTDIR (default
+# build-web/), from the program's own C++ compiled to WebAssembly with
+# Debian's emscripten, which is installed first when missing.
+# usage: tools/web.sh [OUTDIR]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=${1:-build-web}
+
+packages=(emscripten)
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$package")
+    fi
+done
+if ((${#missing[@]})); then
+    echo "Installing: ${missing[*]}"
+    sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        sudo=(sudo)
+    fi
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}" >/dev/null
+fi
+# Debian's emscripten finds its node modules where Debian's node would.
+export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+
+sources=(
+    optics/formulas.cpp optics/fresnel.cpp optics/media.cpp
+    platform/format.cpp platform/recording.cpp platform/clip.cpp
+    waves/*.cpp rays/*.cpp app/program.cpp classroom/marks.cpp
+    web/picture.cpp web/page.cpp web/main.cpp
+)
+mkdir -p "$out/obj"
+flags=(-std=c++20 -O2 -I. -Wall -Wextra -Wno-missing-field-initializers -Werror)
+objects=()
+for source in "${sources[@]}"; do
+    object="$out/obj/${source//\//_}.o"
+    objects+=("$object")
+    if [ ! -e "$object" ] || [ "$source" -nt "$object" ] || [ -n "$(find "${source%/*}" \
+        -name '*.h' -newer "$object" -print -quit)" ] || [ -n "$(find app platform optics \
+        waves rays classroom web tools -name '*.h' -newer "$object" -print -quit)" ]; then
+        em++ "${flags[@]}" -c "$source" -o "$object"
+    fi
+done
+# Only the interpreter throws: its refusals become the page's Errors.
+trace="$out/obj/tools_trace.cpp.o"
+if [ ! -e "$trace" ] || [ tools/trace.cpp -nt "$trace" ] || [ tools/trace.h -nt "$trace" ]; then
+    em++ "${flags[@]}" -fexceptions -c tools/trace.cpp -o "$trace"
+fi
+objects+=("$trace")
+
+em++ -O2 -fexceptions "${objects[@]}" -o "$out/wavebend.html" \
+    --shell-file web/shell.html \
+    -sSINGLE_FILE=1 -sENVIRONMENT=web,node -sALLOW_MEMORY_GROWTH=1 -sMINIFY_HTML=0 \
+    -sEXPORTED_FUNCTIONS=_malloc,_free \
+    -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8
+echo "$out/wavebend.html ($(stat -c %s "$out/wavebend.html") bytes)"
