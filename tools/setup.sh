@@ -10,6 +10,8 @@ packages=(
     python3 xvfb xauth x11-utils openbox imagemagick librsvg2-bin fonts-dejavu-core
     at-spi2-core python3-pyatspi dbus-daemon
     desktop-file-utils appstream dpkg-dev file libxml2-utils
+    # The web edition: its compiler, and the browser and protocol client that test it.
+    emscripten chromium python3-websocket
 )
 
 missing=()

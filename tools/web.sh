@@ -31,26 +31,31 @@ sources=(
     optics/formulas.cpp optics/fresnel.cpp optics/media.cpp
     platform/format.cpp platform/recording.cpp platform/clip.cpp
     waves/*.cpp rays/*.cpp app/program.cpp classroom/marks.cpp
-    web/picture.cpp web/page.cpp web/main.cpp
+    web/picture.cpp web/page.cpp
 )
+# Only the interpreter throws, and the page's entry points catch: its
+# refusals become the page's Errors. The rest keeps the cost of exceptions off.
+throwing=(tools/trace.cpp web/main.cpp)
 mkdir -p "$out/obj"
 flags=(-std=c++20 -O2 -I. -Wall -Wextra -Wno-missing-field-initializers -Werror)
 objects=()
-for source in "${sources[@]}"; do
-    object="$out/obj/${source//\//_}.o"
+compile() {
+    local source=$1
+    shift
+    local object="$out/obj/${source//\//_}.o"
     objects+=("$object")
-    if [ ! -e "$object" ] || [ "$source" -nt "$object" ] || [ -n "$(find "${source%/*}" \
-        -name '*.h' -newer "$object" -print -quit)" ] || [ -n "$(find app platform optics \
+    # Again when the source or any header is newer than the object.
+    if [ ! -e "$object" ] || [ "$source" -nt "$object" ] || [ -n "$(find app platform optics \
         waves rays classroom web tools -name '*.h' -newer "$object" -print -quit)" ]; then
-        em++ "${flags[@]}" -c "$source" -o "$object"
+        em++ "${flags[@]}" "$@" -c "$source" -o "$object"
     fi
+}
+for source in "${sources[@]}"; do
+    compile "$source"
 done
-# Only the interpreter throws: its refusals become the page's Errors.
-trace="$out/obj/tools_trace.cpp.o"
-if [ ! -e "$trace" ] || [ tools/trace.cpp -nt "$trace" ] || [ tools/trace.h -nt "$trace" ]; then
-    em++ "${flags[@]}" -fexceptions -c tools/trace.cpp -o "$trace"
-fi
-objects+=("$trace")
+for source in "${throwing[@]}"; do
+    compile "$source" -fexceptions
+done
 
 em++ -O2 -fexceptions "${objects[@]}" -o "$out/wavebend.html" \
     --shell-file web/shell.html \

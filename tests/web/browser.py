@@ -40,7 +40,8 @@ class Browser:
         for domain in ("Page", "Runtime", "Network", "Log"):
             self.send(domain + ".enable")
         self.send("Emulation.setDeviceMetricsOverride", width=width, height=height,
-                  deviceScaleFactor=scale, mobile=False)
+                  deviceScaleFactor=scale, mobile=False, screenWidth=width,
+                  screenHeight=height)
         self.send("Emulation.setLocaleOverride", locale=language)
         agent = self.send("Browser.getVersion")["userAgent"]
         self.send("Emulation.setUserAgentOverride", userAgent=agent, acceptLanguage=language)
@@ -99,6 +100,13 @@ class Browser:
             if time.monotonic() > deadline:
                 raise BrowserError(f"timed out waiting for {expression}")
             time.sleep(0.05)
+
+    def key(self, key, code=None, keycode=0, shift=False):
+        """A key pressed and released, as the user would."""
+        common = {"key": key, "code": code or key, "windowsVirtualKeyCode": keycode,
+                  "modifiers": 8 if shift else 0}
+        self.send("Input.dispatchKeyEvent", type="rawKeyDown", **common)
+        self.send("Input.dispatchKeyEvent", type="keyUp", **common)
 
     def screenshot(self, path):
         data = self.send("Page.captureScreenshot", format="png")["data"]

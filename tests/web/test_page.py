@@ -1,0 +1,256 @@
+#!/usr/bin/env python3
+"""The page in headless Chromium: its controls, driven through the DOM, give
+the read-outs the program's logic gives for the same actions; its canvas
+holds the desktop canvas's pixels; names, keyboard, ΤΕΛΟΣ, a narrow screen;
+no console error and no request beyond the file.
+
+usage: test_page.py WAVEBEND_HTML DESKTOP_PICTURE"""
+import base64
+import subprocess
+import sys
+
+from browser import Browser
+
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+        print("FAIL", what)
+
+
+# An action through the page's elements, and the same for wavetrace and desktop_picture.
+def act(browser, action, value):
+    if action in ("angle", "ratio"):
+        element = {"angle": "prosptosi", "ratio": "n1overn2"}[action]
+        browser.evaluate(f"""(() => {{ const e = document.getElementById('{element}');
+            e.value = {value}; e.dispatchEvent(new Event('input', {{ bubbles: true }})); }})()""")
+    elif action == "reflected":
+        browser.evaluate(f"""(() => {{ const e = document.getElementById('reflected');
+            if (e.checked !== ({value} === 1)) e.click(); }})()""")
+    elif action == "menu":
+        # Commands joined by + run in one go, with no frame of the page between them.
+        browser.evaluate("".join(f"document.getElementById('{command}').click();"
+                                 for command in value.split("+")))
+
+
+TRACE = {"Endof": "stop", "aktina": "ray", "TIMERSTART": "waves", "telos": "end"}
+
+
+def script(actions):
+    lines = ["locale el_GR", "start", "menu stop"]
+    for action, value in actions:
+        if action == "menu":
+            lines += [f"menu {TRACE[command]}" for command in value.split("+")]
+        else:
+            lines.append(f"{action} {value}")
+    return "\n".join(lines + ["readouts"]) + "\n"
+
+
+def pagereadouts(browser):
+    return browser.evaluate("""(() => {
+        const lines = ['readout Text1 visible ' + document.getElementById('Text1').value];
+        for (const name of ['Label1', 'Label2', 'Label4', 'Label5']) {
+            const e = document.getElementById(name);
+            lines.push('readout ' + name + ' ' + (e.hidden ? 'hidden' : 'visible') + ' ' +
+                       e.textContent);
+        }
+        lines.push('value prosptosi ' + document.getElementById('prosptosi').value);
+        return lines.join('\\n') + '\\n';
+    })()""")
+
+
+def canvaspixels(browser):
+    data = browser.evaluate("""(() => {
+        const c = document.getElementById('canvas');
+        const rgba = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+        const rgb = new Uint8Array(c.width * c.height * 3);
+        for (let i = 0, j = 0; i < rgba.length; i += 4) {
+            rgb[j++] = rgba[i]; rgb[j++] = rgba[i + 1]; rgb[j++] = rgba[i + 2];
+        }
+        let text = '';
+        for (let i = 0; i < rgb.length; i += 0x8000)
+            text += String.fromCharCode.apply(null, rgb.subarray(i, i + 0x8000));
+        return btoa(text);
+    })()""")
+    return base64.b64decode(data)
+
+
+READOUTS = [
+    ("start-up", []),
+    ("angle", [("angle", 60)]),
+    ("ratio", [("ratio", 233)]),
+    ("past the critical angle", [("ratio", 67), ("angle", 50)]),
+    ("the critical angle then a denser medium", [("ratio", 60), ("angle", 40), ("ratio", 120)]),
+    ("extremes", [("ratio", 300), ("angle", 90), ("ratio", 50), ("angle", 1)]),
+    ("ray diagram", [("menu", "aktina"), ("reflected", 1), ("angle", 75)]),
+]
+
+PICTURES = [
+    # ΚΥΜΑΤΑ clears what the animation drew before ΣΤΑΜΑΤΑ; ΑΚΤΙΝΑ draws over the picture.
+    ("diagram", [("menu", "TIMERSTART+aktina")]),
+    ("total reflection", [("ratio", 60), ("angle", 50)]),
+    ("reflected, steep", [("reflected", 1), ("angle", 80), ("ratio", 250)]),
+]
+
+
+def fresh(browser, page):
+    browser.events.clear()
+    browser.open(page)
+    act(browser, "menu", "Endof")
+
+
+def readouts(browser, page):
+    for name, actions in READOUTS:
+        fresh(browser, page)
+        for action in actions:
+            act(browser, *action)
+        want = browser.evaluate(f"wavebend.trace({script(actions)!r})")
+        want = want[want.index("readout Text1"):]
+        check(pagereadouts(browser) == want, f"read-outs after {name}:\n{pagereadouts(browser)}"
+              f"want\n{want}")
+
+
+def keyboard(browser, page):
+    fresh(browser, page)
+    browser.evaluate("document.getElementById('prosptosi').focus()")
+    for _ in range(3):
+        browser.key("ArrowRight", keycode=39)
+    browser.key("PageUp", keycode=33)
+    want = browser.evaluate(f"wavebend.trace({script([('angle', 38)])!r})")
+    check(pagereadouts(browser) == want[want.index("readout Text1"):],
+          "arrows and PageUp move the angle by its small and large change")
+    # Tab reaches every control, the menu once, in reading order.
+    browser.evaluate("document.activeElement.blur(); document.body.focus()")
+    seen = []
+    for _ in range(8):
+        browser.key("Tab", keycode=9)
+        seen.append(browser.evaluate("document.activeElement.id"))
+    start = seen.index("Endof") if "Endof" in seen else 0
+    check(seen[start:start + 5] == ["Endof", "reflected", "prosptosi", "Text1", "n1overn2"],
+          f"tab order {seen}")
+    browser.evaluate("document.getElementById('Endof').focus()")
+    browser.key("ArrowRight", keycode=39)
+    browser.key("ArrowRight", keycode=39)
+    check(browser.evaluate("document.activeElement.id") == "aktina", "arrows move along the menu")
+
+
+def names(browser, page):
+    fresh(browser, page)
+    got = browser.evaluate("""(() => {
+        const label = (id) => document.getElementById(id).getAttribute('aria-label');
+        const range = (id) => { const e = document.getElementById(id);
+                                return [e.type, Number(e.min), Number(e.max)]; };
+        return {
+            titles: [...document.querySelectorAll('.panel > h2')].map((h) => h.textContent),
+            menubar: document.querySelector('[role=menubar]') !== null,
+            items: [...document.querySelectorAll('[role=menubar] [role=menuitem]')]
+                .map((e) => e.textContent),
+            prosptosi: label('prosptosi'), n1overn2: label('n1overn2'),
+            reflected: label('reflected'), Text1: label('Text1'),
+            ranges: [range('prosptosi'), range('n1overn2')],
+            checkbox: document.getElementById('reflected').type,
+            caption: document.querySelector('label[for=reflected]').textContent,
+            canvas: [label('canvas'), document.getElementById('canvas').getAttribute('role')],
+        };
+    })()""")
+    want = {
+        "titles": ["ΣΥΜΠΕΡΙΦΟΡΑ ΤΩΝ ΚΥΜΑΤΩΝ", "ΑΝΑΚΛΑΣΗ ΚΑΙ ΔΙΑΘΛΑΣΗ"],
+        "menubar": True,
+        "items": ["ΣΤΑΜΑΤΑ", "ΚΥΜΑΤΑ", "ΑΚΤΙΝΑ", "ΤΕΛΟΣ"],
+        "prosptosi": "Γωνία πρόσπτωσης", "n1overn2": "Λόγος δεικτών διάθλασης n2/n1",
+        "reflected": "Δείξε ανακλώμενο κύμα", "Text1": "Γωνία πρόσπτωσης σε χρήση",
+        "ranges": [["range", 1, 90], ["range", 50, 300]],
+        "checkbox": "checkbox",
+        "caption": "ΔΕΙΞΕ ΑΝΑΚΛΩΜΕΝΟ ΚΥΜΑ",
+        "canvas": ["Εικόνα των κυμάτων", "img"],
+    }
+    for key, value in want.items():
+        check(got[key] == value, f"{key}: {got[key]!r}, want {value!r}")
+    described = lambda: browser.evaluate(
+        "document.getElementById(document.getElementById('canvas')"
+        ".getAttribute('aria-describedby')).textContent")
+    before = described()
+    act(browser, "menu", "aktina")
+    check(before != "" and described() != before, "the picture's description follows the picture")
+
+
+def pictures(browser, page, desktop):
+    # The world of a 1000 x 500 screen in a picture of its own shape: the
+    # desktop's scale is then the same across and down too.
+    for name, actions in PICTURES:
+        fresh(browser, page)
+        browser.evaluate("""(() => { const s = document.createElement('style');
+            s.textContent = '.panel.drawing { flex: none } ' +
+                            '.picture { flex: none; width: 600px; height: 300px }';
+            document.head.append(s); })()""")
+        browser.waitfor("document.getElementById('canvas').width === 600 && "
+                        "document.getElementById('canvas').height === 300")
+        for action in actions:
+            act(browser, *action)
+        arguments = []
+        for action, value in [("menu", "Endof")] + actions:
+            for one in str(value).split("+"):
+                arguments += [action, one]
+        want = subprocess.run([desktop, "1000", "500", "600", "300", *arguments],
+                              capture_output=True, check=True).stdout
+        got = canvaspixels(browser)
+        differ = sum(1 for i in range(0, len(want), 3) if want[i:i + 3] != got[i:i + 3])
+        check(len(got) == len(want) and differ == 0,
+              f"picture {name}: {differ} pixels differ from the desktop's")
+
+
+def animation(browser, page):
+    browser.events.clear()
+    browser.open(page)
+    frames = browser.evaluate("""new Promise((done) => {
+        const c = document.getElementById('canvas');
+        const first = c.getContext('2d').getImageData(0, 0, c.width, c.height).data.join();
+        setTimeout(() => done(first !== c.getContext('2d')
+            .getImageData(0, 0, c.width, c.height).data.join()), 500);
+    })""", awaitpromise=True)
+    check(frames, "the animation moves on its own")
+    act(browser, "menu", "Endof")
+    still = browser.evaluate("""new Promise((done) => {
+        const c = document.getElementById('canvas');
+        const first = c.getContext('2d').getImageData(0, 0, c.width, c.height).data.join();
+        setTimeout(() => done(first === c.getContext('2d')
+            .getImageData(0, 0, c.width, c.height).data.join()), 400);
+    })""", awaitpromise=True)
+    check(still, "ΣΤΑΜΑΤΑ stops it")
+    act(browser, "menu", "telos")
+    ended = browser.evaluate("""[!document.getElementById('ending').hidden,
+        document.activeElement.id, document.getElementById('panels').inert]""")
+    check(ended == [True, "again", True], f"ΤΕΛΟΣ shows the end with a way back: {ended}")
+    browser.evaluate("document.getElementById('again').click()")
+    browser.waitfor("document.documentElement && document.documentElement.dataset.ready === '1'"
+                    " && document.getElementById('ending').hidden")
+
+
+def narrow(page):
+    with Browser(width=800, height=1280) as browser:
+        browser.open(page)
+        boxes = browser.evaluate("""[...document.querySelectorAll('.panel')].map((p) => {
+            const r = p.getBoundingClientRect(); return [r.top, r.bottom, r.width]; })""")
+        check(boxes[1][0] >= boxes[0][1] and boxes[0][2] > 700,
+              f"panels stack on a portrait screen: {boxes}")
+        check(browser.errors() == [], f"console errors: {browser.errors()}")
+
+
+def main():
+    page, desktop = sys.argv[1], sys.argv[2]
+    with Browser(width=1000, height=500) as browser:
+        for part in (readouts, keyboard, names):
+            part(browser, page)
+        pictures(browser, page, desktop)
+        animation(browser, page)
+        check(browser.errors() == [], f"console errors: {browser.errors()}")
+        check(browser.requests() == [], f"requests: {browser.requests()}")
+    narrow(page)
+    print(f"{len(failures)} failures")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
