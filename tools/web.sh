@@ -30,8 +30,9 @@ export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 sources=(
     optics/formulas.cpp optics/fresnel.cpp optics/media.cpp
     platform/format.cpp platform/recording.cpp platform/clip.cpp
-    waves/*.cpp rays/*.cpp app/program.cpp classroom/marks.cpp
-    web/picture.cpp web/page.cpp
+    waves/*.cpp rays/*.cpp app/program.cpp
+    classroom/marks.cpp classroom/pace.cpp fresnel/reading.cpp fresnel/curves.cpp
+    web/picture.cpp web/page.cpp web/lessons.cpp
 )
 # Only the interpreter throws, and the page's entry points catch: its
 # refusals become the page's Errors. The rest keeps the cost of exceptions off.
@@ -57,8 +58,23 @@ for source in "${throwing[@]}"; do
     compile "$source" -fexceptions
 done
 
+# The page: the lesson tools' script and the README's guide, which the
+# desktop's help window shows too, go into the shell.
+python3 - "$out/shell.html" <<'PYTHON'
+import json, re, sys
+readme = open("README.md", encoding="utf-8").read()
+guide = re.search(r"^## User guide\n(.*?)(?=^## )", readme, re.S | re.M)
+if not guide:
+    sys.exit("README.md has no User guide section")
+shell = open("web/shell.html", encoding="utf-8").read()
+lessons = open("web/lessons.js", encoding="utf-8").read()
+text = json.dumps(guide.group(1).strip(), ensure_ascii=False).replace("</", "<\\/")
+shell = shell.replace('/*GUIDE*/""', text).replace("/*LESSONS*/", lessons)
+open(sys.argv[1], "w", encoding="utf-8").write(shell)
+PYTHON
+
 em++ -O2 -fexceptions "${objects[@]}" -o "$out/wavebend.html" \
-    --shell-file web/shell.html \
+    --shell-file "$out/shell.html" \
     -sSINGLE_FILE=1 -sENVIRONMENT=web,node -sALLOW_MEMORY_GROWTH=1 -sMINIFY_HTML=0 \
     -sEXPORTED_FUNCTIONS=_malloc,_free \
     -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8

@@ -4,6 +4,7 @@
 #include <emscripten.h>
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <memory>
@@ -11,9 +12,8 @@
 #include <string>
 
 #include "app/program.h"
-#include "classroom/marks.h"
-#include "optics/fresnel.h"
 #include "tools/trace.h"
+#include "web/lessons.h"
 #include "web/page.h"
 
 // clang-format off
@@ -26,47 +26,45 @@ EM_JS(char*, page_decimalmark, (const char* name), {
     return text;
 });
 EM_JS(void, page_describe, (const char* text), { Module.page.describe(UTF8ToString(text)); });
-EM_JS(void, page_changed, (int event, int prosptosi, int n1overn2, int reflected,
-                           double incidencedeg), {
-    Module.page.changed(event, prosptosi, n1overn2, reflected, incidencedeg);
-});
+EM_JS(void, page_changed, (int event), { Module.page.changed(event); });
 // clang-format on
 
 namespace {
 
 // Keeps the picture's description current, as the desktop's canvas does,
-// and tells the page's own tools the settings.
+// and tells the page's lesson tools to look again.
 class Watcher final : public app::Observer {
 public:
-    explicit Watcher(std::string decimalmark) : mark(std::move(decimalmark)) {}
+    explicit Watcher(web::Lessons& lessons) : lessons(lessons) {}
     void changed(app::Event event, const app::Snapshot& snapshot) override {
-        const classroom::Drawn drawn = classroom::drawnby(event, snapshot);
-        const std::string text = classroom::description(drawn, mark);
+        lessons.changed(event, snapshot);
+        const std::string text = lessons.description();
         if (text != described) {
             described = text;
             page_describe(described.c_str());
         }
-        page_changed(static_cast<int>(event), snapshot.prosptosi, snapshot.n1overn2,
-                     snapshot.reflected ? 1 : 0, snapshot.state.incidencedeg);
+        page_changed(static_cast<int>(event));
     }
 
 private:
-    std::string mark;
+    web::Lessons& lessons;
     std::string described;
 };
 
 struct Edition {
     Edition(double width, double height, const std::string& mark)
-        : toolkit(width, height, mark), program(toolkit), watcher(mark) {
+        : toolkit(width, height, mark), program(toolkit), lessons(mark), watcher(lessons) {
         program.addobserver(watcher);
     }
     web::PageToolkit toolkit;
     app::Program program;
+    web::Lessons lessons;
     Watcher watcher;
 };
 
 std::unique_ptr<Edition> edition;
 std::string traced;
+std::string answer;
 std::array<int, 4> changedarea{};
 
 std::optional<std::string> decimalmark(const std::string& name) {
@@ -75,6 +73,11 @@ std::optional<std::string> decimalmark(const std::string& name) {
     std::string text(mark);
     std::free(mark);
     return text;
+}
+
+const char* answerwith(std::string text) {
+    answer = std::move(text);
+    return answer.c_str();
 }
 
 }  // namespace
@@ -137,17 +140,37 @@ EMSCRIPTEN_KEEPALIVE int wavebend_tracedlength() {
     return static_cast<int>(traced.size());
 }
 
-// The FRESNEL values at theta1 degrees for the ratio n1overn2 / 100, in the
-// order of optics::FresnelValues, NaN where one does not exist.
-EMSCRIPTEN_KEEPALIVE const double* wavebend_fresnel(double theta1, int n1overn2) {
-    static std::array<double, 15> values{};
-    const auto v = optics::fresnelat(theta1, optics::exactratio(n1overn2));
-    const auto put = [](const std::optional<double>& x) {
-        return x.value_or(std::numeric_limits<double>::quiet_NaN());
-    };
-    values = {put(v.n),   put(v.theta1),  put(v.theta2),  put(v.s.r),      put(v.p.r),
-              put(v.s.t), put(v.p.t),     put(v.s.R),     put(v.p.R),      put(v.s.T),
-              put(v.p.T), put(v.s.phase), put(v.p.phase), put(v.brewster), put(v.critical)};
-    return values.data();
+// The lesson tools, as JSON.
+EMSCRIPTEN_KEEPALIVE const char* wavebend_fresnel(int mode) {
+    return answerwith(edition ? edition->lessons.fresnel(mode) : "null");
+}
+
+EMSCRIPTEN_KEEPALIVE const char* wavebend_media() {
+    return answerwith(edition ? edition->lessons.media() : "null");
+}
+
+// The marks at the first ray's boundary point, the middle of the world, with
+// arcs of the radius given in CSS pixels.
+EMSCRIPTEN_KEEPALIVE const char* wavebend_marks(double radius) {
+    if (!edition) return answerwith("null");
+    const auto& picture = edition->toolkit.picture();
+    const auto& state = edition->program.simulation();
+    return answerwith(edition->lessons.marks(
+        picture.worldtopixelx(state.worldwidth / 2.0),
+        picture.worldtopixely(state.worldheight / 2.0),
+        std::fabs(picture.worldtopixelx(1) - picture.worldtopixelx(0)),
+        std::fabs(picture.worldtopixely(1) - picture.worldtopixely(0)), radius));
+}
+
+EMSCRIPTEN_KEEPALIVE int wavebend_pairfor(int n1overn2) {
+    return edition ? edition->lessons.pairfor(n1overn2) : -1;
+}
+
+EMSCRIPTEN_KEEPALIVE int wavebend_pairvalue(int index) {
+    return edition ? edition->lessons.pairvalue(index) : -1;
+}
+
+EMSCRIPTEN_KEEPALIVE int wavebend_swapped(int n1overn2) {
+    return edition ? edition->lessons.swapped(n1overn2) : n1overn2;
 }
 }

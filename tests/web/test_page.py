@@ -122,14 +122,17 @@ def keyboard(browser, page):
     check(pagereadouts(browser) == want[want.index("readout Text1"):],
           "arrows and PageUp move the angle by its small and large change")
     # Tab reaches every control, the menu once, in reading order.
-    browser.evaluate("document.activeElement.blur(); document.body.focus()")
+    browser.evaluate("document.getElementById('Endof').focus()")
+    order = ["reflected", "prosptosi", "Text1", "n1overn2", "kathetos", "taxytita", "ylika",
+             "antistrofi", "fresnelcheck", "provoli", "apothikefsi", "ektyposi", "voitheia"]
     seen = []
-    for _ in range(8):
+    for _ in order:
         browser.key("Tab", keycode=9)
         seen.append(browser.evaluate("document.activeElement.id"))
-    start = seen.index("Endof") if "Endof" in seen else 0
-    check(seen[start:start + 5] == ["Endof", "reflected", "prosptosi", "Text1", "n1overn2"],
-          f"tab order {seen}")
+    check(seen == order, f"tab order {seen}")
+    for _ in order:
+        browser.key("Tab", keycode=9, shift=True)
+    check(browser.evaluate("document.activeElement.id") == "Endof", "back to the menu")
     browser.evaluate("document.getElementById('Endof').focus()")
     browser.key("ArrowRight", keycode=39)
     browser.key("ArrowRight", keycode=39)
@@ -143,7 +146,7 @@ def names(browser, page):
         const range = (id) => { const e = document.getElementById(id);
                                 return [e.type, Number(e.min), Number(e.max)]; };
         return {
-            titles: [...document.querySelectorAll('.panel > h2')].map((h) => h.textContent),
+            titles: [...document.querySelectorAll('.panel:not([hidden]) > h2')].map((h) => h.textContent),
             menubar: document.querySelector('[role=menubar]') !== null,
             items: [...document.querySelectorAll('[role=menubar] [role=menuitem]')]
                 .map((e) => e.textContent),
