@@ -346,7 +346,7 @@ const lessons = (() => {
       const heading = /^(#{2,4}) (.*)$/.exec(line);
       const item = /^- (.*)$/.exec(line);
       if (heading) {
-        blocks.push({ tag: "h" + Math.min(6, heading[1].length + 1), text: heading[2] });
+        blocks.push({ tag: "h" + heading[1].length, text: heading[2] });
         open = null;
       } else if (item) {
         const last = blocks[blocks.length - 1];

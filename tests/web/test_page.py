@@ -6,8 +6,12 @@ no console error and no request beyond the file.
 
 usage: test_page.py WAVEBEND_HTML DESKTOP_PICTURE"""
 import base64
+import os
+import struct
 import subprocess
 import sys
+import tempfile
+import time
 
 from browser import Browser
 
@@ -204,6 +208,83 @@ def pictures(browser, page, desktop):
               f"picture {name}: {differ} pixels differ from the desktop's")
 
 
+def lessons(browser, page):
+    fresh(browser, page)
+    readout = lambda: pagereadouts(browser)
+    # The media list moves the ratio as the scroll bar would, and shows the pair of the ratio.
+    browser.evaluate("""(() => { const list = document.getElementById('ylika');
+        list.value = [...list.options].find((o) => o.text.startsWith('γυαλί → αέρας')).value;
+        list.dispatchEvent(new Event('change')); })()""")
+    want = browser.evaluate(f"wavebend.trace({script([('ratio', 67)])!r})")
+    check(readout() == want[want.index("readout Text1"):], "a pair from the list sets the ratio")
+    act(browser, "ratio", 151)
+    check(browser.evaluate("document.getElementById('ylika').selectedOptions[0].text") == "",
+          "the list shows no pair for a ratio none gives")
+    # The swap and back.
+    for start, swapped in ((150, 67), (300, 50), (133, 75)):
+        act(browser, "ratio", start)
+        values = []
+        for _ in range(2):
+            browser.evaluate("document.getElementById('antistrofi').click()")
+            values.append(int(browser.evaluate("document.getElementById('n1overn2').value")))
+        check(values == [swapped, start], f"swap of {start}: {values}")
+    # The FRESNEL table holds the program's values at the read-outs' angle and ratio.
+    act(browser, "ratio", 67)
+    act(browser, "angle", 35)
+    browser.evaluate("document.getElementById('fresnelcheck').click()")
+    cells = browser.evaluate("""[...document.querySelectorAll('#fresneltable tbody td')]
+        .map((c) => c.textContent)""")
+    traced = browser.evaluate("wavebend.trace('start\\nratio 67\\nfresnel 35\\n')")
+    line = [t for t in traced.splitlines() if t.startswith("fresnel ")][0].split()
+    values = dict(word.split("=") for word in line[1:])
+    mark = browser.evaluate("wavebend.decimalmark")
+    fmt = lambda x, places: f"{x:.{places}f}".replace(".", mark)
+    check(cells[:5] == [fmt(float(values["rs"]), 4), fmt(float(values["ts"]), 4),
+                        fmt(100 * float(values["Rs"]), 2), fmt(100 * float(values["Ts"]), 2),
+                        fmt(float(values["phis"]), 1)], f"FRESNEL s row {cells[:5]}")
+    check(browser.evaluate("document.querySelectorAll('#fresnelgraph polyline').length") == 4,
+          "four curves in the graph")
+    browser.evaluate("document.getElementById('phase').click()")
+    check(browser.evaluate("document.querySelectorAll('#fresnelgraph polyline').length") == 2,
+          "two phase curves")
+    # The marks: drawn over the picture only while checked, and never into it.
+    marked = """(() => { const c = document.getElementById('marks');
+        return c.getContext('2d').getImageData(0, 0, c.width, c.height).data.some((v) => v); })()"""
+    check(not browser.evaluate(marked), "no marks before the box is checked")
+    before = canvaspixels(browser)
+    browser.evaluate("document.getElementById('kathetos').click()")
+    check(browser.evaluate(marked), "the normal and angles drawn once checked")
+    check(canvaspixels(browser) == before, "the marks stay out of the picture")
+    # Help, from the README's guide.
+    browser.evaluate("document.getElementById('voitheia').click()")
+    check(browser.evaluate("""document.getElementById('help').open &&
+        document.querySelector('#help h3').textContent === 'Ελληνικά' &&
+        [...document.querySelectorAll('#help strong')].some(
+            (s) => s.textContent === 'ΣΥΜΠΕΡΙΦΟΡΑ ΤΩΝ ΚΥΜΑΤΩΝ')"""), "help shows the guide")
+    browser.evaluate("document.getElementById('helpclose').click()")
+    # Print: the picture and read-outs, not the controls.
+    browser.send("Emulation.setEmulatedMedia", media="print")
+    shown = browser.evaluate("""['canvas', 'Label1', 'taxytita', 'Endof', 'fresneltable']
+        .map((id) => document.getElementById(id).getClientRects().length > 0)""")
+    browser.send("Emulation.setEmulatedMedia", media="")
+    check(shown == [True, True, False, False, True], f"printed: {shown}")
+
+
+def download(browser, page, folder):
+    fresh(browser, page)
+    browser.send("Browser.setDownloadBehavior", behavior="allow", downloadPath=folder)
+    browser.evaluate("document.getElementById('apothikefsi').click()")
+    path = os.path.join(folder, "wavebend.png")
+    deadline = time.monotonic() + 10
+    while not os.path.exists(path) and time.monotonic() < deadline:
+        time.sleep(0.1)
+    size = browser.evaluate("[document.getElementById('canvas').width, "
+                            "document.getElementById('canvas').height]")
+    header = open(path, "rb").read(24) if os.path.exists(path) else b""
+    check(header[:8] == b"\x89PNG\r\n\x1a\n" and
+          list(struct.unpack(">II", header[16:24])) == size, f"saved PNG {header!r}")
+
+
 def animation(browser, page):
     browser.events.clear()
     browser.open(page)
@@ -244,8 +325,10 @@ def narrow(page):
 def main():
     page, desktop = sys.argv[1], sys.argv[2]
     with Browser(width=1000, height=500) as browser:
-        for part in (readouts, keyboard, names):
+        for part in (readouts, keyboard, names, lessons):
             part(browser, page)
+        with tempfile.TemporaryDirectory() as folder:
+            download(browser, page, folder)
         pictures(browser, page, desktop)
         animation(browser, page)
         check(browser.errors() == [], f"console errors: {browser.errors()}")
