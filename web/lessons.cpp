@@ -1,5 +1,6 @@
 #include "web/lessons.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -70,8 +71,8 @@ std::string Lessons::marks(double worldx, double worldy, double xscale, double y
         add(classroom::reflectedarc(drawn->thetai, xscale, yscale),
             classroom::anglelabel("θ₁′", drawn->thetai, mark));
     }
-    return "{\"shown\":true,\"x\":" + number(worldx) + ",\"y\":" + number(worldy) +
-           ",\"radius\":" + number(radius) + ",\"arcs\":[" + arcs + "]}";
+    return R"({"shown":true,"x":)" + number(worldx) + R"(,"y":)" + number(worldy) +
+           R"(,"radius":)" + number(radius) + R"(,"arcs":[)" + arcs + "]}";
 }
 
 std::string Lessons::fresnel(int mode) const {
@@ -92,8 +93,8 @@ std::string Lessons::fresnel(int mode) const {
                 "],";
     }
     // Unpolarised light has powers only.
-    rows += "[\"\",\"\"," + quoted(format(100 * v.unpolarisedR(), "0.00")) + "," +
-            quoted(format(100 * v.unpolarisedT(), "0.00")) + ",\"\"]";
+    rows += R"(["","",)" + quoted(format(100 * v.unpolarisedR(), "0.00")) + "," +
+            quoted(format(100 * v.unpolarisedT(), "0.00")) + R"(,""])";
 
     const auto which = static_cast<::fresnel::Mode>(std::clamp(mode, 0, 2));
     const ::fresnel::Curves curves = ::fresnel::curvesof(which, n);
