@@ -285,6 +285,38 @@ def download(browser, page, folder):
           list(struct.unpack(">II", header[16:24])) == size, f"saved PNG {header!r}")
 
 
+def pace(browser, page):
+    browser.events.clear()
+    browser.open(page)
+    counted = """new Promise((done) => {
+        const page = Module.page, changed = page.changed;
+        let steps = 0;
+        page.changed = (event) => { if (event === 1) steps++; changed(event); };
+        setTimeout(() => { page.changed = changed; done(steps); }, 2000);
+    })"""
+    fast = browser.evaluate(counted, awaitpromise=True)
+    browser.evaluate("""(() => { const e = document.getElementById('taxytita'); e.value = 0;
+        e.dispatchEvent(new Event('input', { bubbles: true })); })()""")
+    slow = browser.evaluate(counted, awaitpromise=True)
+    check(fast >= 20 and 1 <= slow <= 3, f"steps in 2 s: {fast} at full pace, {slow} at the slowest")
+
+
+def fullscreen(browser, page):
+    fresh(browser, page)
+    browser.evaluate("document.getElementById('canvas').focus()")
+    browser.key("F11", keycode=122)
+    browser.waitfor("document.fullscreenElement && document.fullscreenElement.id === 'rixo'", 10)
+    for key, code in (("ArrowRight", 39), ("ArrowRight", 39), ("ArrowUp", 38)):
+        browser.key(key, keycode=code)
+    got = browser.evaluate("""[document.getElementById('prosptosi').value,
+        document.getElementById('n1overn2').value,
+        document.getElementById('projector').textContent]""")
+    check(got[:2] == ["32", "151"] and "ΓΩΝΙΑ ΠΡΟΣΠΤΩΣΗΣ 32°" in got[2] and "n2/n1 = 1,51" in got[2],
+          f"full screen: the arrows move angle and ratio, the read-outs large: {got}")
+    browser.evaluate("document.exitFullscreen()")
+    browser.waitfor("!document.fullscreenElement", 10)
+
+
 def animation(browser, page):
     browser.events.clear()
     browser.open(page)
@@ -312,6 +344,17 @@ def animation(browser, page):
                     " && document.getElementById('ending').hidden")
 
 
+def crisp(page):
+    # Twice as many device pixels as CSS pixels: the picture has them all.
+    with Browser(width=1000, height=700, scale=2) as browser:
+        browser.open(page)
+        browser.pump(0.5)
+        got = browser.evaluate("""(() => { const c = document.getElementById('canvas');
+            const r = c.getBoundingClientRect();
+            return [c.width, c.height, Math.round(r.width * 2), Math.round(r.height * 2)]; })()""")
+        check(got[:2] == got[2:], f"canvas at a device pixel ratio of 2: {got}")
+
+
 def narrow(page):
     with Browser(width=800, height=1280) as browser:
         browser.open(page)
@@ -325,7 +368,7 @@ def narrow(page):
 def main():
     page, desktop = sys.argv[1], sys.argv[2]
     with Browser(width=1000, height=500) as browser:
-        for part in (readouts, keyboard, names, lessons):
+        for part in (readouts, keyboard, names, lessons, pace, fullscreen):
             part(browser, page)
         with tempfile.TemporaryDirectory() as folder:
             download(browser, page, folder)
@@ -334,6 +377,7 @@ def main():
         check(browser.errors() == [], f"console errors: {browser.errors()}")
         check(browser.requests() == [], f"requests: {browser.requests()}")
     narrow(page)
+    crisp(page)
     print(f"{len(failures)} failures")
     return 1 if failures else 0
 
