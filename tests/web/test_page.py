@@ -160,6 +160,8 @@ def names(browser, page):
             checkbox: document.getElementById('reflected').type,
             caption: document.querySelector('label[for=reflected]').textContent,
             canvas: [label('canvas'), document.getElementById('canvas').getAttribute('role')],
+            Label1: label('Label1'),
+            ratiotext: document.getElementById('n1overn2').getAttribute('aria-valuetext'),
         };
     })()""")
     want = {
@@ -172,6 +174,8 @@ def names(browser, page):
         "checkbox": "checkbox",
         "caption": "ΔΕΙΞΕ ΑΝΑΚΛΩΜΕΝΟ ΚΥΜΑ",
         "canvas": ["Εικόνα των κυμάτων", "img"],
+        "Label1": "Ανακλώμενο ποσοστό: Reflected % = 24,04",
+        "ratiotext": "1,50",
     }
     for key, value in want.items():
         check(got[key] == value, f"{key}: {got[key]!r}, want {value!r}")
