@@ -1,6 +1,7 @@
 #pragma once
 
 #include "optics/state.h"
+#include "rays/diagram.h"
 
 namespace app {
 
@@ -11,12 +12,14 @@ enum class Event {
     diagram,  // a ray diagram has written its read-outs and drawn (a nested one too)
 };
 
-// The shared state after an event, with the controls it was computed from.
+// The shared state after an event, with the controls it was computed from
+// and the numbers the read-outs show.
 struct Snapshot {
     const optics::State& state;
     int prosptosi;  // the incidence scroll bar's value
     int n1overn2;   // the index-ratio scroll bar's value
     bool reflected;
+    const rays::Readouts& readouts;
 };
 
 // A feature beyond the two windows, told what the program does. It draws

@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "optics/formulas.h"
@@ -61,6 +62,7 @@ void Program::rixo_Form_Load() {
     state.pi = optics::pivalue();
     state.thetai = optics::radians(state.incidencedeg, state.pi);
     rixotext.Text1->settext(incidencetext(state.incidencedeg, toolkit.decimalmark()));
+    readouts.incidence = state.incidencedeg;
 }
 
 void Program::loadrixotext() {
@@ -80,8 +82,8 @@ void Program::loadrixotext() {
         &window.addscrollbar({.identity = {"prosptosi", "Γωνία πρόσπτωσης",
                                            "Ρυθμίζει τη γωνία πρόσπτωσης σε μοίρες, από 1 έως 90"},
                               .place = {720, 360, 1695, 375},
-                              .min = 1,
-                              .max = 90,
+                              .min = anglerange.min,
+                              .max = anglerange.max,
                               .value = 30,
                               .largechange = 5,
                               .smallchange = 1},
@@ -103,8 +105,8 @@ void Program::loadrixotext() {
         {.identity = {"n1overn2", "Λόγος δεικτών διάθλασης n2/n1",
                       "Ρυθμίζει το λόγο n2/n1 του κάτω προς το πάνω μέσο, από 0,50 έως 3,00"},
          .place = {0, 3120, 3255, 495},
-         .min = 50,
-         .max = 300,
+         .min = ratiorange.min,
+         .max = ratiorange.max,
          .value = 150,
          .largechange = 50,
          .smallchange = 1},
@@ -120,10 +122,11 @@ void Program::rixotext_Form_Load() {
     auto& t = rixotext;
     t.window->setplace(
         {rixo.window->place().width, 0, toolkit.screenwidth() / 2, toolkit.screenheight()});
-    t.Label4->setcaption(
-        "n2 ΤΟΥ ΚΑΤΩ ΠΡΟΣ n1 ΤΟΥ ΠΑΝΩ: n2/n1 = " +
-        platform::Format(optics::indexratio(t.n1overn2->value()), "0.00", toolkit.decimalmark()));
+    readouts.ratio = optics::indexratio(t.n1overn2->value());
+    t.Label4->setcaption("n2 ΤΟΥ ΚΑΤΩ ΠΡΟΣ n1 ΤΟΥ ΠΑΝΩ: n2/n1 = " +
+                         platform::Format(readouts.ratio, "0.00", toolkit.decimalmark()));
     t.Label5->setvisible(false);
+    readouts.critical.reset();
 }
 
 void Program::Main() {
@@ -148,10 +151,12 @@ void Program::Main() {
     state.tick = 0;
 
     const std::string mark = toolkit.decimalmark();
+    readouts.reflected = 100 * std::fabs(rs);
+    readouts.refracted = 100 * std::fabs(ts);
     rixotext.Label1->setcaption("Reflected % = " +
-                                platform::Format(100 * std::fabs(rs), "0.00", mark));
+                                platform::Format(readouts.reflected, "0.00", mark));
     rixotext.Label2->setcaption("Refracted % = " +
-                                platform::Format(100 * std::fabs(ts), "0.00", mark));
+                                platform::Format(readouts.refracted, "0.00", mark));
     waves::fill(fronts, state);
     notify(Event::startup);
 }
@@ -181,6 +186,42 @@ void Program::telos_Click() {
     toolkit.End();
 }
 
+void Program::setangle(int degrees) {
+    rixotext.prosptosi->setvalue(std::clamp(degrees, anglerange.min, anglerange.max));
+}
+
+void Program::setratio(int n1overn2) {
+    rixotext.n1overn2->setvalue(std::clamp(n1overn2, ratiorange.min, ratiorange.max));
+}
+
+void Program::setpace(int intervalms) {
+    rixo.Timer1->setinterval(intervalms);
+}
+
+void Program::stop() {
+    Endof_Click();
+}
+
+void Program::waves() {
+    timerstart_Click();
+}
+
+void Program::rays() {
+    aktina_Click();
+}
+
+int Program::angle() const {
+    return rixotext.prosptosi->value();
+}
+
+int Program::ratio() const {
+    return rixotext.n1overn2->value();
+}
+
+int Program::pace() const {
+    return rixo.Timer1->interval();
+}
+
 rays::Context Program::diagramcontext() {
     auto& t = rixotext;
     return {state,
@@ -192,6 +233,7 @@ rays::Context Program::diagramcontext() {
             *t.Label2,
             *t.Label4,
             *t.Label5,
+            readouts,
             toolkit.decimalmark(),
             [this] { notify(Event::diagram); }};
 }
@@ -202,7 +244,7 @@ void Program::notify(Event event) {
     }
     const auto& t = rixotext;
     const Snapshot snapshot{state, t.prosptosi->value(), t.n1overn2->value(),
-                            t.reflected->value() == 1};
+                            t.reflected->value() == 1, readouts};
     for (Observer* observer : observers) {
         observer->changed(event, snapshot);
     }

@@ -29,6 +29,28 @@ public:
     void aktina_Click();
     void telos_Click();
 
+    // What a front end's views ask of the program once it has loaded. Each
+    // command does what the user's action on its control does: the same
+    // handler, the same events, the same drawing.
+    struct Range {
+        int min;
+        int max;
+    };
+    static constexpr Range anglerange{1, 90};
+    static constexpr Range ratiorange{50, 300};  // n2/n1 in hundredths
+    void setangle(int degrees);                  // the incidence scroll bar, kept in range
+    void setratio(int n1overn2);                 // the ratio scroll bar, kept in range
+    void setpace(int intervalms);                // how often the animation steps
+    void stop();                                 // ΣΤΑΜΑΤΑ
+    void waves();                                // ΚΥΜΑΤΑ
+    void rays();                                 // ΑΚΤΙΝΑ
+    int angle() const;
+    int ratio() const;
+    int pace() const;
+    // The two windows, where a front end's views add their own controls.
+    platform::DrawingWindow& drawingwindow() { return *rixo.window; }
+    platform::FormWindow& controlswindow() { return *rixotext.window; }
+
     const optics::State& simulation() const { return state; }
     const waves::Fronts& wavefronts() const { return fronts; }
 
@@ -64,6 +86,7 @@ private:
     waves::Fronts fronts;
     Rixo rixo;
     Rixotext rixotext;
+    rays::Readouts readouts;
     std::vector<Observer*> observers;
 };
 

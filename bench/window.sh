@@ -6,6 +6,8 @@
 # On screens of 1024x768, 1920x1080 and 3840x2160: time from launch until the
 # windows are mapped (median of 5, at 1024x768), resident memory after 3 s, and
 # the CPU of the program and of the X server while animating over 10 s.
+# Then the same animation as a native Wayland client of a headless weston
+# (pixman): resident memory and the CPU of the program and of the compositor.
 # Exits non-zero if a target is missed.
 # Builds nothing: BUILD_DIR (default build) must hold a build with benchmarks.
 set -euo pipefail
@@ -28,11 +30,13 @@ window=10
 cpu_target=10       # % of one core, at 1024x768
 cpu_target_4k=5     # % of one core, at 3840x2160
 twin_target=1.3     # times the twin's CPU, at 3840x2160
+wayland_target=2    # times the CPU on X, at 3840x2160
 rss_target=1.3      # times the minimal window's
 launch_target=1.5   # times the minimal window's
 screens=(1024x768 1920x1080 3840x2160)
 
 xvfb=""
+weston=""
 running=""
 # shellcheck disable=SC2317 # run by the trap
 cleanup() {
@@ -43,6 +47,11 @@ cleanup() {
     if [ -n "$xvfb" ]; then
         kill "$xvfb" 2>/dev/null || true
         wait "$xvfb" 2>/dev/null || true
+    fi
+    if [ -n "$weston" ]; then
+        kill "$weston" 2>/dev/null || true
+        wait "$weston" 2>/dev/null || true
+        rm -rf "$XDG_RUNTIME_DIR"
     fi
 }
 trap cleanup EXIT
@@ -231,6 +240,48 @@ check "launch at 1024x768, wavebend / minimal" "$(ratio "${small[0]}" "${small_m
     "<=" "$launch_target"
 # For reference, not a target: against a window that shows one line of text.
 printf '%-46s %8s\n' "RSS at 1024x768, wavebend / minimal with text" "$(ratio "${small[1]}" "$text_rss")"
+
+# The Wayland rows: the program alone, started by hand, as a compositor
+# cannot be asked from outside whether a window is mapped.
+cleanup
+running=""
+xvfb=""
+unset DISPLAY
+waylandrows=()
+for screen in "${screens[@]}"; do
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    export XDG_RUNTIME_DIR
+    chmod 700 "$XDG_RUNTIME_DIR"
+    printf '[shell]\nstartup-animation=none\nanimation=none\n' >"$XDG_RUNTIME_DIR/weston.ini"
+    weston --backend=headless-backend.so --use-pixman --idle-time=0 --socket=bench \
+        --config="$XDG_RUNTIME_DIR/weston.ini" --width="${screen%x*}" --height="${screen#*x}" \
+        >/dev/null 2>&1 &
+    weston=$!
+    for _ in $(seq 100); do
+        [ -S "$XDG_RUNTIME_DIR/bench" ] && break
+        sleep 0.05
+    done
+    WAYLAND_DISPLAY=bench QT_QPA_PLATFORM=wayland "$wavebend" >/dev/null 2>&1 &
+    running=$!
+    sleep "$settle"
+    rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$running/status")
+    before=$(cputicks "$running")
+    wbefore=$(cputicks "$weston")
+    sleep "$window"
+    after=$(cputicks "$running")
+    wafter=$(cputicks "$weston")
+    stop
+    waylandrows+=("$(printf '%-10s %-20s %12s %10s %12s %12s' "$screen" "wavebend, Wayland" "" "$rss" \
+        "$(percent $((after - before)))" "$(percent $((wafter - wbefore)))")")
+    if [ "$screen" = 3840x2160 ]; then wayland_large=$(percent $((after - before))); fi
+    kill "$weston" 2>/dev/null || true
+    wait "$weston" 2>/dev/null || true
+    rm -rf "$XDG_RUNTIME_DIR"
+    weston=""
+done
+printf '\n%-10s %-20s %12s %10s %12s %12s\n' screen program "" "RSS (kB)" "CPU (%)" "weston CPU (%)"
+printf '%s\n' "${waylandrows[@]}"
+check "CPU at 3840x2160, Wayland / X" "$(ratio "$wayland_large" "${large[2]}")" "<=" "$wayland_target"
 
 # For reference too: what opening the FRESNEL window costs, at 1024x768. The
 # screenshot tool runs the same program and, once both windows are up, ticks

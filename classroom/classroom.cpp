@@ -7,10 +7,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
@@ -21,8 +19,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
-#include <QStandardPaths>
 #include <QStyleOptionComplex>
+#include <QTableWidget>
 #include <algorithm>
 
 #include "classroom/access.h"
@@ -32,6 +30,7 @@
 #include "classroom/pace.h"
 #include "classroom/picture.h"
 #include "classroom/projector.h"
+#include "files/dialogs.h"
 #include "optics/media.h"
 #include "platform/format.h"
 #include "platform/qt/qtcommon.h"
@@ -59,13 +58,6 @@ public:
     }
 };
 
-template <typename T>
-T& child(QWidget& window, const char* name) {
-    auto* found = window.findChild<T*>(QLatin1String(name));
-    if (found == nullptr) qFatal("classroom: no control named %s", name);
-    return *found;
-}
-
 QLabel& caption(QWidget& window, const QString& text) {
     auto* label = new QLabel(&window);
     label->setTextFormat(Qt::PlainText);
@@ -73,13 +65,6 @@ QLabel& caption(QWidget& window, const QString& text) {
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return *label;
-}
-
-// The number a read-out ends with, as shown.
-QString valueof(const QString& readout) {
-    const auto at =
-        std::max(readout.lastIndexOf(QLatin1Char('=')), readout.lastIndexOf(QLatin1Char(' ')));
-    return readout.mid(at + 1).trimmed();
 }
 
 QString pairtext(const optics::MediaPair& pair, int value, const std::string& mark) {
@@ -90,16 +75,37 @@ QString pairtext(const optics::MediaPair& pair, int value, const std::string& ma
            QStringLiteral(")");
 }
 
+// The FRESNEL window's table, heading first, while the window is open.
+QList<QStringList> fresneltable() {
+    QList<QStringList> rows;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() != QLatin1String("fresnel") || !window->isVisible()) continue;
+        const auto* table = window->findChild<QTableWidget*>(QStringLiteral("fresneltable"));
+        if (table == nullptr) continue;
+        QStringList heading{QStringLiteral("FRESNEL")};
+        for (int c = 0; c < table->columnCount(); ++c) {
+            heading << table->horizontalHeaderItem(c)->text();
+        }
+        rows << heading;
+        for (int r = 0; r < table->rowCount(); ++r) {
+            QStringList row{table->verticalHeaderItem(r)->text()};
+            for (int c = 0; c < table->columnCount(); ++c) {
+                const QTableWidgetItem* cell = table->item(r, c);
+                row << (cell != nullptr ? cell->text() : QString());
+            }
+            rows << row;
+        }
+    }
+    return rows;
+}
+
 }  // namespace
 
 struct Classroom::Parts {
     platform::QtDrawingWindow* rixo = nullptr;
     platform::QtFormWindow* rixotext = nullptr;
     QPointer<platform::Canvas> canvas;
-    platform::QtTimer* timer = nullptr;
     int fastestms = 16;
-    QScrollBar* prosptosi = nullptr;
-    QScrollBar* n1overn2 = nullptr;
     QCheckBox* kathetos = nullptr;
     QScrollBar* taxytita = nullptr;
     QComboBox* ylika = nullptr;
@@ -110,6 +116,7 @@ struct Classroom::Parts {
     QPointer<HelpWindow> help;
     std::optional<optics::MediaSwap> swap;
     std::optional<Drawn> drawn;
+    rays::Readouts readouts;
     float worldwidth = 0;
     float worldheight = 0;
     Chooser chooser;
@@ -117,8 +124,8 @@ struct Classroom::Parts {
     PrintSetup printsetup;
 };
 
-Classroom::Classroom(platform::QtToolkit& toolkit)
-    : toolkit(toolkit), parts(std::make_unique<Parts>()) {}
+Classroom::Classroom(platform::QtToolkit& toolkit, app::Program& program)
+    : toolkit(toolkit), program(program), parts(std::make_unique<Parts>()) {}
 
 Classroom::~Classroom() {
     if (parts->canvas != nullptr) parts->canvas->setoverlay(nullptr);
@@ -138,17 +145,13 @@ void Classroom::setprintsetup(PrintSetup setup) {
 
 void Classroom::loaded() {
     Parts& p = *parts;
-    p.rixo = toolkit.drawingwindow("rixo");
-    p.rixotext = toolkit.formwindow("rixotext");
+    p.rixo = toolkit.qtwindow(program.drawingwindow());
+    p.rixotext = toolkit.qtwindow(program.controlswindow());
     if (p.rixo == nullptr || p.rixotext == nullptr)
-        qFatal("classroom: the two windows are missing");
+        qFatal("classroom: the two windows are not Qt windows of this toolkit");
     p.canvas = &p.rixo->canvas();
-    p.timer = p.rixo->timer("Timer1");
-    if (p.timer == nullptr) qFatal("classroom: no animation timer");
-    p.fastestms = p.timer->interval();
-    p.prosptosi = &child<QScrollBar>(*p.rixotext, "prosptosi");
-    p.n1overn2 = &child<QScrollBar>(*p.rixotext, "n1overn2");
-    p.swap.emplace(p.n1overn2->minimum(), p.n1overn2->maximum());
+    p.fastestms = program.pace();
+    p.swap.emplace(app::Program::ratiorange.min, app::Program::ratiorange.max);
     p.marks = std::make_unique<Marks>(*p.canvas);
     p.canvas->setoverlay(p.marks.get());
     addcontrols();
@@ -190,9 +193,8 @@ void Classroom::addcontrols() {
                      "Ρυθμίζει πόσο συχνά προχωρά η κίνηση, από ένα βήμα το δευτερόλεπτο "
                      "έως την κανονική ταχύτητα"},
                     {720, y, 1695, 375});
-    QObject::connect(p.taxytita, &QScrollBar::valueChanged, p.taxytita, [this](int level) {
-        parts->timer->setinterval(paceinterval(level, parts->fastestms));
-    });
+    QObject::connect(p.taxytita, &QScrollBar::valueChanged, p.taxytita,
+                     [this](int level) { program.setpace(paceinterval(level, parts->fastestms)); });
     y += 375 + 240;
 
     form.addcontrol(caption(form, QStringLiteral("ΥΛΙΚΑ")),
@@ -201,8 +203,7 @@ void Classroom::addcontrols() {
     y += 255;
     p.ylika = new QComboBox(&form);
     p.ylika->addItem(QString());
-    const int lowest = p.n1overn2->minimum();
-    const int highest = p.n1overn2->maximum();
+    const auto [lowest, highest] = app::Program::ratiorange;
     for (const optics::MediaPair& pair : optics::mediapairs()) {
         p.ylika->addItem(pairtext(pair, optics::ratiovalue(pair, lowest, highest), mark));
     }
@@ -213,9 +214,9 @@ void Classroom::addcontrols() {
     QObject::connect(p.ylika, &QComboBox::activated, p.ylika, [this, lowest, highest](int index) {
         if (index > 0) {
             const auto& pair = optics::mediapairs()[static_cast<std::size_t>(index - 1)];
-            parts->n1overn2->setValue(optics::ratiovalue(pair, lowest, highest));
+            program.setratio(optics::ratiovalue(pair, lowest, highest));
         }
-        showmedia(parts->n1overn2->value());
+        showmedia(program.ratio());
     });
     y += 375 + 60;
 
@@ -236,10 +237,9 @@ void Classroom::addcontrols() {
                     {"antistrofi", "Αντιστροφή μέσων",
                      "Ανταλλάσσει το πάνω και το κάτω μέσο: ο λόγος n2/n1 γίνεται 1/(n2/n1)"},
                     {720, y, 2415, 375});
-    QObject::connect(p.antistrofi, &QPushButton::clicked, p.antistrofi, [this] {
-        parts->n1overn2->setValue(parts->swap->swapped(parts->n1overn2->value()));
-    });
-    showmedia(p.n1overn2->value());
+    QObject::connect(p.antistrofi, &QPushButton::clicked, p.antistrofi,
+                     [this] { program.setratio(parts->swap->swapped(program.ratio())); });
+    showmedia(program.ratio());
 }
 
 void Classroom::addcommands() {
@@ -277,7 +277,7 @@ void Classroom::addcommands() {
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), p.rixotext);
     QObject::connect(f1, &QShortcut::activated, f1, [this] { help(); });
 
-    p.projector = new Projector(*p.rixo, *p.prosptosi, *p.n1overn2, [this] {
+    p.projector = new Projector(*p.rixo, program, [this] {
         parts->provoli->setChecked(parts->projector->on());
         projectorreadouts();
     });
@@ -289,26 +289,26 @@ void Classroom::details() {
 
     auto* mark = new FocusMark;
     mark->setParent(p.rixotext);
-    for (QScrollBar* bar : p.rixotext->findChildren<QScrollBar*>()) bar->setStyle(mark);
-
-    // Room for every control, never more than the place the window was given.
-    QRect extent;
-    for (QWidget* control : p.rixotext->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        extent |= control->geometry();
+    for (QScrollBar* bar : p.rixotext->page().findChildren<QScrollBar*>()) {
+        bar->setStyle(mark);
+        // The ratio's bar holds n2/n1 in hundredths: a screen reader says n2/n1.
+        const auto [lowest, highest] = app::Program::ratiorange;
+        if (bar->minimum() == lowest && bar->maximum() == highest) announcescaled(*bar, 100);
     }
-    const int margin = p.rixotext->twipscale().pixels(120);
-    const QSize needed(extent.right() + 1 + margin, extent.bottom() + 1 + margin);
-    p.rixotext->setMinimumSize(needed.boundedTo(p.rixotext->size()));
+
+    // Room for every control, never more than the place the window was given:
+    // beyond that the controls scroll.
+    p.rixotext->setMinimumSize(p.rixotext->page().minimumSize().boundedTo(p.rixotext->size()));
 
     announceas(*p.rixotext, QAccessible::Window);
     p.canvas->setAccessibleName(QStringLiteral("Εικόνα των κυμάτων"));
     announceas(*p.canvas, QAccessible::Graphic);
-    announcescaled(*p.n1overn2, 100);
 }
 
 void Classroom::changed(app::Event event, const app::Snapshot& snapshot) {
     Parts& p = *parts;
     if (p.marks == nullptr) return;
+    p.readouts = snapshot.readouts;
     const Drawn drawn = drawnby(event, snapshot);
     // A step changes no control, and most draw at the angles of the one before.
     if (event == app::Event::step && p.drawn == drawn) return;
@@ -332,7 +332,8 @@ void Classroom::showmarks() {
 
 void Classroom::showmedia(int n1overn2) {
     Parts& p = *parts;
-    const auto pair = optics::pairfor(n1overn2, p.n1overn2->minimum(), p.n1overn2->maximum());
+    const auto pair =
+        optics::pairfor(n1overn2, app::Program::ratiorange.min, app::Program::ratiorange.max);
     const int index = pair ? static_cast<int>(*pair) + 1 : 0;
     if (p.ylika->currentIndex() != index) p.ylika->setCurrentIndex(index);
 }
@@ -344,17 +345,21 @@ void Classroom::projectorreadouts() {
 }
 
 QStringList Classroom::readouts() const {
-    QWidget& form = *parts->rixotext;
-    const auto label = [&](const char* name) { return child<QLabel>(form, name).text(); };
-    QStringList lines{
-        QStringLiteral("ΓΩΝΙΑ ΠΡΟΣΠΤΩΣΗΣ ") + valueof(child<QLineEdit>(form, "Text1").text()) +
-            QStringLiteral("°"),
-        QStringLiteral("n2/n1 = ") + valueof(label("Label4")),
-        QStringLiteral("ΑΝΑΚΛΩΜΕΝΟ ") + valueof(label("Label1")) + QStringLiteral(" %"),
-        QStringLiteral("ΔΙΑΘΛΩΜΕΝΟ ") + valueof(label("Label2")) + QStringLiteral(" %"),
+    const rays::Readouts& r = parts->readouts;
+    const std::string mark = toolkit.decimalmark();
+    // As the controls window shows them.
+    const auto number = [&](double value, const char* pattern) {
+        return platform::qstring(platform::Format(value, pattern, mark));
     };
-    if (!child<QLabel>(form, "Label5").isHidden()) {
-        lines << QStringLiteral("ΚΡΙΣΙΜΗ ΓΩΝΙΑ ") + valueof(label("Label5")) + QStringLiteral("°");
+    QStringList lines{
+        QStringLiteral("ΓΩΝΙΑ ΠΡΟΣΠΤΩΣΗΣ ") + number(r.incidence, "0") + QStringLiteral("°"),
+        QStringLiteral("n2/n1 = ") + number(r.ratio, "0.00"),
+        QStringLiteral("ΑΝΑΚΛΩΜΕΝΟ ") + number(r.reflected, "0.00") + QStringLiteral(" %"),
+        QStringLiteral("ΔΙΑΘΛΩΜΕΝΟ ") + number(r.refracted, "0.00") + QStringLiteral(" %"),
+    };
+    if (r.critical) {
+        lines << QStringLiteral("ΚΡΙΣΙΜΗ ΓΩΝΙΑ ") + number(*r.critical, "0.00") +
+                     QStringLiteral("°");
     }
     return lines;
 }
@@ -370,44 +375,81 @@ Projector& Classroom::projector() {
 void Classroom::complain(const QString& message) {
     if (parts->complaint) {
         parts->complaint(message);
-    } else {
-        QMessageBox::warning(parts->rixo, QStringLiteral("wavebend"), message);
+        return;
     }
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("wavebend"), message, QMessageBox::Ok,
+                    parts->rixo);
+    files::beside(box, *parts->rixo);
+    box.exec();
+}
+
+Drawing Classroom::drawing() const {
+    platform::Canvas* canvas = parts->canvas;
+    return {QSizeF(canvas->size()), [canvas](QPainter& painter) { canvas->render(painter); }};
 }
 
 void Classroom::savepicture() {
     Parts& p = *parts;
     const QImage picture = p.canvas->grab().toImage();
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
-    const QString suggested = QDir(folder).filePath(picturename(QDateTime::currentDateTime()));
-    QString path =
-        p.chooser ? p.chooser(suggested)
-                  : QFileDialog::getSaveFileName(p.rixo, QStringLiteral("ΑΠΟΘΗΚΕΥΣΗ ΕΙΚΟΝΑΣ"),
-                                                 suggested, QStringLiteral("Εικόνα PNG (*.png)"));
+    const QString suggested =
+        QDir(files::startfolder()).filePath(picturename(QDateTime::currentDateTime()));
+    QString path;
+    if (p.chooser) {
+        path = p.chooser(suggested);
+    } else {
+        QFileDialog dialog(p.rixo, QStringLiteral("ΑΠΟΘΗΚΕΥΣΗ ΕΙΚΟΝΑΣ"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setNameFilters({QStringLiteral("Εικόνα PNG (*.png)"),
+                               QStringLiteral("Εικόνα JPEG (*.jpg *.jpeg)"),
+                               QStringLiteral("Σχέδιο SVG (*.svg)")});
+        dialog.setDefaultSuffix(QStringLiteral("png"));
+        // A name typed without a suffix takes the chosen kind's.
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                         [&dialog](const QString& filter) {
+                             dialog.setDefaultSuffix(
+                                 filter.contains(QLatin1String("*.jpg"))   ? QStringLiteral("jpg")
+                                 : filter.contains(QLatin1String("*.svg")) ? QStringLiteral("svg")
+                                                                           : QStringLiteral("png"));
+                         });
+        dialog.selectFile(suggested);
+        files::beside(dialog, *p.rixo);
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+            path = dialog.selectedFiles().constFirst();
+        }
+    }
     if (path.isEmpty()) return;
-    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".png");
-    if (const auto failure = savepng(picture, path)) {
-        complain(QStringLiteral("Η εικόνα δεν αποθηκεύτηκε στο %1:\n%2").arg(path, *failure));
+    path = withsuffix(path);
+    files::remember(path);
+    if (const auto failure = classroom::savepicture(path, picture, drawing())) {
+        complain(QStringLiteral("Η εικόνα δεν αποθηκεύτηκε στο %1: %2.\n"
+                                "Αν υπήρχε ήδη αρχείο με αυτό το όνομα, έμεινε όπως ήταν.")
+                     .arg(QDir::toNativeSeparators(path), *failure));
     }
 }
 
 void Classroom::printpicture() {
     Parts& p = *parts;
-    const QImage picture = p.canvas->grab().toImage();
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("wavebend"));
     if (p.printsetup) {
         if (!p.printsetup(printer)) return;
     } else {
         QPrintDialog dialog(&printer, p.rixo);
+        files::beside(dialog, *p.rixo);
         if (dialog.exec() != QDialog::Accepted) return;
     }
+    if (printer.outputFormat() == QPrinter::PdfFormat) files::remember(printer.outputFileName());
     QStringList lines = readouts();
     lines << QStringLiteral("Ημερομηνία: ") +
                  QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
-    if (!classroom::printpicture(printer, picture, lines)) {
-        complain(QStringLiteral("Η εκτύπωση δεν μπόρεσε να ξεκινήσει."));
+    const auto failure = print(printer, {drawing(), lines, fresneltable()});
+    if (!failure) return;
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        complain(QStringLiteral("Το PDF δεν γράφτηκε στο %1: %2.\n"
+                                "Αν υπήρχε ήδη αρχείο με αυτό το όνομα, έμεινε όπως ήταν.")
+                     .arg(QDir::toNativeSeparators(printer.outputFileName()), *failure));
+    } else {
+        complain(QStringLiteral("Η εκτύπωση δεν έγινε: %1.").arg(*failure));
     }
 }
 

@@ -7,6 +7,8 @@
 #include <optional>
 
 #include "app/observer.h"
+#include "app/program.h"
+#include "classroom/picture.h"
 #include "platform/qt/qttoolkit.h"
 
 class QPrinter;
@@ -22,7 +24,7 @@ class Projector;
 // screen reader and the window manager are told.
 class Classroom final : public app::Observer {
 public:
-    explicit Classroom(platform::QtToolkit& toolkit);
+    Classroom(platform::QtToolkit& toolkit, app::Program& program);
     ~Classroom() override;
     Classroom(const Classroom&) = delete;
     Classroom& operator=(const Classroom&) = delete;
@@ -58,8 +60,11 @@ private:
     void showmedia(int n1overn2);
     void projectorreadouts();
     void complain(const QString& message);
+    // The canvas with its marks, as lines.
+    Drawing drawing() const;
 
     platform::QtToolkit& toolkit;
+    app::Program& program;
     std::unique_ptr<Parts> parts;
 };
 

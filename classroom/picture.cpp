@@ -1,56 +1,154 @@
 #include "classroom/picture.h"
 
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
+#include <QSvgGenerator>
 #include <algorithm>
 
+#include "files/whole.h"
+
 namespace classroom {
+
+namespace {
+
+enum class Format { png, jpeg, svg };
+
+std::optional<Format> formatof(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("png")) return Format::png;
+    if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg")) return Format::jpeg;
+    if (suffix == QLatin1String("svg")) return Format::svg;
+    return std::nullopt;
+}
+
+bool writesvg(QIODevice& file, const Drawing& drawing) {
+    QSvgGenerator svg;
+    svg.setOutputDevice(&file);
+    svg.setSize(drawing.size.toSize());
+    svg.setViewBox(QRectF(QPointF(0, 0), drawing.size));
+    svg.setTitle(QStringLiteral("wavebend"));
+    QPainter painter;
+    if (!painter.begin(&svg)) return false;
+    drawing.draw(painter);
+    return painter.end();
+}
+
+// Rows of cells in a grid, each column as wide as its widest cell; returns
+// the height used.
+double drawtable(QPainter& painter, const QPointF& corner, const QList<QStringList>& rows) {
+    const QFontMetricsF metrics(painter.font());
+    const double pad = metrics.averageCharWidth();
+    QList<double> widths;
+    for (const QStringList& row : rows) {
+        for (qsizetype i = 0; i < row.size(); ++i) {
+            if (widths.size() <= i) widths.append(0);
+            widths[i] = std::max(widths[i], metrics.horizontalAdvance(row[i]) + 2 * pad);
+        }
+    }
+    const double height = metrics.lineSpacing() * 1.4;
+    double y = corner.y();
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        double x = corner.x();
+        for (qsizetype i = 0; i < rows[r].size(); ++i) {
+            const QRectF cell(x, y, widths[i], height);
+            painter.drawRect(cell);
+            // Numbers line up on the right; the heading and the row names do not.
+            const Qt::Alignment align =
+                r == 0 || i == 0 ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter;
+            painter.drawText(cell.adjusted(pad, 0, -pad, 0), align, rows[r][i]);
+            x += widths[i];
+        }
+        y += height;
+    }
+    return y - corner.y();
+}
+
+}  // namespace
 
 QString picturename(const QDateTime& when) {
     return QStringLiteral("wavebend-%1.png").arg(when.toString(QStringLiteral("yyyy-MM-dd-HHmm")));
 }
 
-std::optional<QString> savepng(const QImage& picture, const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-    if (!picture.save(&file, "PNG")) {
-        file.cancelWriting();
-        return file.errorString().isEmpty() || file.error() == QFileDevice::NoError
-                   ? QStringLiteral("the picture could not be written as PNG")
-                   : file.errorString();
-    }
-    if (!file.commit()) return file.errorString();
-    return std::nullopt;
+QString withsuffix(const QString& path) {
+    return formatof(path) ? path : path + QStringLiteral(".png");
 }
 
-void printpage(QPainter& painter, const QRectF& page, const QImage& picture,
-               const QStringList& lines) {
+std::optional<QString> savepicture(const QString& path, const QImage& image,
+                                   const Drawing& drawing) {
+    const std::optional<Format> format = formatof(path);
+    if (!format) return QStringLiteral("το όνομα πρέπει να τελειώνει σε .png, .jpg ή .svg");
+    return files::writewhole(path, [&](QIODevice& file) {
+        switch (*format) {
+            case Format::png:
+                return image.save(&file, "PNG");
+            case Format::jpeg:
+                // Thin lines blur at the usual quality.
+                return image.convertToFormat(QImage::Format_RGB32).save(&file, "JPEG", 95);
+            case Format::svg:
+                return writesvg(file, drawing);
+        }
+        return false;
+    });
+}
+
+void printpage(QPainter& painter, const QRectF& page, const Printout& printout) {
     const QFontMetricsF metrics(painter.font());
-    const double textheight = (lines.size() + 1) * metrics.lineSpacing();
-    QSizeF size = QSizeF(picture.size()) / picture.devicePixelRatio();
+    const double tablerows = printout.table.isEmpty() ? 0 : printout.table.size() * 1.4 + 1;
+    const double textheight = (printout.lines.size() + 1 + tablerows) * metrics.lineSpacing();
+    QSizeF size = printout.picture.size;
     size.scale(page.width(), std::max(1.0, page.height() - textheight), Qt::KeepAspectRatio);
     const QRectF place(page.topLeft(), size);
-    painter.drawImage(place, picture);
+    painter.save();
+    painter.translate(place.topLeft());
+    painter.scale(size.width() / printout.picture.size.width(),
+                  size.height() / printout.picture.size.height());
+    printout.picture.draw(painter);
+    painter.restore();
     double y = place.bottom() + metrics.lineSpacing();
-    for (const QString& line : lines) {
+    for (const QString& line : printout.lines) {
         painter.drawText(QRectF(page.left(), y, page.width(), metrics.lineSpacing()),
                          Qt::AlignLeft | Qt::AlignVCenter, line);
         y += metrics.lineSpacing();
     }
+    if (!printout.table.isEmpty()) {
+        drawtable(painter, QPointF(page.left(), y + metrics.lineSpacing()), printout.table);
+    }
 }
 
-bool printpicture(QPrinter& printer, const QImage& picture, const QStringList& lines) {
+namespace {
+
+bool printon(QPagedPaintDevice& device, const QRect& area, const Printout& printout) {
     QPainter painter;
-    if (!painter.begin(&printer)) return false;
+    if (!painter.begin(&device)) return false;
     QFont font = painter.font();
     font.setPointSizeF(11);
     painter.setFont(font);
     // The painter starts at the corner of the printable area.
-    const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
-    printpage(painter, QRectF(QPointF(0, 0), QSizeF(area.size())), picture, lines);
+    printpage(painter, QRectF(QPointF(0, 0), QSizeF(area.size())), printout);
     return painter.end();
+}
+
+}  // namespace
+
+std::optional<QString> print(QPrinter& printer, const Printout& printout) {
+    const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
+    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) {
+        if (printon(printer, area, printout)) return std::nullopt;
+        return QStringLiteral("ο εκτυπωτής δεν μπόρεσε να ξεκινήσει");
+    }
+    // The printer would write the file in place: a PDF writer on a file
+    // beside it, with the same page, replaces it only when whole.
+    return files::writewhole(printer.outputFileName(), [&](QIODevice& file) {
+        QPdfWriter pdf(&file);
+        pdf.setPageLayout(printer.pageLayout());
+        pdf.setResolution(printer.resolution());
+        pdf.setTitle(printer.docName());
+        pdf.setCreator(printer.creator());
+        return printon(pdf, area, printout);
+    });
 }
 
 }  // namespace classroom

@@ -1,19 +1,15 @@
 #include "classroom/projector.h"
 
 #include <QKeyEvent>
-#include <QScrollBar>
 
+#include "app/program.h"
 #include "platform/qt/qtdrawingwindow.h"
 
 namespace classroom {
 
-Projector::Projector(platform::QtDrawingWindow& rixo, QScrollBar& prosptosi, QScrollBar& n1overn2,
+Projector::Projector(platform::QtDrawingWindow& rixo, app::Program& program,
                      std::function<void()> switched)
-    : QObject(&rixo),
-      rixo(rixo),
-      prosptosi(prosptosi),
-      n1overn2(n1overn2),
-      switched(std::move(switched)) {
+    : QObject(&rixo), rixo(rixo), program(program), switched(std::move(switched)) {
     // Keys reach the window itself only when no control of it has the
     // focus: the menu bar keeps its own arrows and Escape.
     rixo.installEventFilter(this);
@@ -41,16 +37,16 @@ bool Projector::eventFilter(QObject* watched, QEvent* event) {
             toggle();
             return true;
         case Qt::Key_Left:
-            prosptosi.triggerAction(QAbstractSlider::SliderSingleStepSub);
+            program.setangle(program.angle() - 1);
             return true;
         case Qt::Key_Right:
-            prosptosi.triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            program.setangle(program.angle() + 1);
             return true;
         case Qt::Key_Down:
-            n1overn2.triggerAction(QAbstractSlider::SliderSingleStepSub);
+            program.setratio(program.ratio() - 1);
             return true;
         case Qt::Key_Up:
-            n1overn2.triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            program.setratio(program.ratio() + 1);
             return true;
         default:
             return false;

@@ -3,7 +3,9 @@
 #include <QObject>
 #include <functional>
 
-class QScrollBar;
+namespace app {
+class Program;
+}
 
 namespace platform {
 class QtDrawingWindow;
@@ -19,7 +21,7 @@ class Projector final : public QObject {
 
 public:
     // switched runs after every change of mode.
-    Projector(platform::QtDrawingWindow& rixo, QScrollBar& prosptosi, QScrollBar& n1overn2,
+    Projector(platform::QtDrawingWindow& rixo, app::Program& program,
               std::function<void()> switched);
     void toggle();
     bool on() const;
@@ -29,8 +31,7 @@ protected:
 
 private:
     platform::QtDrawingWindow& rixo;
-    QScrollBar& prosptosi;
-    QScrollBar& n1overn2;
+    app::Program& program;
     std::function<void()> switched;
 };
 

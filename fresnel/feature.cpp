@@ -13,14 +13,15 @@ constexpr float gap = 120;
 
 }  // namespace
 
-Feature::Feature(platform::QtToolkit& toolkit, app::Program& program) : toolkit(toolkit) {
+Feature::Feature(platform::QtToolkit& toolkit, app::Program& program)
+    : toolkit(toolkit), program(program) {
     program.addobserver(*this);
 }
 
 Feature::~Feature() = default;
 
 void Feature::loaded() {
-    platform::QtFormWindow* form = toolkit.formwindow("rixotext");
+    platform::QtFormWindow* form = toolkit.qtwindow(program.controlswindow());
     if (form == nullptr) {
         return;
     }
@@ -73,7 +74,7 @@ void Feature::show(bool shown) {
         const float height = toolkit.screenheight();
         // The quarter below the drawing window.
         fresnelwindow = std::make_unique<Window>(
-            toolkit.decimalmark(), toolkit.formwindow("rixotext")->twipscale(),
+            toolkit.decimalmark(), toolkit.qtwindow(program.controlswindow())->twipscale(),
             platform::Twips{0, height / 2, width / 2, height / 2},
             [this] { box->setChecked(false); });
     }

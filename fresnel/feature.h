@@ -38,6 +38,7 @@ private:
     void show(bool shown);
 
     platform::QtToolkit& toolkit;
+    app::Program& program;
     QCheckBox* box = nullptr;
     Reading reading;
     std::unique_ptr<Window> fresnelwindow;

@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGraphicsLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -19,11 +20,12 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <QTableWidget>
 #include <QValueAxis>
 
+#include "files/dialogs.h"
+#include "files/whole.h"
 #include "platform/format.h"
 
 namespace fresnel {
@@ -347,17 +349,8 @@ void Window::copy() const {
 }
 
 bool Window::save(const QString& path, Picture kind) {
-    QSaveFile file(path);
-    const auto fail = [&](const QString& why) {
-        file.cancelWriting();
-        tell(QString("Το γράφημα δεν αποθηκεύτηκε στο %1:\n%2")
-                 .arg(QDir::toNativeSeparators(path), why));
-        return false;
-    };
-    if (!file.open(QIODevice::WriteOnly)) {
-        return fail(file.errorString());
-    }
-    if (kind == Picture::svg) {
+    const auto failure = files::writewhole(path, [&](QIODevice& file) {
+        if (kind == Picture::png) return picture(2).save(&file, "PNG");
         QSvgGenerator svg;
         svg.setOutputDevice(&file);
         svg.setSize(view->size());
@@ -367,31 +360,35 @@ bool Window::save(const QString& path, Picture kind) {
         svg.setTitle("FRESNEL");
         svg.setDescription("Συντελεστές Fresnel ως προς τη γωνία πρόσπτωσης");
         QPainter painter;
-        if (!painter.begin(&svg)) {
-            return fail("SVG");
-        }
+        if (!painter.begin(&svg)) return false;
         view->scene()->render(&painter, QRectF(QPointF(0, 0), view->size()), view->sceneRect());
-        painter.end();
-    } else if (!picture(2).save(&file, "PNG")) {
-        return fail(file.errorString());
+        return painter.end();
+    });
+    if (failure) {
+        tell(QString("Το γράφημα δεν αποθηκεύτηκε στο %1: %2.\n"
+                     "Αν υπήρχε ήδη αρχείο με αυτό το όνομα, έμεινε όπως ήταν.")
+                 .arg(QDir::toNativeSeparators(path), *failure));
     }
-    if (!file.commit()) {
-        return fail(file.errorString());
-    }
-    return true;
+    return !failure;
 }
 
 void Window::asktosave(Picture kind) {
     const bool svg = kind == Picture::svg;
+    const QString suffix = svg ? "svg" : "png";
     QFileDialog dialog(
         this, svg ? "Αποθήκευση του γραφήματος ως SVG" : "Αποθήκευση του γραφήματος ως PNG");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(svg ? "SVG (*.svg)" : "PNG (*.png)");
-    dialog.setDefaultSuffix(svg ? "svg" : "png");
-    dialog.selectFile(svg ? "fresnel.svg" : "fresnel.png");
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-        save(dialog.selectedFiles().constFirst(), kind);
-    }
+    dialog.setDefaultSuffix(suffix);
+    dialog.setDirectory(files::startfolder());
+    dialog.selectFile("fresnel." + suffix);
+    files::beside(dialog, *this);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    QString path = dialog.selectedFiles().constFirst();
+    // The name tells what the file holds.
+    if (QFileInfo(path).suffix().compare(suffix, Qt::CaseInsensitive) != 0) path += "." + suffix;
+    files::remember(path);
+    save(path, kind);
 }
 
 void Window::tell(const QString& message) {
@@ -399,6 +396,7 @@ void Window::tell(const QString& message) {
         new QMessageBox(QMessageBox::Warning, windowTitle(), message, QMessageBox::Ok, this);
     box->setObjectName("savefailed");
     box->setAttribute(Qt::WA_DeleteOnClose);
+    files::beside(*box, *this);
     box->open();
 }
 

@@ -62,6 +62,9 @@ public:
     virtual ~Timer() = default;
     virtual bool enabled() const = 0;
     virtual void setenabled(bool enabled) = 0;
+    // How often it ticks, in milliseconds; a stopped timer stays stopped.
+    virtual int interval() const = 0;
+    virtual void setinterval(int intervalms) = 0;
 };
 
 // A filled rectangle whose top edge follows the window's world scale.

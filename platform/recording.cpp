@@ -72,9 +72,9 @@ void RecordingDrawingWindow::addmenucommand(const Identity& identity,
     toolkit.menucommands[identity.name] = std::move(click);
 }
 
-Timer& RecordingDrawingWindow::addtimer(const Identity& identity, int /*intervalms*/,
-                                        Handler tick) {
-    return *(toolkit.timers[identity.name] = std::make_unique<RecordingTimer>(std::move(tick)));
+Timer& RecordingDrawingWindow::addtimer(const Identity& identity, int intervalms, Handler tick) {
+    return *(toolkit.timers[identity.name] =
+                 std::make_unique<RecordingTimer>(std::move(tick), intervalms));
 }
 
 Shape& RecordingDrawingWindow::addshape(const ShapeSettings& settings) {

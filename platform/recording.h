@@ -88,14 +88,18 @@ private:
 
 class RecordingTimer final : public Timer {
 public:
-    explicit RecordingTimer(Handler tick) : handler(std::move(tick)) {}
+    explicit RecordingTimer(Handler tick, int intervalms = 0)
+        : handler(std::move(tick)), ms(intervalms) {}
     bool enabled() const override { return on; }
     void setenabled(bool enabled) override { on = enabled; }
+    int interval() const override { return ms; }
+    void setinterval(int intervalms) override { ms = intervalms; }
     // One tick of the clock: runs the handler only while enabled.
     void tick();
 
 private:
     Handler handler;
+    int ms;
     bool on = true;
 };
 

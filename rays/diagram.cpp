@@ -93,6 +93,7 @@ void diagram(const Context& c, const Wording& wording, bool clear) {
 
     const auto criticaldeg = optics::criticalangle(s);
     c.Label5.setvisible(criticaldeg.has_value());
+    c.readouts.critical = criticaldeg;
     if (criticaldeg) {
         c.Label5.setcaption(readout(wording.critical, *criticaldeg, "0.00", c.decimalmark));
     }
@@ -108,10 +109,13 @@ void diagram(const Context& c, const Wording& wording, bool clear) {
     }
     optics::wavekinematics(s, sine);
     c.Text1.settext(readout(wording.incidence, s.incidencedeg, "0", c.decimalmark));
+    c.readouts.incidence = s.incidencedeg;
 
     const auto [rs, ts] = optics::fresnelcoefficients(s);
     c.Label1.setcaption(readout(wording.reflected, rs * 100, "0.00", c.decimalmark));
     c.Label2.setcaption(readout(wording.refracted, ts * 100, "0.00", c.decimalmark));
+    c.readouts.reflected = rs * 100;
+    c.readouts.refracted = ts * 100;
 
     drawrays(c, ts, rs);
     c.rixo.DrawWidth(1);
@@ -138,8 +142,9 @@ void prosptosi_Change(const Context& context) {
 
 void n1overn2_Change(const Context& context) {
     context.rixo.Cls();
-    context.Label4.setcaption(readout(ratiotext, optics::indexratio(context.n1overn2.value()),
-                                      "0.00", context.decimalmark));
+    const double ratio = optics::indexratio(context.n1overn2.value());
+    context.Label4.setcaption(readout(ratiotext, ratio, "0.00", context.decimalmark));
+    context.readouts.ratio = ratio;
     aktinasxedio(context);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "optics/formulas.h"
@@ -9,6 +10,15 @@
 #include "platform/surface.h"
 
 namespace rays {
+
+// The numbers the controls window's read-outs show, as they were last written.
+struct Readouts {
+    double incidence = 0;            // Text1, degrees
+    std::optional<double> critical;  // Label5, degrees; none while it is hidden
+    double reflected = 0;            // Label1, percent of the amplitude
+    double refracted = 0;            // Label2, percent of the amplitude
+    double ratio = 0;                // Label4, n2/n1
+};
 
 // What the diagram and the two scroll-bar handlers read and write.
 struct Context {
@@ -21,6 +31,7 @@ struct Context {
     platform::Label& Label2;
     platform::Label& Label4;
     platform::Label& Label5;
+    Readouts& readouts;
     std::string decimalmark;
     // Runs once the diagram has written its read-outs and drawn, nested runs included.
     std::function<void()> drawn;

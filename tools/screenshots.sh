@@ -105,6 +105,18 @@ shot docs/angles.png
 menu end
 EOF
 
+# The ray diagram alone at 40 degrees and n2/n1 = 1.50, with the normal and
+# the angles: rays and arcs true to a protractor (incident 40, refracted 25.4).
+shoot 1024x768 <<'EOF'
+steps 40
+menu stop
+angle 40
+normal 1
+wait 200
+shot docs/raydiagram-angles.png
+menu end
+EOF
+
 # After the snap to the critical angle at n2/n1 = 0.67: total reflection, no
 # refraction angle.
 shoot 1024x768 <<'EOF'
@@ -136,3 +148,18 @@ wait 300
 shot docs/help.png voitheia
 menu end
 EOF
+
+# A printed page: the ray diagram with the normal and angles, the read-outs
+# and the FRESNEL table, printed to PDF and seen at 100 dpi.
+printed=$(mktemp -d)
+trap 'rm -rf "$printed"' EXIT
+shoot 1024x768 <<EOF2
+normal 1
+fresnel 1
+steps 20
+menu ray
+wait 200
+print $printed/page.pdf
+menu end
+EOF2
+pdftoppm -r 100 -png -singlefile "$printed/page.pdf" docs/print

@@ -4,11 +4,15 @@
 packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-qpa-plugins libqt6svg6 libgl-dev libxcb1-dev
+    # Qt's own dialogs in the user's language.
+    qt6-translations-l10n
     # Qt Charts' CMake files need Qt OpenGL's, which its package leaves out.
     qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
     libgtest-dev libbenchmark-dev
-    python3 xvfb xauth x11-utils openbox imagemagick librsvg2-bin fonts-dejavu-core
+    python3 xvfb xauth x11-utils openbox imagemagick librsvg2-bin poppler-utils fonts-dejavu-core
     at-spi2-core python3-pyatspi dbus-daemon
+    # A headless Wayland compositor and Qt's Wayland platform, for the Wayland window test.
+    weston qt6-wayland
     desktop-file-utils appstream dpkg-dev file libxml2-utils
     # The web edition: its compiler, and the browser and protocol client that test it.
     emscripten chromium python3-websocket

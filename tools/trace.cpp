@@ -7,9 +7,11 @@
 #include <cstdlib>
 #include <map>
 #include <ostream>
+#include <string_view>
 
 #include "app/program.h"
 #include "optics/fresnel.h"
+#include "platform/format.h"
 #include "platform/recording.h"
 
 namespace tools {
@@ -51,6 +53,45 @@ void print(std::ostream& out, const platform::Op& op) {
 constexpr long long maxscreen = 100000;
 constexpr long long maxticks = 10000000;
 
+// Bad input as a message repeats it: a short start of it, with control
+// characters and bytes that are not UTF-8 written as \xHH, so that a long
+// token or an escape sequence can neither flood nor steer the terminal.
+std::string quoted(std::string_view text) {
+    constexpr std::size_t longest = 40;
+    std::string out = "'";
+    std::size_t shown = 0;
+    std::size_t i = 0;
+    while (i < text.size() && shown < longest) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        // The length of a UTF-8 sequence from its first byte; 0 for none.
+        const std::size_t length = byte < 0x80                    ? 1
+                                   : byte >= 0xC2 && byte <= 0xDF ? 2
+                                   : byte >= 0xE0 && byte <= 0xEF ? 3
+                                   : byte >= 0xF0 && byte <= 0xF4 ? 4
+                                                                  : 0;
+        bool valid = length != 0 && i + length <= text.size();
+        for (std::size_t k = 1; valid && k < length; ++k) {
+            valid = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+        }
+        // C1 controls (U+0080 to U+009F) steer terminals as C0 ones do.
+        const bool control =
+            byte < 0x20 || byte == 0x7F ||
+            (byte == 0xC2 && valid && static_cast<unsigned char>(text[i + 1]) < 0xA0);
+        if (!valid || control) {
+            std::array<char, 8> hex{};
+            std::snprintf(hex.data(), hex.size(), "\\x%02X", byte);
+            out += hex.data();
+            ++i;
+        } else {
+            out.append(text.substr(i, length));
+            i += length;
+        }
+        ++shown;
+    }
+    out += i < text.size() ? "'..." : "'";
+    return out;
+}
+
 [[noreturn]] void fail(const std::string& message) {
     throw Refused(message);
 }
@@ -70,7 +111,7 @@ int whole(std::istringstream& args, const std::string& command, long long min, l
     if (word.empty() || error != std::errc() || end != word.data() + word.size() || value < min ||
         value > max) {
         fail("'" + command + "' needs a whole number from " + std::to_string(min) + " to " +
-             std::to_string(max) + (word.empty() ? std::string() : ", not '" + word + "'"));
+             std::to_string(max) + (word.empty() ? std::string() : ", not " + quoted(word)));
     }
     return static_cast<int>(value);
 }
@@ -116,7 +157,7 @@ double real(std::istringstream& args, const std::string& command, double min, do
     if (!decimal(word, value) || !(value >= min && value <= max)) {
         fail("'" + command + "' needs a number from " + std::to_string(static_cast<int>(min)) +
              " to " + std::to_string(static_cast<int>(max)) +
-             (word.empty() ? std::string() : ", not '" + word + "'"));
+             (word.empty() ? std::string() : ", not " + quoted(word)));
     }
     // -0 is 0.
     return value + 0.0;
@@ -133,7 +174,7 @@ std::string number(const std::optional<double>& value) {
 
 }  // namespace
 
-Trace::Trace(std::ostream& out, LocaleLookup locales) : out(out), locales(std::move(locales)) {}
+Trace::Trace(std::ostream& out) : out(out) {}
 
 Trace::~Trace() = default;
 
@@ -147,7 +188,7 @@ bool Trace::line(const std::string& text) {
         return false;
     }
     if (!(args >> std::ws).eof()) {
-        fail("'" + command + "' takes no more than that: '" + token(args) + "'");
+        fail("'" + command + "' takes no more than that: " + quoted(token(args)));
     }
     return true;
 }
@@ -162,10 +203,12 @@ bool Trace::run(const std::string& command, std::istringstream& args) {
         return true;
     }
     if (command == "locale") {
+        // Only names known as they are written: an unknown one would quietly
+        // fall back to the C locale's decimal mark.
         const std::string name = token(args);
-        const auto mark = locales(name);
+        const auto mark = platform::decimalmarkof(name);
         if (!mark) {
-            fail("unknown locale '" + name + "' (names such as el_GR, de_DE, en_US, C)");
+            fail("unknown locale " + quoted(name) + " (names such as el_GR, de_DE, en_US, C)");
         }
         decimalmark = *mark;
         return true;
@@ -182,7 +225,7 @@ bool Trace::run(const std::string& command, std::istringstream& args) {
         return true;
     }
     if (!started()) {
-        fail("'" + command + "' before 'start'");
+        fail(quoted(command) + " before 'start'");
     }
     if (command == "tick") {
         const int count = (args >> std::ws).eof() ? 1 : whole(args, command, 0, maxticks);
@@ -195,7 +238,7 @@ bool Trace::run(const std::string& command, std::istringstream& args) {
         const std::string which = token(args);
         const auto it = commands.find(which);
         if (it == commands.end()) {
-            fail("unknown menu command '" + which + "'");
+            fail("unknown menu command " + quoted(which));
         }
         toolkit->click(it->second);
         return !toolkit->ended();
@@ -212,7 +255,7 @@ bool Trace::run(const std::string& command, std::istringstream& args) {
     } else if (command == "fresnel") {
         fresnel(real(args, command, 0, 90));
     } else {
-        fail("unknown command '" + command + "'");
+        fail("unknown command " + quoted(command));
     }
     return true;
 }
@@ -251,9 +294,9 @@ void Trace::fresnel(double theta1) {
         << " brewster=" << number(v.brewster) << " critical=" << number(v.critical) << '\n';
 }
 
-std::string runscript(const std::string& script, const LocaleLookup& locales) {
+std::string runscript(const std::string& script) {
     std::ostringstream out;
-    Trace trace(out, locales);
+    Trace trace(out);
     std::istringstream lines(script);
     std::string text;
     while (std::getline(lines, text)) {

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <functional>
 #include <iosfwd>
 #include <memory>
-#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -22,14 +20,11 @@ struct Refused : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// The decimal mark of a locale name, or none for a name not known as written.
-using LocaleLookup = std::function<std::optional<std::string>(const std::string& name)>;
-
 // The program's start-up and handlers against the recording toolkit, driven
 // line by line by a script; every drawing operation and read-out goes to out.
 class Trace {
 public:
-    Trace(std::ostream& out, LocaleLookup locales);
+    explicit Trace(std::ostream& out);
     ~Trace();
     Trace(const Trace&) = delete;
     Trace& operator=(const Trace&) = delete;
@@ -46,7 +41,6 @@ private:
     bool started() const { return program != nullptr; }
 
     std::ostream& out;
-    LocaleLookup locales;
     int screenwidth = 1024;
     int screenheight = 768;
     std::string decimalmark = ".";
@@ -56,6 +50,6 @@ private:
 
 // A whole script on a fresh state: what it prints, up to the end of the
 // script or its "menu end". Throws Refused as Trace does.
-std::string runscript(const std::string& script, const LocaleLookup& locales);
+std::string runscript(const std::string& script);
 
 }  // namespace tools

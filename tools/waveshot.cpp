@@ -6,8 +6,10 @@
 #include <QCheckBox>
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QPixmap>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -78,8 +80,11 @@ bool waituntil(const std::function<bool()>& done, int timeoutms) {
 
 class Shots {
 public:
-    explicit Shots(const app::Program& program)
-        : program(program), rixo(find<QMainWindow>("rixo")), rixotext(find<QWidget>("rixotext")) {}
+    Shots(const app::Program& program, classroom::Classroom& classroom)
+        : program(program),
+          classroom(classroom),
+          rixo(find<QMainWindow>("rixo")),
+          rixotext(find<QWidget>("rixotext")) {}
 
     void mapped() const;
     // False when the program has ended.
@@ -91,6 +96,7 @@ private:
     void shot(const std::string& file, const std::string& what) const;
 
     const app::Program& program;
+    classroom::Classroom& classroom;
     QMainWindow& rixo;
     QWidget& rixotext;
 };
@@ -189,6 +195,17 @@ bool Shots::run(const std::string& command, std::istringstream& args) {
         }
         action->trigger();
         return !ended();
+    } else if (command == "print") {
+        // print FILE.pdf: Ctrl+P, to a PDF file instead of the dialog.
+        const QString file = QString::fromStdString(word(args, command));
+        classroom.setprintsetup([file](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(file);
+            return true;
+        });
+        classroom.printpicture();
+        if (!QFileInfo(file).isFile())
+            throw Failure("nothing was printed to " + file.toStdString());
     } else if (command == "shot") {
         // shot FILE [screen | WINDOW]: every window unless told otherwise.
         const std::string file = word(args, command);
@@ -201,9 +218,9 @@ bool Shots::run(const std::string& command, std::istringstream& args) {
     return true;
 }
 
-int script(const app::Program& program) {
+int script(const app::Program& program, classroom::Classroom& classroom) {
     try {
-        Shots shots(program);
+        Shots shots(program, classroom);
         shots.mapped();
         std::string text;
         while (std::getline(std::cin, text)) {
@@ -228,14 +245,14 @@ int main(int argc, char* argv[]) {
     platform::QtToolkit toolkit;
     app::Program program(toolkit);
     fresnel::Feature feature(toolkit, program);
-    classroom::Classroom classroom(toolkit);
+    classroom::Classroom classroom(toolkit, program);
     program.addobserver(classroom);
     program.Main();
     // The script runs inside the program's event loop, so 'menu end' quits it
     // the way it quits the program.
     int status = 0;
     QTimer::singleShot(0, &application, [&] {
-        status = script(program);
+        status = script(program, classroom);
         QCoreApplication::exit(status);
     });
     const int loop = QApplication::exec();

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "classroom/pace.h"
 #include "fresnel/curves.h"
 #include "optics/fresnel.h"
 #include "platform/format.h"
@@ -136,13 +135,7 @@ std::string Lessons::media() const {
     const std::string indices = "Δείκτες διάθλασης: " + index(optics::air) + " · " +
                                 index(optics::water) + " · " + index(optics::glass) + " · " +
                                 index(optics::diamond);
-    std::string intervals;
-    for (int level = classroom::slowestlevel; level <= classroom::fastestlevel; ++level) {
-        intervals +=
-            (intervals.empty() ? "" : ",") + std::to_string(classroom::paceinterval(level, 16));
-    }
-    return "{\"pairs\":[" + pairs + "],\"indices\":" + quoted(indices) + ",\"pace\":[" + intervals +
-           "]}";
+    return R"({"pairs":[)" + pairs + R"(],"indices":)" + quoted(indices) + "}";
 }
 
 int Lessons::pairfor(int n1overn2) const {

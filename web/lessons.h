@@ -12,7 +12,7 @@ namespace web {
 
 // The lesson tools' models, told what the program does, with what the page
 // shows of them as JSON: the FRESNEL table and curves, the angles at the
-// normal, the media and their swap, the pace.
+// normal, the media and their swap.
 class Lessons final : public app::Observer {
 public:
     explicit Lessons(std::string decimalmark);
@@ -25,7 +25,7 @@ public:
                       double radius) const;
     // The FRESNEL window's read-outs, table and curves, mode 0 amplitude, 1 energy, 2 phase.
     std::string fresnel(int mode) const;
-    // The media list, the indices and the pace levels.
+    // The media list and the indices.
     std::string media() const;
     // The list's entry for the ratio's scroll-bar value, -1 for none.
     int pairfor(int n1overn2) const;

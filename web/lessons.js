@@ -6,7 +6,6 @@ const lessons = (() => {
   const json = (name, ...args) => JSON.parse(Module.UTF8ToString(Module["_" + name](...args)));
   const $ = (id) => document.getElementById(id);
   let media = null;
-  let pace = { level: 12, last: 0 };
   let mode = 0;
 
   function element(tag, properties, ...children) {
@@ -43,7 +42,7 @@ const lessons = (() => {
 
     const speed = element("input", { type: "range", id: "taxytita", min: 0, max: 12, step: 1,
                                      value: 12, "aria-label": "Ταχύτητα της κίνησης" });
-    speed.addEventListener("input", () => { pace.level = Number(speed.value); });
+    speed.addEventListener("input", () => Module.call("wavebend_pace", Number(speed.value)));
     tools.append(element("span", { className: "caption" }, "ΤΑΧΥΤΗΤΑ"), speed);
 
     const list = element("select", { id: "ylika", "aria-label": "Υλικά, πάνω → κάτω" },
@@ -91,15 +90,6 @@ const lessons = (() => {
       showprojector();
     });
     showmedia();
-  }
-
-  // Once a frame of the page; slower levels skip frames.
-  function paceallows() {
-    const now = performance.now();
-    if (pace.level >= 12 || !media) return true;
-    if (now - pace.last < media.pace[pace.level]) return false;
-    pace.last = now;
-    return true;
   }
 
   function showmedia() {
@@ -375,5 +365,5 @@ const lessons = (() => {
     showprojector();
   }
 
-  return { build, changed, paceallows };
+  return { build, changed };
 })();

@@ -5,26 +5,16 @@
 
 #include <array>
 #include <cmath>
-#include <cstdlib>
-#include <limits>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "app/program.h"
+#include "classroom/pace.h"
 #include "tools/trace.h"
 #include "web/lessons.h"
 #include "web/page.h"
 
 // clang-format off
-EM_JS(char*, page_decimalmark, (const char* name), {
-    const mark = Module.page.decimalmark(UTF8ToString(name));
-    if (mark === null) return 0;
-    const size = lengthBytesUTF8(mark) + 1;
-    const text = _malloc(size);
-    stringToUTF8(mark, text, size);
-    return text;
-});
 EM_JS(void, page_describe, (const char* text), { Module.page.describe(UTF8ToString(text)); });
 EM_JS(void, page_changed, (int event), { Module.page.changed(event); });
 // clang-format on
@@ -66,14 +56,6 @@ std::unique_ptr<Edition> edition;
 std::string traced;
 std::string answer;
 std::array<int, 4> changedarea{};
-
-std::optional<std::string> decimalmark(const std::string& name) {
-    char* mark = page_decimalmark(name.c_str());
-    if (mark == nullptr) return std::nullopt;
-    std::string text(mark);
-    std::free(mark);
-    return text;
-}
 
 const char* answerwith(std::string text) {
     answer = std::move(text);
@@ -121,10 +103,11 @@ EMSCRIPTEN_KEEPALIVE const int* wavebend_changed() {
     return changedarea.data();
 }
 
-// 0 and the output, or 2 and the message of the input refused.
-EMSCRIPTEN_KEEPALIVE int wavebend_trace(const char* script) {
+// A script of length bytes, NUL among them if it has any: 0 and the output,
+// or 2 and the message of the input refused.
+EMSCRIPTEN_KEEPALIVE int wavebend_trace(const char* script, int length) {
     try {
-        traced = tools::runscript(script, decimalmark);
+        traced = tools::runscript(std::string(script, static_cast<std::size_t>(length)));
         return 0;
     } catch (const tools::Refused& refused) {
         traced = refused.what();
@@ -160,6 +143,11 @@ EMSCRIPTEN_KEEPALIVE const char* wavebend_marks(double radius) {
         picture.worldtopixely(state.worldheight / 2.0),
         std::fabs(picture.worldtopixelx(1) - picture.worldtopixelx(0)),
         std::fabs(picture.worldtopixely(1) - picture.worldtopixely(0)), radius));
+}
+
+// The pace control's level, from a step a second to the timer's own pace.
+EMSCRIPTEN_KEEPALIVE void wavebend_pace(int level) {
+    if (edition) edition->program.setpace(classroom::paceinterval(level, 1));
 }
 
 EMSCRIPTEN_KEEPALIVE int wavebend_pairfor(int n1overn2) {

@@ -46,7 +46,9 @@ EM_JS(void, page_settext, (int id, const char* text), {
 });
 EM_JS(void, page_setvisible, (int id, int visible), { Module.page.setvisible(id, visible); });
 EM_JS(void, page_setvalue, (int id, int value), { Module.page.setvalue(id, value); });
-EM_JS(void, page_timer, (int id, int enabled), { Module.page.timer(id, enabled); });
+EM_JS(void, page_timer, (int id, int enabled, int intervalms), {
+    Module.page.timer(id, enabled, intervalms);
+});
 EM_JS(void, page_end, (), { Module.page.end(); });
 // clang-format on
 
@@ -126,16 +128,23 @@ private:
     bool checked = false;
 };
 
-// Ticks once a frame of the page while enabled.
+// Ticks at most once a frame of the page, and no sooner than its interval
+// after the tick before, while enabled.
 class PageTimer final : public platform::Timer, public Element {
 public:
-    PageTimer(int id, platform::Handler tick) : id(id), handler(std::move(tick)) {
-        page_timer(id, 1);
+    PageTimer(int id, int intervalms, platform::Handler tick)
+        : id(id), every(intervalms), handler(std::move(tick)) {
+        page_timer(id, 1, every);
     }
     bool enabled() const override { return on; }
     void setenabled(bool enabled) override {
         on = enabled;
-        page_timer(id, on ? 1 : 0);
+        page_timer(id, on ? 1 : 0, every);
+    }
+    int interval() const override { return every; }
+    void setinterval(int intervalms) override {
+        every = intervalms;
+        page_timer(id, on ? 1 : 0, every);
     }
     void tick() {
         if (on) handler();
@@ -143,6 +152,7 @@ public:
 
 private:
     int id;
+    int every;
     platform::Handler handler;
     bool on = true;
 };
@@ -185,10 +195,11 @@ public:
                   identity.description.c_str(), caption.c_str());
         toolkit.oninput(item, [click = std::move(click)](int /*value*/) { click(); });
     }
-    platform::Timer& addtimer(const platform::Identity& /*identity*/, int /*intervalms*/,
+    platform::Timer& addtimer(const platform::Identity& /*identity*/, int intervalms,
                               platform::Handler tick) override {
         const int timerid = toolkit.newid();
-        auto& timer = toolkit.keep(std::make_unique<PageTimer>(timerid, std::move(tick)));
+        auto& timer =
+            toolkit.keep(std::make_unique<PageTimer>(timerid, intervalms, std::move(tick)));
         toolkit.oninput(timerid, [&timer](int /*value*/) { timer.tick(); });
         toolkit.ontimer(timer);
         return timer;

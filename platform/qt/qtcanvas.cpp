@@ -76,6 +76,44 @@ std::vector<Strokes::Stroke> Strokes::list() const {
     return out;
 }
 
+void Damage::reset(QSize pixels) {
+    columns = static_cast<std::size_t>((pixels.width() >> shift) + 1);
+    cells.assign(columns * static_cast<std::size_t>((pixels.height() >> shift) + 1), 0);
+    any = false;
+}
+
+QRegion Damage::take(qreal ratio) {
+    if (!any) return {};
+    constexpr int tile = 1 << shift;
+    std::vector<QRect> rects;
+    const std::size_t rows = cells.size() / columns;
+    for (std::size_t row = 0; row < rows; ++row) {
+        std::uint8_t* cell = &cells[row * columns];
+        for (std::size_t column = 0; column < columns;) {
+            if (cell[column] == 0) {
+                ++column;
+                continue;
+            }
+            const std::size_t first = column;
+            while (column < columns && cell[column] != 0) cell[column++] = 0;
+            rects.emplace_back(int(first) * tile, int(row) * tile, int(column - first) * tile,
+                               tile);
+        }
+    }
+    any = false;
+    QRegion region;
+    if (ratio == 1) {
+        // Rows of equal height, sorted, never touching sideways: as setRects wants them.
+        region.setRects(rects.data(), static_cast<int>(rects.size()));
+    } else {
+        for (const QRect& r : rects) {
+            region +=
+                QRectF(QPointF(r.topLeft()) / ratio, QSizeF(r.size()) / ratio).toAlignedRect();
+        }
+    }
+    return region;
+}
+
 void Band::settop(float worldy) {
     worldtop = worldy;
     canvas.backgroundchanged();
@@ -115,9 +153,16 @@ void Canvas::Scale(float x1, float y1, float x2, float y2) {
 
 void Canvas::fitscale() {
     scale = world.value_or(World{0, 0, double(width()), double(height())});
-    // An empty world gives infinite factors; Line then drops everything.
-    kx = width() / (scale.x2 - scale.x1);
-    ky = height() / (scale.y2 - scale.y1);
+    const double across = scale.x2 - scale.x1;
+    const double down = scale.y2 - scale.y1;
+    // The larger of the two scales that would fit the world to the canvas,
+    // so that the world fills it. An empty world gives infinite factors;
+    // Line then drops everything.
+    const double k = std::max(std::fabs(width() / across), std::fabs(height() / down));
+    kx = std::copysign(k, across);
+    ky = std::copysign(k, down);
+    leftx = (width() - across * kx) / 2;
+    topy = (height() - down * ky) / 2;
 }
 
 void Canvas::Cls() {
@@ -180,6 +225,17 @@ void Canvas::plot(const Segment& piece, QRgb colour, int width, bool toscreen) {
         return;
     }
     settle();  // the lines sent before come first
+    if (toscreen && screen == nullptr) {
+        // A new line, on a platform that repaints: only where it went.
+        paint(colour, [&](const auto& set) {
+            walkline(image.width(), image.height(), s.x1, s.y1, s.x2, s.y2, pen, [&](int x, int y) {
+                set(x, y);
+                damage.mark(x, y);
+            });
+        });
+        requestdamagerepaint();
+        return;
+    }
     paint(colour, [&](const auto& set) {
         walkline(image.width(), image.height(), s.x1, s.y1, s.x2, s.y2, pen, set);
     });
@@ -292,6 +348,25 @@ const QImage& Canvas::picture() {
     return image;
 }
 
+void Canvas::render(QPainter& painter) {
+    painter.save();
+    painter.setClipRect(rect(), Qt::IntersectClip);
+    if (strokes.complete()) {
+        painter.fillRect(rect(), back);
+        for (const auto& band : bands) band->paint(painter);
+        for (const Strokes::Stroke& s : strokes.list()) {
+            const auto piece = visible(s.x1, s.y1, s.x2, s.y2, s.width);
+            if (!piece) continue;
+            painter.setPen(QPen(QColor::fromRgba(s.colour), s.width, Qt::SolidLine, Qt::SquareCap));
+            painter.drawLine(QLineF(piece->x1, piece->y1, piece->x2, piece->y2));
+        }
+    } else {
+        painter.drawImage(QRectF(rect()), picture());
+    }
+    if (overlay != nullptr) overlay->paint(painter);
+    painter.restore();
+}
+
 void Canvas::fitpicture() {
     const qreal ratio = devicePixelRatioF();
     const QSize pixels(static_cast<int>(std::ceil(width() * ratio)),
@@ -299,15 +374,22 @@ void Canvas::fitpicture() {
     if (!image.isNull() && image.size() == pixels && image.devicePixelRatio() == ratio) return;
     settle();
     const QImage before = std::exchange(image, QImage(pixels, QImage::Format_RGB32));
+    const Mapping old = pictured;
     image.setDevicePixelRatio(ratio);
     compose();
     if (!strokes.complete()) {
         // Too many lines to draw again: the old picture, stretched, in as
-        // many colours as that takes.
+        // many colours as that takes, its world where the world lies now.
         image = image.convertToFormat(QImage::Format_RGB32);
+        const auto place = [&](QPointF at) {
+            return QPointF(leftx + (at.x() - old.leftx) / old.kx * kx,
+                           topy + (at.y() - old.topy) / old.ky * ky);
+        };
+        if (before.isNull()) return;
+        const QSizeF size = QSizeF(before.size()) / before.devicePixelRatio();
         QPainter painter(&image);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(image.size()) / ratio), before);
+        painter.drawImage(QRectF(place({0, 0}), place({size.width(), size.height()})), before);
         return;
     }
     const std::vector<Strokes::Stroke> drawn = strokes.list();
@@ -322,6 +404,7 @@ void Canvas::fitpicture() {
 
 void Canvas::compose() {
     dropsent();
+    pictured = {kx, ky, leftx, topy};
     if (image.isNull()) return;  // composed when first needed
     // Kept for Cls, which then costs a copy, not a repaint of the band.
     QImage full(image.size(), QImage::Format_RGB32);
@@ -340,6 +423,7 @@ void Canvas::compose() {
                                                           Qt::ThresholdDither | Qt::AvoidDither)
                                    : full;
     image = background;
+    damage.reset(image.size());
 }
 
 void Canvas::backgroundchanged() {
@@ -366,6 +450,20 @@ void Canvas::requestflush() {
             screen->flush();
             // The lines under the overlay were kept off the screen: Qt shows them there.
             if (!overlayarea.isEmpty()) update(overlayarea);
+        },
+        Qt::QueuedConnection);
+}
+
+void Canvas::requestdamagerepaint() {
+    if (damagepending) return;
+    damagepending = true;
+    // One region for the whole batch of lines: Qt unites every update.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            damagepending = false;
+            const QRegion area = damage.take(image.devicePixelRatio());
+            if (!repaintpending) update(area);
         },
         Qt::QueuedConnection);
 }
@@ -410,6 +508,23 @@ void Canvas::paintEvent(QPaintEvent* event) {
         painter.setClipRegion(event->region());
         overlay->paint(painter);
     }
+}
+
+void Canvas::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    QWindow* handle = window()->windowHandle();
+    if (screen == nullptr || handle == nullptr || handle == watched) return;
+    if (watched != nullptr) watched->removeEventFilter(this);
+    watched = handle;
+    watched->installEventFilter(this);
+}
+
+bool Canvas::eventFilter(QObject* watchedobject, QEvent* event) {
+    // Qt refills an exposed area from its backing store, which has never seen
+    // the lines sent straight to the screen: the canvas paints it afresh from
+    // its picture first, in the same pass.
+    if (watchedobject == watched && event->type() == QEvent::Expose) update();
+    return QWidget::eventFilter(watchedobject, event);
 }
 
 void Canvas::resizeEvent(QResizeEvent* event) {

@@ -3,8 +3,10 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <QPointer>
 #include <QRegion>
 #include <QWidget>
+#include <QWindow>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -88,6 +90,29 @@ private:
     bool overflowed = false;
 };
 
+// The tiles of the picture that new lines crossed since they were last
+// taken: what a repaint must cover where lines cannot go straight to the
+// screen. A compositor takes the many rectangles at little cost (Wayland), and
+// they cover a fraction of the canvas.
+class Damage {
+public:
+    // A picture of that many pixels, nothing crossed yet.
+    void reset(QSize pixels);
+    void mark(int x, int y) {
+        cells[static_cast<std::size_t>(y >> shift) * columns + (x >> shift)] = 1;
+        any = true;
+    }
+    // The tiles crossed, in the canvas's coordinates at that device pixel
+    // ratio; none are crossed afterwards.
+    QRegion take(qreal ratio);
+
+private:
+    static constexpr int shift = 4;  // 16-pixel tiles
+    std::size_t columns = 0;
+    std::vector<std::uint8_t> cells;
+    bool any = false;
+};
+
 // The drawing area of a DrawingWindow (objectName "canvas"). It keeps what it
 // shows in a picture of its own: the back colour, the bands and the lines
 // drawn since the last Cls. Repaints come from that picture, so covering the
@@ -115,18 +140,27 @@ public:
     // The lines, band and back colour: canvas size times devicePixelRatioF.
     // An overlay is not in it; grab() shows both.
     const QImage& picture();
+    // What grab() shows, painted again through painter in canvas pixels with
+    // every line a line: sharp on paper and in SVG at any scale. A picture
+    // with more lines than it keeps is painted stretched instead.
+    void render(QPainter& painter);
 
     // At most one overlay; nullptr removes it. The canvas does not own it.
     void setoverlay(const Overlay* shown);
     // The overlay's look or area has changed.
     void overlaychanged();
 
-    double worldtopixelx(double x) const { return (x - scale.x1) * kx; }
-    double worldtopixely(double y) const { return (y - scale.y1) * ky; }
+    // One scale across and down, so that angles stay true: the world's middle
+    // lies at the canvas's middle and the world covers the whole canvas; on a
+    // canvas of another shape than the world's, two of its edges lie beyond.
+    double worldtopixelx(double x) const { return leftx + (x - scale.x1) * kx; }
+    double worldtopixely(double y) const { return topy + (y - scale.y1) * ky; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void line(float x1, float y1, float x2, float y2, const QColor& colour);
@@ -143,6 +177,7 @@ private:
     void compose();
     void requestrepaint();
     void requestflush();
+    void requestdamagerepaint();
 
     // A line sent straight to the screen, on its way into the picture.
     struct Sent {
@@ -174,22 +209,32 @@ private:
     World scale;
     double kx = 1;
     double ky = 1;
+    double leftx = 0;  // where the world's x1 and y1 lie on the canvas
+    double topy = 0;
+    // The mapping the picture was drawn at, for a picture that is stretched.
+    struct Mapping {
+        double kx, ky, leftx, topy;
+    };
+    Mapping pictured{1, 1, 0, 0};
 
     QColor back = Qt::white;
     int penwidth = 1;
     std::vector<std::unique_ptr<Band>> bands;
     bool repaintpending = false;
     bool flushpending = false;
+    bool damagepending = false;
 
     QImage image;       // a byte a pixel through a colour table on X, else 32 bits
     QImage background;  // the same without the lines
     Strokes strokes;
+    Damage damage;  // of the picture, where no line goes to the screen
     std::unique_ptr<X11Lines> screen;
     std::vector<Sent> sentnow;                                 // in this batch
     std::vector<Sent> previous;                                // in the batch before
     std::unordered_map<Points, Sent*, PointsHash> sentbefore;  // previous, by their pixels
     const Overlay* overlay = nullptr;
-    QRegion overlayarea;  // as last painted
+    QRegion overlayarea;        // as last painted
+    QPointer<QWindow> watched;  // the window whose exposures repaint the canvas
 };
 
 }  // namespace platform

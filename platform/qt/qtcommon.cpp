@@ -76,6 +76,9 @@ void FramePlacer::apply(QWidget& window) {
     if (fixedsize) {
         window.setFixedSize(client);
     } else {
+        // The place includes the frame: a minimum set before the frame was
+        // known must not push the window past it (off a small screen).
+        window.setMinimumSize(window.minimumSize().boundedTo(client));
         window.resize(client);
     }
     // move() places the frame's corner, not the client area's.

@@ -6,23 +6,39 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyleOptionMenuItem>
 #include <algorithm>
 
 namespace platform {
 
 namespace {
 
-// Not every style lets a lone Alt open the menu bar (Fusion does not).
+// Not every style lets a lone Alt open the menu bar (Fusion does not), and
+// Fusion marks a command only while its menu is open: the command Return
+// would run from the keyboard looks like the others. It gets the pressed look.
 class AltNavigation final : public QProxyStyle {
 public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* data) const override {
         if (hint == SH_MenuBar_AltKeyNavigation) return 1;
         return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element == CE_MenuBarItem && item != nullptr && (item->state & State_Selected) &&
+            widget != nullptr && widget->hasFocus()) {
+            QStyleOptionMenuItem selected = *item;
+            selected.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &selected, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
     }
 };
 
@@ -64,13 +80,16 @@ void QtTimer::setenabled(bool enabled) {
     }
 }
 
-QtDrawingWindow::QtDrawingWindow(const Identity& identity, TwipScale twips, Handler closed)
-    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+QtDrawingWindow::QtDrawingWindow(const Identity& identity, TwipScale twips, Handler closed,
+                                 QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       twips(twips),
       placer(twips, true),
       closed(std::move(closed)),
       drawing(new Canvas(this)) {
+    // A main window is always made a window of its own.
+    if (parent != nullptr) setWindowFlags(Qt::Widget);
     setidentity(*this, identity);
     setCentralWidget(drawing);
     auto* copy = new QShortcut(QKeySequence::Copy, this);
@@ -87,6 +106,7 @@ void QtDrawingWindow::setplace(const Twips& outer) {
 
 void QtDrawingWindow::show() {
     QMainWindow::show();
+    window()->show();
     raise();
     activateWindow();
 }
@@ -133,6 +153,23 @@ void QtDrawingWindow::setupmenubar(QMenuBar& bar) {
     });
 }
 
+void QtDrawingWindow::fitmenubar() {
+    QMenuBar* bar = menuBar();
+    const QList<QAction*> commands = bar->actions();
+    if (commands.isEmpty() || bar->width() == fittedwidth) return;
+    fittedwidth = bar->width();
+    const auto fits = [&] { return bar->actionGeometry(commands.back()).right() < bar->width(); };
+    bar->setFont(QFont());
+    const qreal usual = bar->font().pointSizeF();
+    // A narrow window (a large scale on a small screen) takes smaller type
+    // rather than hide commands behind the bar's overflow arrow.
+    for (qreal points = usual - 0.5; !fits() && points >= usual / 2; points -= 0.5) {
+        QFont smaller = font();
+        smaller.setPointSizeF(points);
+        bar->setFont(smaller);
+    }
+}
+
 Timer& QtDrawingWindow::addtimer(const Identity& identity, int intervalms, Handler tick) {
     timers.push_back(std::make_unique<QtTimer>(identity, intervalms, std::move(tick)));
     return *timers.back();
@@ -156,18 +193,29 @@ QtTimer* QtDrawingWindow::timer(const std::string& name) const {
 void QtDrawingWindow::setfullscreen(bool on) {
     if (on == full) return;
     full = on;
+    QWidget& top = *window();
     if (on) {
         // Fixed at the screen's size: never resizable on the way, or a window
         // manager would frame it for resizing and we would read that frame.
         const QRect whole = screen()->geometry();
         setFixedSize(whole.size());
-        showFullScreen();
-        // Without a window manager nobody else would make it fill the screen.
-        setGeometry(whole);
+        if (&top == this) {
+            showFullScreen();
+            // Without a window manager nobody else would make it fill the screen.
+            setGeometry(whole);
+        } else {
+            // Over the windows beside it in the one that holds them.
+            move(0, 0);
+            top.showFullScreen();
+        }
         raise();
         activateWindow();
     } else {
-        showNormal();
+        if (&top == this) {
+            showNormal();
+        } else {
+            top.showNormal();
+        }
         // The frame it had before: margins read now could still be those of
         // the full-screen window.
         placer.restore(*this);
@@ -175,12 +223,45 @@ void QtDrawingWindow::setfullscreen(bool on) {
 }
 
 bool QtDrawingWindow::eventFilter(QObject* watched, QEvent* event) {
-    // Escape leaves the bar altogether: Qt keeps the keyboard on it when no
-    // other control had the focus before.
-    if (watched == menuBar() && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && menuBar()->hasFocus()) {
-        menuBar()->clearFocus();
-        return true;
+    QMenuBar* bar = menuBar();
+    if (watched != bar) return QMainWindow::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::Resize:
+            fitmenubar();
+            break;
+        case QEvent::FocusIn:
+            shown = nullptr;
+            break;
+        case QEvent::Paint: {
+            QAction* active = bar->hasFocus() ? bar->activeAction() : nullptr;
+            if (active == nullptr) {
+                shown = nullptr;
+            } else if (static_cast<QPaintEvent*>(event)->region().intersects(
+                           bar->actionGeometry(active))) {
+                shown = active;
+            }
+            break;
+        }
+        case QEvent::KeyPress: {
+            if (!bar->hasFocus()) break;
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            // Escape leaves the bar altogether: Qt keeps the keyboard on it when
+            // no other control had the focus before.
+            if (key == Qt::Key_Escape) {
+                bar->clearFocus();
+                return true;
+            }
+            // Keys typed ahead of the screen: the bar shows the command it would
+            // run before a key may run it.
+            const bool runs = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+            if (runs && bar->activeAction() != shown) {
+                bar->update();
+                return true;
+            }
+            break;
+        }
+        default:
+            break;
     }
     return QMainWindow::eventFilter(watched, event);
 }

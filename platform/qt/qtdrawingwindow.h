@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QTimer>
 
+class QAction;
 class QMenuBar;
 #include <memory>
 #include <vector>
@@ -21,9 +22,9 @@ public:
     bool enabled() const override { return timer.isActive(); }
     void setenabled(bool enabled) override;
     QString name() const { return timer.objectName(); }
-    // How often it ticks, never under 16 ms; a stopped timer stays stopped.
-    int interval() const { return timer.interval(); }
-    void setinterval(int intervalms);
+    // Never under 16 ms.
+    int interval() const override { return timer.interval(); }
+    void setinterval(int intervalms) override;
 
 private:
     QTimer timer;
@@ -36,8 +37,10 @@ class QtDrawingWindow final : public QMainWindow, public DrawingWindow {
     Q_OBJECT
 
 public:
-    // closed runs when the user closes the window with its close box.
-    QtDrawingWindow(const Identity& identity, TwipScale twips, Handler closed);
+    // closed runs when the user closes the window with its close box. With a
+    // parent it is no window of its own, only placed like one in the parent.
+    QtDrawingWindow(const Identity& identity, TwipScale twips, Handler closed,
+                    QWidget* parent = nullptr);
 
     void setcaption(const std::string& caption) override;
     void setplace(const Twips& outer) override;
@@ -69,12 +72,16 @@ protected:
 
 private:
     void setupmenubar(QMenuBar& bar);
+    void fitmenubar();
 
     TwipScale twips;
     FramePlacer placer;
     Handler closed;
     // Before the canvas: its construction already sends the window events.
     bool full = false;
+    // The command the bar last drew as the keyboard's choice.
+    const QAction* shown = nullptr;
+    int fittedwidth = -1;
     Canvas* drawing;  // owned by the window as its central widget
     // Members go before the base class deletes the canvas the ticks draw on.
     std::vector<std::unique_ptr<QtTimer>> timers;

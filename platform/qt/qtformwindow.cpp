@@ -5,7 +5,9 @@
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QVBoxLayout>
 #include <algorithm>
 
 namespace platform {
@@ -43,9 +45,25 @@ void QtTextBox::settext(const std::string& text) {
     edit.setText(qstring(text));
 }
 
-QtFormWindow::QtFormWindow(const Identity& identity, TwipScale twips, Handler closed)
-    : twips(twips), placer(twips, false), closed(std::move(closed)) {
+QtFormWindow::QtFormWindow(const Identity& identity, TwipScale twips, Handler closed,
+                           QWidget* parent)
+    : QWidget(parent),
+      twips(twips),
+      placer(twips, false),
+      closed(std::move(closed)),
+      area(new QScrollArea(this)),
+      sheet(new QWidget) {
     setidentity(*this, identity);
+    // Where everything fits, the page is the window: no frame, no bars, the
+    // controls exactly where they were placed.
+    area->setFrameShape(QFrame::NoFrame);
+    // Tab goes from control to control; the area shows the one that has it.
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setWidgetResizable(true);
+    area->setWidget(sheet);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(area);
     // The controls' twip boxes are sized for an 8-point font; points, like
     // twips, follow the screen's dots per inch, so the layout keeps its shape.
     QFont small = font();
@@ -63,14 +81,20 @@ void QtFormWindow::setplace(const Twips& outer) {
 
 void QtFormWindow::show() {
     QWidget::show();
+    window()->show();
     raise();
     activateWindow();
 }
 
 void QtFormWindow::setup(QWidget& control, const Identity& identity, const Twips& place) {
     setidentity(control, identity);
-    control.setGeometry(twips.rect(place));
+    if (control.parentWidget() != sheet) control.setParent(sheet);
+    const QRect at = twips.rect(place);
+    control.setGeometry(at);
     lowest = std::max(lowest, place.top + place.height);
+    const int margin = twips.pixels(120);
+    sheet->setMinimumSize(
+        sheet->minimumSize().expandedTo(QSize(at.right() + 1 + margin, at.bottom() + 1 + margin)));
 }
 
 void QtFormWindow::addcontrol(QWidget& control, const Identity& identity, const Twips& place) {
@@ -84,7 +108,7 @@ void QtFormWindow::addcontrol(QWidget& control, const Identity& identity, const 
 
 CheckBox& QtFormWindow::addcheckbox(const Identity& identity, const Twips& place,
                                     const std::string& caption) {
-    auto* box = new QCheckBox(qstring(caption), this);
+    auto* box = new QCheckBox(qstring(caption), sheet);
     setup(*box, identity, place);
     checkboxes.push_back(std::make_unique<QtCheckBox>(*box));
     return *checkboxes.back();
@@ -92,7 +116,7 @@ CheckBox& QtFormWindow::addcheckbox(const Identity& identity, const Twips& place
 
 Label& QtFormWindow::addlabel(const Identity& identity, const Twips& place,
                               const std::string& caption, bool windowbackground) {
-    auto* label = new QLabel(this);
+    auto* label = new QLabel(sheet);
     label->setTextFormat(Qt::PlainText);
     label->setText(qstring(caption));
     label->setWordWrap(true);
@@ -107,7 +131,7 @@ Label& QtFormWindow::addlabel(const Identity& identity, const Twips& place,
 }
 
 ScrollBar& QtFormWindow::addscrollbar(const ScrollBarSettings& settings, Handler change) {
-    auto* bar = new QScrollBar(Qt::Horizontal, this);
+    auto* bar = new QScrollBar(Qt::Horizontal, sheet);
     bar->setRange(settings.min, settings.max);
     bar->setValue(settings.value);
     bar->setPageStep(settings.largechange);
@@ -128,7 +152,7 @@ ScrollBar& QtFormWindow::addscrollbar(const ScrollBarSettings& settings, Handler
 }
 
 TextBox& QtFormWindow::addtextbox(const Identity& identity, const Twips& place) {
-    auto* edit = new QLineEdit(this);
+    auto* edit = new QLineEdit(sheet);
     edit->setReadOnly(true);
     edit->setFocusPolicy(Qt::StrongFocus);
     setup(*edit, identity, place);
@@ -139,7 +163,7 @@ TextBox& QtFormWindow::addtextbox(const Identity& identity, const Twips& place) 
 void QtFormWindow::settaborder(const std::vector<std::string>& names) {
     QWidget* previous = nullptr;
     for (const std::string& name : names) {
-        auto* control = findChild<QWidget*>(qstring(name), Qt::FindDirectChildrenOnly);
+        auto* control = sheet->findChild<QWidget*>(qstring(name), Qt::FindDirectChildrenOnly);
         if (control == nullptr) {
             qWarning("settaborder: no control named %s", name.c_str());
             continue;

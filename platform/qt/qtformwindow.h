@@ -10,6 +10,7 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QScrollArea;
 class QScrollBar;
 
 namespace platform {
@@ -58,13 +59,17 @@ private:
     QLineEdit& edit;
 };
 
-// An ordinary resizable window; controls sit at fixed places in twips.
+// An ordinary resizable window; controls sit at fixed places in twips, on a
+// page that scrolls where the window is smaller than they need (a small
+// screen, a large scale).
 class QtFormWindow final : public QWidget, public FormWindow {
     Q_OBJECT
 
 public:
-    // closed runs when the user closes the window with its close box.
-    QtFormWindow(const Identity& identity, TwipScale twips, Handler closed);
+    // closed runs when the user closes the window with its close box. With a
+    // parent it is no window of its own, only placed like one in the parent.
+    QtFormWindow(const Identity& identity, TwipScale twips, Handler closed,
+                 QWidget* parent = nullptr);
 
     void setcaption(const std::string& caption) override;
     void setplace(const Twips& outer) override;
@@ -86,6 +91,9 @@ public:
     // The lowest bottom edge of the controls so far, in twips.
     float bottom() const { return lowest; }
     const TwipScale& twipscale() const { return twips; }
+    // What the controls sit on; its minimum size holds them all, with a margin.
+    QWidget& page() const { return *sheet; }
+    QScrollArea& scrollarea() const { return *area; }
 
 protected:
     bool event(QEvent* event) override;
@@ -97,6 +105,8 @@ private:
     TwipScale twips;
     FramePlacer placer;
     Handler closed;
+    QScrollArea* area;  // owned by the window
+    QWidget* sheet;     // owned by the area
     float lowest = 0;
     QWidget* lasttab = nullptr;
     // The wrappers only refer to the widgets, which the window owns.

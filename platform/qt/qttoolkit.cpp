@@ -1,11 +1,16 @@
 #include "platform/qt/qttoolkit.h"
 
+#include <QChildEvent>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMetaObject>
 #include <QScreen>
 #include <QThread>
+#include <functional>
+
+#include "platform/qt/qtsession.h"
 
 namespace platform {
 
@@ -22,12 +27,72 @@ QSize screensize() {
     return screen != nullptr ? screen->size() : QSize(1024, 768);
 }
 
+// One top-level window that holds the program's windows at the places they
+// were given on the screen. A Wayland compositor places every window itself,
+// and would stack the controls window over the drawing window; inside this
+// one they sit side by side as they would on the screen. It is only as large
+// as what they show: the compositor copies the whole window at every frame
+// where it keeps the last one (pixman), and most of the controls window is
+// empty.
+class Desk final : public QWidget {
+public:
+    explicit Desk(std::function<void()> closed) : closed(std::move(closed)) {
+        setObjectName(QStringLiteral("desk"));
+    }
+
+protected:
+    void childEvent(QChildEvent* event) override {
+        if (event->added() && event->child()->isWidgetType()) {
+            event->child()->installEventFilter(this);
+        }
+        QWidget::childEvent(event);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const auto type = event->type();
+        if (watched->parent() == this &&
+            (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize)) {
+            fit();
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+    void closeEvent(QCloseEvent* event) override {
+        event->accept();
+        closed();
+    }
+
+private:
+    void fit() {
+        QRect extent;
+        for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child->isHidden()) continue;
+            // A window's controls, not the empty room it was given around them.
+            const QRect shown = child->childrenRect().isEmpty()
+                                    ? child->rect()
+                                    : QRect(QPoint(0, 0), child->childrenRect().bottomRight());
+            extent |= shown.intersected(child->rect()).translated(child->pos());
+        }
+        if (extent.isEmpty()) return;
+        const int margin = fontMetrics().height();
+        QSize size(extent.right() + 1 + margin, extent.bottom() + 1 + margin);
+        if (const QScreen* place = screen()) size = size.boundedTo(place->availableSize());
+        resize(size);
+    }
+
+    std::function<void()> closed;
+};
+
 }  // namespace
 
 QtToolkit::QtToolkit(std::optional<QSize> screenpixels)
     : twips(screentwipsperpixel()), screen(screenpixels.value_or(screensize())) {}
 
 QtToolkit::~QtToolkit() = default;
+
+QWidget* QtToolkit::deskfornewwindow() {
+    if (!nativewayland()) return nullptr;
+    if (desk == nullptr) desk = std::make_unique<Desk>([this] { End(); });
+    return desk.get();
+}
 
 float QtToolkit::screenwidth() const {
     return static_cast<float>(screen.width()) * twipsperpixel();
@@ -42,12 +107,20 @@ std::string QtToolkit::decimalmark() const {
 }
 
 QtDrawingWindow& QtToolkit::newdrawingwindow(const Identity& identity) {
-    drawings.push_back(std::make_unique<QtDrawingWindow>(identity, twips, [this] { End(); }));
-    return *drawings.back();
+    QWidget* parent = deskfornewwindow();
+    drawings.push_back(std::make_unique<QtDrawingWindow>(
+        identity, twips, [this] { End(); }, parent));
+    QtDrawingWindow& window = *drawings.back();
+    if (parent != nullptr && drawings.size() == 1) {
+        // The desk bears the caption of the window that holds the picture.
+        QObject::connect(&window, &QWidget::windowTitleChanged, parent, &QWidget::setWindowTitle);
+    }
+    return window;
 }
 
 QtFormWindow& QtToolkit::newformwindow(const Identity& identity) {
-    forms.push_back(std::make_unique<QtFormWindow>(identity, twips, [this] { End(); }));
+    forms.push_back(std::make_unique<QtFormWindow>(
+        identity, twips, [this] { End(); }, deskfornewwindow()));
     return *forms.back();
 }
 
@@ -65,10 +138,25 @@ QtFormWindow* QtToolkit::formwindow(const std::string& name) const {
     return nullptr;
 }
 
+QtDrawingWindow* QtToolkit::qtwindow(const DrawingWindow& window) const {
+    for (const auto& made : drawings) {
+        if (static_cast<const DrawingWindow*>(made.get()) == &window) return made.get();
+    }
+    return nullptr;
+}
+
+QtFormWindow* QtToolkit::qtwindow(const FormWindow& window) const {
+    for (const auto& made : forms) {
+        if (static_cast<const FormWindow*>(made.get()) == &window) return made.get();
+    }
+    return nullptr;
+}
+
 void QtToolkit::End() {
     for (const auto& window : drawings) window->stoptimers();
     for (const auto& window : drawings) window->hide();
     for (const auto& window : forms) window->hide();
+    if (desk != nullptr) desk->hide();
     if (QThread::currentThread()->loopLevel() > 0) {
         QCoreApplication::exit(0);
     } else {

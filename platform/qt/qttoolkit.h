@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSize>
+#include <QWidget>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -31,10 +32,18 @@ public:
     // The window made with that name, for features that add to it; nullptr if none.
     QtDrawingWindow* drawingwindow(const std::string& name) const;
     QtFormWindow* formwindow(const std::string& name) const;
+    // The Qt window behind one this toolkit made, for a view to add to it; nullptr for any other.
+    QtDrawingWindow* qtwindow(const DrawingWindow& window) const;
+    QtFormWindow* qtwindow(const FormWindow& window) const;
 
 private:
+    // Where the windows go on native Wayland; nullptr elsewhere.
+    QWidget* deskfornewwindow();
+
     TwipScale twips;
     QSize screen;
+    // Before the windows it holds, so that they go first.
+    std::unique_ptr<QWidget> desk;
     std::vector<std::unique_ptr<QtDrawingWindow>> drawings;
     std::vector<std::unique_ptr<QtFormWindow>> forms;
 };

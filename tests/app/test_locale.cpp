@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLabel>
+#include <QPushButton>
 
 #include "app/program.h"
+#include "classroom/language.h"
 #include "platform/qt/qttoolkit.h"
 
 namespace {
@@ -26,6 +30,24 @@ TEST(Locale, ReadOutsUseTheUsersDecimalMark) {
     }
     ASSERT_NE(label1, nullptr);
     EXPECT_EQ(label1->text(), "Reflected % = 24" + mark + "04");
+}
+
+// Qt's own save dialog speaks the user's language too: its two buttons.
+TEST(Locale, QtDialogsUseTheUsersLanguage) {
+    const QStringList expected = qEnvironmentVariable("EXPECTED_BUTTONS").split('/');
+    ASSERT_EQ(expected.size(), 2);
+    classroom::speakuserslanguage(*QCoreApplication::instance());
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    auto* box = dialog.findChild<QDialogButtonBox*>();
+    ASSERT_NE(box, nullptr);
+    QStringList shown;
+    for (QAbstractButton* button : box->buttons()) shown << button->text();
+    shown.sort();
+    QStringList want = expected;
+    want.sort();
+    EXPECT_EQ(shown.join('/').toStdString(), want.join('/').toStdString());
 }
 
 }  // namespace

@@ -15,9 +15,14 @@
 #include <QProcess>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
+#include <QtMath>
+#include <cmath>
+#include <functional>
 #include <memory>
+#include <numbers>
 
 #include "app/program.h"
 #include "platform/qt/qtcanvas.h"
@@ -72,6 +77,19 @@ protected:
             }
         }
         return n;
+    }
+
+    // The canvas as the screen shows it: grabbed from the X server on X, else
+    // as Qt paints it.
+    QImage shown() const {
+        if (QGuiApplication::platformName() != "xcb") {
+            return canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        }
+        const QPoint corner = canvas->mapTo(rixo, QPoint(0, 0));
+        return rixo->screen()
+            ->grabWindow(rixo->winId(), corner.x(), corner.y(), canvas->width(), canvas->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
     }
 
     std::unique_ptr<platform::QtToolkit> toolkit;
@@ -274,6 +292,7 @@ TEST_F(Windows, KeyboardMenuNeverRunsACommandItDoesNotShow) {
         press(rixo, opener);
         ASSERT_TRUE(bar->hasFocus()) << opener;
         press(rixo, Qt::Key_Right);
+        QTest::qWait(50);  // the bar shows ΚΥΜΑΤΑ selected
         press(rixo, Qt::Key_Return);
         EXPECT_LT(program->simulation().tick, 50) << "ΚΥΜΑΤΑ did not run from the keyboard";
         EXPECT_FALSE(bar->hasFocus()) << "the bar keeps the keyboard after its command";
@@ -292,6 +311,98 @@ TEST_F(Windows, KeyboardMenuNeverRunsACommandItDoesNotShow) {
     EXPECT_FALSE(rixo->menuBar()->hasFocus());
     press(rixo, Qt::Key_Return);
     EXPECT_TRUE(rixo->isVisible());
+}
+
+// How many pixels of each command's place on the bar, as the screen shows
+// it, have the highlight's colour.
+std::vector<int> highlighted(QMainWindow* window) {
+    QMenuBar* bar = window->menuBar();
+    const QPoint corner = bar->mapTo(window, QPoint(0, 0));
+    const QImage shown =
+        window->screen()
+            ->grabWindow(window->winId(), corner.x(), corner.y(), bar->width(), bar->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    const QRgb highlight = bar->palette().color(QPalette::Highlight).rgb();
+    const qreal ratio = shown.devicePixelRatio();
+    std::vector<int> counts;
+    for (QAction* action : bar->actions()) {
+        const QRect place = bar->actionGeometry(action);
+        const QRect pixels(QPoint(qFloor(place.left() * ratio), qFloor(place.top() * ratio)),
+                           QPoint(qCeil((place.right() + 1) * ratio) - 1,
+                                  qCeil((place.bottom() + 1) * ratio) - 1));
+        int n = 0;
+        for (int y = pixels.top(); y <= pixels.bottom() && y < shown.height(); ++y) {
+            for (int x = pixels.left(); x <= pixels.right() && x < shown.width(); ++x) {
+                n += shown.pixel(x, y) == highlight ? 1 : 0;
+            }
+        }
+        counts.push_back(n);
+    }
+    return counts;
+}
+
+// Return runs the command the bar shows selected on the screen, and nothing
+// when it is typed before the screen shows it: F10, Left, Return at typing
+// speed lands on ΤΕΛΟΣ unseen.
+TEST_F(Windows, KeyboardMenuShowsTheCommandBeforeReturnRunsIt) {
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "reads the X screen";
+    struct Case {
+        const char* what;
+        bool pointerontelos;
+        std::vector<Qt::Key> keys;
+        const char* runs;
+    };
+    const Case cases[] = {
+        {"F10", false, {Qt::Key_F10}, "Endof"},
+        {"F10 Left wraps", false, {Qt::Key_F10, Qt::Key_Left}, "telos"},
+        {"Alt Right Right", false, {Qt::Key_Alt, Qt::Key_Right, Qt::Key_Right}, "aktina"},
+        {"F10 under the pointer", true, {Qt::Key_F10}, "telos"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(rixo));
+        testing_support::activate(rixo);
+        ASSERT_TRUE(rixo->isActiveWindow());
+        QMenuBar* bar = rixo->menuBar();
+        const QList<QAction*> commands = bar->actions();
+        auto* runs = rixo->findChild<QAction*>(c.runs);
+        ASSERT_NE(runs, nullptr);
+        const auto index = static_cast<std::size_t>(commands.indexOf(runs));
+        QSignalSpy ran(runs, &QAction::triggered);
+        if (c.pointerontelos) {
+            QTest::mouseMove(bar, bar->actionGeometry(commands.back()).center());
+            QTest::qWait(50);
+        }
+
+        // All at once, as fast typing comes: no paint between the keys.
+        for (const Qt::Key key : c.keys) press(rixo, key);
+        ASSERT_TRUE(bar->hasFocus());
+        press(rixo, Qt::Key_Return);
+        EXPECT_EQ(ran.count(), 0) << "Return ran a command the screen did not show yet";
+        ASSERT_TRUE(rixo->isVisible());
+        ASSERT_TRUE(bar->hasFocus());
+
+        std::vector<int> counts;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                counts = highlighted(rixo);
+                return counts[index] > 0;
+            },
+            3000));
+        const QRect place = bar->actionGeometry(runs);
+        EXPECT_GT(counts[index], place.width() * place.height() / 3);
+        for (std::size_t i = 0; i < counts.size(); ++i) {
+            if (i == index) continue;
+            EXPECT_EQ(counts[i], 0) << commands[qsizetype(i)]->objectName().toStdString();
+        }
+
+        press(rixo, Qt::Key_Return);
+        EXPECT_EQ(ran.count(), 1) << "Return did not run the command shown";
+        EXPECT_FALSE(bar->hasFocus());
+    }
 }
 
 // What xprop says of a window's property, or of the root's when window is 0.
@@ -374,16 +485,111 @@ TEST_F(Windows, StepsDrawOnTheScreenWhatThePictureHolds) {
     EXPECT_GT(count(held, held.rect(), rgb(0, 0, 255)), 100);
 }
 
+// The pixels where the screen differs from the canvas's own picture.
+int differences(const QImage& shown, const QImage& picture) {
+    QImage held = picture.convertToFormat(QImage::Format_RGB32);
+    if (shown.size() != held.size()) return shown.width() * shown.height();
+    int differ = 0;
+    for (int y = 0; y < held.height(); ++y) {
+        for (int x = 0; x < held.width(); ++x) differ += shown.pixel(x, y) != held.pixel(x, y);
+    }
+    return differ;
+}
+
+// Another window over the stopped picture, the drawing window taken off the
+// screen and put back: whatever the screen repaints is the picture's own.
+TEST_F(Windows, ScreenKeepsThePictureAfterBeingCovered) {
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "X only";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(rixo));
+    const bool managed = xprop(0, "_NET_SUPPORTING_WM_CHECK").contains("window id");
+    const auto settled = [&] {
+        QTest::qWait(300);  // the server has drawn what it was sent and the repaints are done
+        return differences(shown(), canvas->picture());
+    };
+    const auto cover = [&] {
+        QWidget other(nullptr,
+                      Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+        other.setPalette(QPalette(Qt::darkGreen));
+        other.setAutoFillBackground(true);
+        const QRect place(canvas->mapToGlobal(QPoint(canvas->width() / 4, canvas->height() / 4)),
+                          canvas->size() / 2);
+        other.setGeometry(place);
+        other.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&other));
+        QTest::qWait(200);
+        other.hide();
+    };
+    const auto offandon = [&] {
+        if (managed) {
+            rixo->showMinimized();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !rixo->windowHandle()->isExposed(); }, 3000));
+            rixo->showNormal();
+        } else {
+            rixo->hide();
+            rixo->show();
+        }
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(rixo));
+    };
+    // Onto the next screen and back, where there is one.
+    const auto otherscreen = [&] {
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        if (screens.size() < 2) return;
+        QScreen* home = rixo->screen();
+        QScreen* other = screens[(screens.indexOf(home) + 1) % screens.size()];
+        const QPoint from = rixo->pos();
+        rixo->move(other->geometry().topLeft() + QPoint(20, 20));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return rixo->screen() == other; }, 3000));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(rixo));
+        QTest::qWait(300);
+        EXPECT_EQ(differences(shown(), canvas->picture()), 0) << "on the other screen";
+        rixo->move(from);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return rixo->screen() == home; }, 3000));
+    };
+    struct Case {
+        const char* picture;
+        const char* command;
+        const char* what;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"the stopped animation", "Endof", "covered", cover},
+        {"the ray diagram", "aktina", "covered", cover},
+        {"the stopped animation", "Endof", "taken off the screen", offandon},
+        {"the ray diagram", "aktina", "taken off the screen", offandon},
+        {"the ray diagram", "aktina", "moved to another screen", otherscreen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.picture) + ", " + c.what);
+        trigger("TIMERSTART");
+        waitfortick(400);
+        trigger(c.command);
+        ASSERT_EQ(settled(), 0) << "before";
+        c.act();
+        EXPECT_EQ(settled(), 0);
+        const QImage held = canvas->picture().convertToFormat(QImage::Format_RGB32);
+        EXPECT_GT(
+            count(held, held.rect(), rgb(255, 250, 0)) + count(held, held.rect(), rgb(255, 255, 0)),
+            100)
+            << "no fronts to lose";
+    }
+}
+
 // The picture keeps a byte a pixel while it has few colours; a 257th colour
 // must not take the place of an earlier one.
 TEST_F(Windows, EveryColourKeepsItsValue) {
     trigger("Endof");
     canvas->Cls();
     const auto& s = program->simulation();
+    // The world's y at the middle of a row of pixels.
+    const auto rowy = [&](double row) {
+        const double top = canvas->worldtopixely(s.worldheight);
+        const double bottom = canvas->worldtopixely(0);
+        return static_cast<float>(s.worldheight * (bottom - (row + 0.5)) / (bottom - top));
+    };
     const int rows = std::min(300, canvas->height());
     for (int row = 0; row < rows; ++row) {
-        const float y = s.worldheight * (1 - (row + 0.5F) / static_cast<float>(canvas->height()));
-        canvas->Line(0, y, s.worldwidth, y, platform::rgb(row % 256, row / 256 * 100, 7));
+        canvas->Line(0, rowy(row), s.worldwidth, rowy(row),
+                     platform::rgb(row % 256, row / 256 * 100, 7));
     }
     const QImage& picture = canvas->picture();
     const int ratio = static_cast<int>(picture.devicePixelRatio());
@@ -393,8 +599,7 @@ TEST_F(Windows, EveryColourKeepsItsValue) {
     // A clear brings back the paper, and the next lines their own colours.
     canvas->Cls();
     EXPECT_EQ(canvas->picture().pixel(5, 0), qRgb(255, 255, 200));
-    const float top = s.worldheight * (1 - 0.5F / static_cast<float>(canvas->height()));
-    canvas->Line(0, top, s.worldwidth, top, platform::rgb(10, 20, 30));
+    canvas->Line(0, rowy(0), s.worldwidth, rowy(0), platform::rgb(10, 20, 30));
     EXPECT_EQ(canvas->picture().pixel(5, 0), qRgb(10, 20, 30));
     EXPECT_EQ(canvas->picture().pixel(5, 2 * ratio), qRgb(255, 255, 200));
 }
@@ -437,6 +642,58 @@ TEST_F(Windows, LinesPassUnderAnOverlay) {
     QTest::qWait(100);
     shown = canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(count(shown, inside, qRgb(255, 0, 255)), 0);
+}
+
+// The angle from the vertical of the leftmost line in colour over rows
+// first to last, fitted through one pixel a row; NaN if too few rows show it.
+double leftmostangle(const QImage& image, QRgb colour, int first, int last) {
+    double n = 0, sy = 0, sx = 0, syy = 0, sxy = 0;
+    const int step = first < last ? 1 : -1;
+    for (int y = first; y != last; y += step) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != colour) continue;
+            n += 1;
+            sy += y;
+            sx += x;
+            syy += double(y) * y;
+            sxy += double(x) * y;
+            break;
+        }
+    }
+    if (n < 20) return std::nan("");
+    const double slope = (n * sxy - sx * sy) / (n * syy - sy * sy);
+    return std::atan(std::fabs(slope)) * 180 / std::numbers::pi;
+}
+
+// The rays of the diagram, measured on the screen, make the angles of the
+// physics with the normal, in the window and in full screen alike.
+TEST_F(Windows, DrawnRaysMakeTheirTrueAngles) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(rixo));
+    trigger("Endof");
+    find<QScrollBar>("prosptosi")->setValue(40);  // at 1.50: refracted at 25.37 degrees
+    const double incident = 40;
+    const double refracted =
+        std::asin(std::sin(incident * std::numbers::pi / 180) / 1.5) * 180 / std::numbers::pi;
+    const QRgb ink = canvas->palette().color(QPalette::ButtonText).rgb();
+    const auto measure = [&](const char* where) {
+        QTest::qWait(200);
+        const QImage image = shown();
+        const int h = image.height();
+        // The first ray meets the boundary in the middle; its neighbours lie to
+        // its right, above and below.
+        EXPECT_NEAR(leftmostangle(image, ink, h / 2 - 3, h / 2 - h * 2 / 5), incident, 0.5)
+            << where;
+        EXPECT_NEAR(leftmostangle(image, ink, h / 2 + 3, h / 2 + h * 2 / 5), refracted, 0.5)
+            << where;
+    };
+    measure("in the window");
+
+    auto* drawing = toolkit->drawingwindow("rixo");
+    drawing->setfullscreen(true);
+    const QSize screen = rixo->screen()->geometry().size();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return canvas->width() == screen.width(); }, 5000));
+    measure("in full screen");
+    drawing->setfullscreen(false);
 }
 
 TEST_F(Windows, PictureFollowsTheDevicePixelRatio) {

@@ -8,8 +8,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -21,10 +23,15 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSvgRenderer>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QWindow>
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -34,6 +41,7 @@
 #include "classroom/pace.h"
 #include "classroom/picture.h"
 #include "classroom/projector.h"
+#include "fulldisk.h"
 #include "platform/qt/qtcanvas.h"
 #include "platform/qt/qttoolkit.h"
 #include "realwindows.h"
@@ -62,7 +70,7 @@ struct Lesson {
     Lesson() {
         toolkit = std::make_unique<platform::QtToolkit>(testing_support::testscreen());
         program = std::make_unique<app::Program>(*toolkit);
-        tools = std::make_unique<classroom::Classroom>(*toolkit);
+        tools = std::make_unique<classroom::Classroom>(*toolkit, *program);
         program->addobserver(*tools);
         watch.program = program.get();
         program->addobserver(watch);
@@ -155,7 +163,8 @@ TEST_F(Classroom, NewControlsComeBelowTheOthersAndLastInTheTabOrder) {
 
 TEST_F(Classroom, ControlsWindowKeepsEveryControlInView) {
     const QSize least = run->rixotext->minimumSize();
-    for (QWidget* control : run->rixotext->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    for (QWidget* control :
+         run->rixotext->page().findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         EXPECT_TRUE(QRect(QPoint(0, 0), least).contains(control->geometry()))
             << control->objectName().toStdString();
     }
@@ -200,6 +209,19 @@ TEST_F(Classroom, MarksShowTheSnapThenTheBackOff) {
     waitfortick(10);
     EXPECT_EQ(run->tools->marks().labels(),
               QStringList({QString::fromUtf8("θ₁ = 41.0°"), QString::fromUtf8("θ₂ = 78.3°")}));
+}
+
+// Grazing incidence on the denser medium: the animation draws no refracted
+// wave, so θ₂ has no mark; the diagram before it had none either.
+TEST_F(Classroom, AGrazingStepLabelsOnlyTheIncidentAngle) {
+    run->program->Endof_Click();
+    run->get<QCheckBox>("kathetos").setChecked(true);
+    run->get<QScrollBar>("prosptosi").setValue(90);
+    const auto labels = [&] { return run->tools->marks().labels().join(" | ").toStdString(); };
+    EXPECT_EQ(labels(), "θ₁ = 90.0° | θ₁′ = 90.0°");
+    run->program->timerstart_Click();
+    waitfortick(10);
+    EXPECT_EQ(labels(), "θ₁ = 90.0°");
 }
 
 // The picture after a number of steps, at a pace.
@@ -261,6 +283,24 @@ TEST_F(Classroom, PresetsAndTheSwapMoveTheRatioBarAndRunItsHandlerOnce) {
     }
 }
 
+// The world covers the canvas at one scale across and down, its middle at
+// the canvas's middle, and reaches exactly to two opposite edges.
+void expectfilled(const platform::Canvas& canvas, const optics::State& state) {
+    const double across = canvas.worldtopixelx(1) - canvas.worldtopixelx(0);
+    const double down = canvas.worldtopixely(0) - canvas.worldtopixely(1);
+    EXPECT_GT(across, 0);
+    EXPECT_NEAR(across, down, across * 1e-9);
+    const double left = canvas.worldtopixelx(0);
+    const double right = canvas.worldtopixelx(state.worldwidth);
+    const double top = canvas.worldtopixely(state.worldheight);
+    const double bottom = canvas.worldtopixely(0);
+    EXPECT_NEAR(left + right, canvas.width(), 1e-9);
+    EXPECT_NEAR(top + bottom, canvas.height(), 1e-9);
+    EXPECT_LE(left, 1e-9);
+    EXPECT_LE(top, 1e-9);
+    EXPECT_TRUE(std::fabs(left) < 1e-9 || std::fabs(top) < 1e-9) << left << ", " << top;
+}
+
 TEST_F(Classroom, ProjectorFillsTheScreenAndComesBack) {
     diagramonly();
     run->get<QCheckBox>("kathetos").setChecked(true);
@@ -282,9 +322,8 @@ TEST_F(Classroom, ProjectorFillsTheScreenAndComesBack) {
     EXPECT_TRUE(run->action("provoli").isChecked());
     EXPECT_TRUE(run->rixo->fullscreen());
     EXPECT_GT(canvas.height(), screen.height() * 9 / 10);
-    // The same world, on the whole screen.
-    EXPECT_DOUBLE_EQ(canvas.worldtopixelx(state.worldwidth), canvas.width());
-    EXPECT_DOUBLE_EQ(canvas.worldtopixely(0), canvas.height());
+    // The same world, on the whole screen, at one scale across and down.
+    expectfilled(canvas, state);
     // Drawn again at the new size: only the colours the diagram uses, no
     // blend of a stretched picture; the band below the middle.
     const QImage& picture = canvas.picture();
@@ -336,7 +375,7 @@ TEST_F(Classroom, ProjectorFillsTheScreenAndComesBack) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return run->rixo->frameGeometry() == place; }, 5000));
     EXPECT_FALSE(run->action("provoli").isChecked());
     EXPECT_TRUE(run->tools->marks().readouts().isEmpty());
-    EXPECT_DOUBLE_EQ(canvas.worldtopixelx(state.worldwidth), canvas.width());
+    expectfilled(canvas, state);
     EXPECT_EQ(run->rixo->minimumSize(), run->rixo->maximumSize());
     // Out of projector mode the arrows are no longer taken.
     QTest::keyClick(run->rixo, Qt::Key_Right);
@@ -390,20 +429,233 @@ TEST_F(Classroom, SavedPictureIsWholeOrNotThereAtAll) {
     EXPECT_TRUE(complaints.isEmpty());
 }
 
-TEST_F(Classroom, PrintGoesToThePrinterItWasGiven) {
+// A PDF tool's output (poppler-utils), or empty when it did not run.
+QByteArray poppler(const QString& tool, const QStringList& arguments) {
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
+    return process.readAllStandardOutput();
+}
+
+// The page: the picture as lines across the page's width, then the read-outs
+// and, while the FRESNEL window is open, its table.
+TEST_F(Classroom, PrintFillsThePageWithLinesReadoutsAndTheFresnelTable) {
+    diagramonly();
     const QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString pdf = folder.filePath("lesson.pdf");
+    QRectF paper;
     run->tools->setprintsetup([&](QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
+        paper = printer.pageLayout().fullRectPoints();
         return true;
     });
+    // Stands in for the FRESNEL window, by the names the print looks for.
+    QWidget fresnel;
+    fresnel.setObjectName("fresnel");
+    auto* table = new QTableWidget(3, 5, &fresnel);
+    table->setObjectName("fresneltable");
+    table->setHorizontalHeaderLabels({"r", "t", "R (%)", "T (%)", "φ (°)"});
+    table->setVerticalHeaderLabels({"s (⊥)", "p (∥)", "απόλωτο"});
+    table->setItem(2, 2, new QTableWidgetItem("4,15"));
+    table->setItem(2, 3, new QTableWidgetItem("95,85"));
+    fresnel.show();
+
     run->action("ektyposi").trigger();
+    const QString text = QString::fromUtf8(poppler("pdftotext", {"-layout", pdf, "-"}));
+    ASSERT_FALSE(text.isEmpty()) << "pdftotext could not read " << pdf.toStdString();
+    const auto angle = text.indexOf(QString::fromUtf8("ΓΩΝΙΑ ΠΡΟΣΠΤΩΣΗΣ 30°"));
+    const QRegularExpression row(QString::fromUtf8(R"(απόλωτο\s+4,15\s+95,85)"));
+    EXPECT_GE(angle, 0) << text.toStdString();
+    EXPECT_GT(text.indexOf(row), angle) << text.toStdString();
+
+    // Lines, not a picture of them: nothing in the file is an image.
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.read(5) == "%PDF-");
-    EXPECT_GT(file.size(), 10000);
+    EXPECT_FALSE(file.readAll().contains("/Subtype /Image"));
+    file.close();
+
+    // The picture, seen at 50 dpi, spans the page between its margins.
+    const QImage page = QImage::fromData(poppler("pdftoppm", {"-r", "50", "-png", pdf}));
+    ASSERT_FALSE(page.isNull());
+    EXPECT_NEAR(page.width(), paper.width() * 50 / 72, 2);
+    const int y = page.height() / 6;
+    int left = page.width();
+    int right = -1;
+    for (int x = 0; x < page.width(); ++x) {
+        if (page.pixelColor(x, y) != QColor(Qt::white)) {
+            left = std::min(left, x);
+            right = x;
+        }
+    }
+    EXPECT_GT(right - left, page.width() * 0.8) << left << " to " << right;
+
+    // Without the window, no table.
+    fresnel.hide();
+    run->action("ektyposi").trigger();
+    const QString alone = QString::fromUtf8(poppler("pdftotext", {"-layout", pdf, "-"}));
+    EXPECT_GE(alone.indexOf(QString::fromUtf8("ΓΩΝΙΑ ΠΡΟΣΠΤΩΣΗΣ")), 0) << alone.toStdString();
+    EXPECT_EQ(alone.indexOf(QString::fromUtf8("απόλωτο")), -1) << alone.toStdString();
+}
+
+// Runs command, which opens a modal dialog; once the dialog has been on the
+// screen a moment, where its frame is, and the dialog is cancelled.
+QRect dialogplace(const std::function<void()>& command) {
+    QRect place;
+    int seen = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible()) return;
+        // The window manager may still move it.
+        if (++seen < 10) return;
+        place = dialog->frameGeometry();
+        dialog->reject();
+    });
+    poll.start(50);
+    command();
+    return place;
+}
+
+// The save, print and message dialogs leave the picture in sight.
+TEST_F(Classroom, DialogsOpenBesideTheDrawingWindow) {
+    diagramonly();
+    const QTemporaryDir folder;
+    const QRect picture(run->canvas->mapToGlobal(QPoint(0, 0)), run->canvas->size());
+    const struct {
+        const char* dialog;
+        std::function<void()> open;
+    } cases[] = {
+        {"save", [&] { run->action("apothikefsi").trigger(); }},
+        {"print", [&] { run->action("ektyposi").trigger(); }},
+        {"message",
+         [&] {
+             run->tools->setchooser([&](const QString&) { return folder.filePath("no/a.png"); });
+             run->action("apothikefsi").trigger();
+         }},
+    };
+    const QRect screen = run->rixo->screen()->availableGeometry();
+    for (const auto& c : cases) {
+        const QRect place = dialogplace(c.open);
+        ASSERT_FALSE(place.isEmpty()) << c.dialog << " never showed";
+        // Only a dialog wider than the room beside the picture may reach over
+        // it, and then only from the screen's edge.
+        const bool wide = place.width() > screen.right() - picture.right();
+        EXPECT_TRUE(!place.intersects(picture) || (wide && place.right() == screen.right()))
+            << c.dialog << " at " << place.x() << "," << place.y() << " " << place.width() << "x"
+            << place.height() << " over the picture at " << picture.x() << "," << picture.y() << " "
+            << picture.width() << "x" << picture.height();
+    }
+}
+
+// The name asks for the format; a name without a known ending gets .png.
+TEST_F(Classroom, SavedPictureTakesTheFormatItsNameAsksFor) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    diagramonly();
+    QString answer;
+    QString suggested;
+    run->tools->setchooser([&](const QString& name) {
+        suggested = name;
+        return answer;
+    });
+    QStringList complaints;
+    run->tools->setcomplaint([&](const QString& message) { complaints << message; });
+    const struct {
+        const char* name;
+        const char* written;
+        QByteArray start;
+    } cases[] = {
+        {"lesson.png", "lesson.png", "\x89PNG"},
+        {"lesson.JPG", "lesson.JPG", "\xFF\xD8\xFF"},
+        {"lesson.jpeg", "lesson.jpeg", "\xFF\xD8\xFF"},
+        {"lesson.svg", "lesson.svg", "<?xml"},
+        {"lesson.gif", "lesson.gif.png", "\x89PNG"},
+    };
+    for (const auto& c : cases) {
+        answer = folder.filePath(c.name);
+        run->action("apothikefsi").trigger();
+        QFile file(folder.filePath(c.written));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.name;
+        EXPECT_TRUE(file.read(c.start.size()) == c.start) << c.name;
+    }
+    EXPECT_TRUE(complaints.isEmpty()) << complaints.join(' ').toStdString();
+    // The next dialog starts where the last file went.
+    EXPECT_EQ(QFileInfo(suggested).absolutePath(), QFileInfo(folder.path()).absoluteFilePath());
+
+    // The SVG holds the picture's lines: drawn, it shows the rays.
+    QSvgRenderer svg(folder.filePath("lesson.svg"));
+    ASSERT_TRUE(svg.isValid());
+    QImage drawn(run->canvas->size(), QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    QPainter painter(&drawn);
+    svg.render(&painter);
+    painter.end();
+    const QImage shown = run->canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int differ = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) differ += drawn.pixel(x, y) != shown.pixel(x, y);
+    }
+    // Antialiased edges differ, the lines themselves do not.
+    EXPECT_LT(differ, drawn.width() * drawn.height() / 20);
+}
+
+// A full disk: the old file stays byte for byte, the user hears why in
+// Greek, and no temporary file is left behind, for every kind of file the
+// picture goes to.
+TEST_F(Classroom, FullDiskKeepsTheOldFileAndSaysSo) {
+    if (!testing_support::FullDisk::root()) GTEST_SKIP() << "mounting a small disk needs root";
+    diagramonly();
+    run->get<QCheckBox>("kathetos").setChecked(true);
+    QStringList complaints;
+    run->tools->setcomplaint([&](const QString& message) { complaints << message; });
+    QString target;
+    run->tools->setchooser([&](const QString&) { return target; });
+    run->tools->setprintsetup([&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(target);
+        return true;
+    });
+    const QByteArray old = QByteArray("an older lesson's file ").repeated(600);
+    for (const char* name : {"old.png", "old.jpg", "old.svg", "old.pdf"}) {
+        const char* command = QString(name).endsWith(".pdf") ? "ektyposi" : "apothikefsi";
+        const QTemporaryDir roomy;
+        target = roomy.filePath(name);
+        complaints.clear();
+        run->action(command).trigger();
+        ASSERT_TRUE(complaints.isEmpty()) << complaints.join(' ').toStdString();
+        const qint64 size = QFileInfo(target).size();
+        // No room at all, and room for the file but its last page (or as much
+        // as the small disk has).
+        for (const qint64 left : {qint64(0), std::min((size - 1) / 4096 * 4096, qint64(32768))}) {
+            const std::string which = std::string(name) + " with " + std::to_string(left);
+            testing_support::FullDisk disk;
+            ASSERT_TRUE(disk.ready()) << "tmpfs could not be mounted";
+            target = disk.path(name);
+            QFile file(target);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+            file.close();
+            ASSERT_TRUE(disk.fill(left)) << which;
+            complaints.clear();
+            run->action(command).trigger();
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << which;
+            EXPECT_TRUE(file.readAll() == old) << which;
+            file.close();
+            ASSERT_EQ(complaints.size(), 1) << which;
+            EXPECT_TRUE(complaints[0].contains(target)) << complaints[0].toStdString();
+            EXPECT_TRUE(complaints[0].contains(QString::fromUtf8("χώρος")))
+                << complaints[0].toStdString();
+            EXPECT_EQ(disk.entries(), QStringList({"fill", name})) << which;
+
+            // A new name: no file at all.
+            target = disk.path(QStringLiteral("new-") + name);
+            complaints.clear();
+            run->action(command).trigger();
+            EXPECT_EQ(complaints.size(), 1) << which;
+            EXPECT_EQ(disk.entries(), QStringList({"fill", name})) << which;
+        }
+    }
 }
 
 // The page: the picture across the top keeping its shape, the text below it.
@@ -414,8 +666,11 @@ TEST(PrintedPage, PictureOnTopTextBelow) {
     page.fill(Qt::white);
     QPainter painter(&page);
     painter.setPen(Qt::black);
-    classroom::printpage(painter, QRectF(0, 0, 800, 1000), picture,
-                         {QStringLiteral("n2/n1 = 1.50"), QStringLiteral("13/12/2026 10:45")});
+    const classroom::Drawing drawing{picture.size(),
+                                     [&](QPainter& p) { p.drawImage(QPointF(0, 0), picture); }};
+    classroom::printpage(
+        painter, QRectF(0, 0, 800, 1000),
+        {drawing, {QStringLiteral("n2/n1 = 1.50"), QStringLiteral("13/12/2026 10:45")}, {}});
     painter.end();
     EXPECT_EQ(page.pixelColor(799, 599), QColor(Qt::red));
     EXPECT_EQ(page.pixelColor(400, 605), QColor(Qt::white));
@@ -426,7 +681,7 @@ TEST(PrintedPage, PictureOnTopTextBelow) {
     EXPECT_GT(ink, 20);
 }
 
-TEST_F(Classroom, F1ShowsTheGuideGreekFirst) {
+TEST_F(Classroom, F1ShowsTheGuideGreekFirstAndEscClosesIt) {
     for (QWidget* window :
          {static_cast<QWidget*>(run->rixotext), static_cast<QWidget*>(run->rixo)}) {
         testing_support::activate(window);
@@ -445,7 +700,9 @@ TEST_F(Classroom, F1ShowsTheGuideGreekFirst) {
             EXPECT_GE(guide.indexOf(QString::fromUtf8(documented), english), 0) << documented;
             EXPECT_LT(guide.indexOf(QString::fromUtf8(documented)), english) << documented;
         }
-        help->close();
+        testing_support::activate(help);
+        QTest::keyClick(help->findChild<QTextBrowser*>("odigos"), Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !help->isVisible(); }, 5000));
     }
     EXPECT_EQ(run->rixo->findChildren<QWidget*>("voitheia").size(), 1);
 }

@@ -176,4 +176,14 @@ TEST(Pace, FromAStepASecondToTheTimersOwnPace) {
     }
 }
 
+// Rounded to the nearest millisecond at every level, not cut down.
+TEST(Pace, EveryLevelRoundsToTheNearestMillisecond) {
+    const int expected[] = {1000, 709, 502, 356, 252, 179, 126, 90, 63, 45, 32, 23, 16};
+    ASSERT_EQ(std::size(expected),
+              std::size_t{classroom::fastestlevel - classroom::slowestlevel + 1});
+    for (int level = classroom::slowestlevel; level <= classroom::fastestlevel; ++level) {
+        EXPECT_EQ(classroom::paceinterval(level, 16), expected[level]) << level;
+    }
+}
+
 }  // namespace

@@ -48,6 +48,7 @@ Depends libqt6printsupport6
 Depends libc6
 Depends fonts-dejavu-core
 Depends libqt6svg6
+Depends qt6-translations-l10n
 Recommends qt6-qpa-plugins
 CASES
 

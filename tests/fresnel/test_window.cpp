@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineSeries>
 #include <QMainWindow>
@@ -27,6 +28,7 @@
 
 #include "app/program.h"
 #include "fresnel/feature.h"
+#include "fulldisk.h"
 #include "optics/fresnel.h"
 #include "platform/format.h"
 #include "platform/qt/qttoolkit.h"
@@ -307,6 +309,42 @@ TEST_F(FresnelWindow, FailedSaveSaysWhyAndLeavesNothing) {
                   QStringList({"taken.svg"}))
             << target.toStdString();
         EXPECT_TRUE(QDir(dir.filePath("taken.svg")).isEmpty());
+    }
+}
+
+// On a full disk: the old graph stays byte for byte, a message says why, and
+// nothing else is left on the disk.
+TEST_F(FresnelWindow, FullDiskKeepsTheOldGraph) {
+    if (!testing_support::FullDisk::root()) GTEST_SKIP() << "mounting a small disk needs root";
+    fresnel::Window& window = open();
+    const QByteArray old = QByteArray("last week's graph ").repeated(800);
+    for (const auto kind : {fresnel::Picture::svg, fresnel::Picture::png}) {
+        const QString name = kind == fresnel::Picture::svg ? "old.svg" : "old.png";
+        QTemporaryDir roomy;
+        ASSERT_TRUE(window.save(roomy.filePath(name), kind));
+        const qint64 size = QFileInfo(roomy.filePath(name)).size();
+        // No room at all, and room for the file but its last page (or as much
+        // as the small disk has).
+        for (const qint64 left : {qint64(0), std::min((size - 1) / 4096 * 4096, qint64(32768))}) {
+            const std::string which = name.toStdString() + " with " + std::to_string(left);
+            testing_support::FullDisk disk;
+            ASSERT_TRUE(disk.ready()) << "tmpfs could not be mounted";
+            QFile file(disk.path(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+            file.close();
+            ASSERT_TRUE(disk.fill(left)) << which;
+            EXPECT_FALSE(window.save(file.fileName(), kind)) << which;
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << which;
+            EXPECT_TRUE(file.readAll() == old) << which;
+            file.close();
+            EXPECT_EQ(disk.entries(), QStringList({"fill", name})) << which;
+            auto* message = window.findChild<QMessageBox*>("savefailed");
+            ASSERT_NE(message, nullptr) << which;
+            EXPECT_TRUE(message->text().contains(file.fileName())) << which;
+            EXPECT_TRUE(message->text().contains(QString::fromUtf8("χώρος")))
+                << message->text().toStdString();
+            delete message;
+        }
     }
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "platform/format.h"
 
 namespace {
@@ -47,6 +50,29 @@ TEST(Format, Patterns) {
 
 TEST(Format, DefaultMarkIsAPoint) {
     EXPECT_EQ(platform::Format(24.0408, "0.00"), "24.04");
+}
+
+TEST(Format, DecimalMarkOfALocale) {
+    const struct {
+        const char* locale;
+        std::optional<std::string> mark;
+    } cases[] = {
+        {"el_GR", ","},
+        {"de_DE", ","},
+        {"en_US", "."},
+        {"C", "."},
+        {"ar_EG", "\u066b"},
+        // Known only as written: language and territory, nothing more or less.
+        {"", std::nullopt},
+        {"el", std::nullopt},
+        {"el_GR.UTF-8", std::nullopt},
+        {"el-GR", std::nullopt},
+        {"xx_YY", std::nullopt},
+        {"el_GR de_DE", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform::decimalmarkof(c.locale), c.mark) << '"' << c.locale << '"';
+    }
 }
 
 }  // namespace

@@ -316,6 +316,10 @@ TEST_F(QtDrawingWindowTest, MenuOpensFromTheKeyboard) {
     QTest::keyClick(&bar, Qt::Key_Right);
     EXPECT_EQ(bar.activeAction(), bar.actions()[1]);
     QTest::keyClick(&bar, Qt::Key_Left);
+    // Return runs only what the bar has drawn as its choice.
+    QTest::keyClick(&bar, Qt::Key_Return);
+    EXPECT_EQ(clicked, "");
+    bar.repaint();
     QTest::keyClick(&bar, Qt::Key_Return);
     EXPECT_EQ(clicked, "run ");
     EXPECT_FALSE(bar.hasFocus());
@@ -330,6 +334,7 @@ TEST_F(QtDrawingWindowTest, LoneAltFocusesTheMenuBar) {
     QTest::keyPress(&drawing, Qt::Key_Alt, Qt::AltModifier);
     QTest::keyRelease(&drawing, Qt::Key_Alt);
     ASSERT_EQ(bar.activeAction(), bar.actions()[0]);
+    bar.repaint();
     QTest::keyClick(&bar, Qt::Key_Return);
     EXPECT_EQ(clicked, "run ");
 }

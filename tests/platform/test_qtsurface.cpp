@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTemporaryFile>
 #include <QTest>
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <numbers>
 #include <ostream>
 
 #include "platform/qt/qttoolkit.h"
@@ -315,6 +317,50 @@ TEST_F(QtSurface, PictureSurvivesRepaints) {
     EXPECT_EQ(pixel(canvas.grab().toImage(), 100, 30), QColor(Qt::red));
 }
 
+// Records the areas the canvas repaints.
+class Repaints final : public QObject {
+public:
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Where no line goes straight to the screen, a new line repaints the tiles
+// it crossed: every pixel it changed, and not the whole canvas.
+TEST_F(QtSurface, NewLinesRepaintWhereTheyWent) {
+    quarterscale();
+    Repaints repaints;
+    canvas.installEventFilter(&repaints);
+    for (const int pen : {1, 5}) {
+        QTest::qWait(50);
+        const QImage before = canvas.picture().copy();
+        repaints.painted = QRegion();
+        canvas.DrawWidth(pen);
+        canvas.Line(worldx(3), worldy(5), worldx(600), worldy(470), pen == 1 ? red : navy);
+        canvas.Line(worldx(620), worldy(10), worldx(10), worldy(200), pen == 1 ? red : navy);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !repaints.painted.isEmpty(); }));
+        QTest::qWait(50);
+        const QImage& after = canvas.picture();
+        int changed = 0;
+        for (int y = 0; y < after.height(); ++y) {
+            for (int x = 0; x < after.width(); ++x) {
+                if (after.pixel(x, y) == before.pixel(x, y)) continue;
+                ++changed;
+                EXPECT_TRUE(repaints.painted.contains(QPoint(x, y)))
+                    << pen << ": " << x << "," << y;
+            }
+        }
+        EXPECT_GT(changed, 0);
+        qint64 area = 0;
+        for (const QRect& r : repaints.painted) area += qint64(r.width()) * r.height();
+        EXPECT_LT(area, qint64(canvas.width()) * canvas.height() / 3) << pen;
+    }
+}
+
 TEST_F(QtSurface, PictureFollowsTheDevicePixelRatio) {
     EXPECT_EQ(canvas.picture().devicePixelRatio(), 1.0);
     EXPECT_EQ(canvas.picture().size(), canvas.size());
@@ -332,6 +378,66 @@ TEST_F(QtSurface, PictureFollowsTheDevicePixelRatio) {
     EXPECT_EQ(rows[1], rows[0] + 1);
     EXPECT_NEAR(rows[0], 200, 1);
     for (int row : rows) EXPECT_EQ(pixel(picture, 160, row), QColor(Qt::red)) << row;
+}
+
+// A world of any shape lands on the canvas at one scale across and down: its
+// middle at the canvas's middle, covering the whole canvas, so a line drawn
+// at an angle shows at that angle.
+TEST_F(QtSurface, OneScaleAcrossAndDownKeepsAngles) {
+    struct Case {
+        const char* what;
+        float worldwidth, worldheight;
+    };
+    const float aspect = static_cast<float>(canvas.width()) / static_cast<float>(canvas.height());
+    const Case cases[] = {
+        {"the screen's 4:3 on a wider canvas", 857.142883F, 642.857117F},
+        {"16:9, wider than the canvas", 960.0F, 540.0F},
+        {"a tall world", 500.0F, 1000.0F},
+        {"the canvas's own shape", 750.0F * aspect / (1 + aspect), 750.0F / (1 + aspect)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        canvas.Cls();
+        canvas.Scale(0, c.worldheight, c.worldwidth, 0);
+        const double across = canvas.worldtopixelx(1) - canvas.worldtopixelx(0);
+        const double up = canvas.worldtopixely(0) - canvas.worldtopixely(1);
+        EXPECT_NEAR(across, up, across * 1e-9);
+        EXPECT_NEAR(canvas.worldtopixelx(c.worldwidth / 2), canvas.width() / 2.0, 1e-6);
+        EXPECT_NEAR(canvas.worldtopixely(c.worldheight / 2), canvas.height() / 2.0, 1e-6);
+        const double left = canvas.worldtopixelx(0);
+        const double top = canvas.worldtopixely(c.worldheight);
+        EXPECT_LE(left, 1e-6);
+        EXPECT_LE(top, 1e-6);
+        EXPECT_LT(std::min(std::fabs(left), std::fabs(top)), 1e-6)
+            << "the world is larger than it needs";
+
+        // Down from the middle to the right at 30 degrees from the vertical.
+        const double degrees = 30;
+        const double radians = degrees * std::numbers::pi / 180;
+        const float x = c.worldwidth / 2;
+        const float y = c.worldheight / 2;
+        const float length = c.worldheight / 3;
+        canvas.Line(x, y, x + length * static_cast<float>(std::sin(radians)),
+                    y - length * static_cast<float>(std::cos(radians)), red);
+        const QImage& picture = canvas.picture();
+        // The middle of the lit run in two rows far apart.
+        const auto middleof = [&](int row) {
+            double sum = 0;
+            int lit = 0;
+            for (int px = 0; px < picture.width(); ++px) {
+                if (pixel(picture, px, row) == QColor(Qt::red)) {
+                    sum += px;
+                    ++lit;
+                }
+            }
+            return lit > 0 ? sum / lit : -1e9;
+        };
+        const int from = canvas.height() / 2 + 5;
+        const int to = canvas.height() / 2 + canvas.height() / 4;
+        const double shown =
+            std::atan2(middleof(to) - middleof(from), to - from) * 180 / std::numbers::pi;
+        EXPECT_NEAR(shown, degrees, 0.5);
+    }
 }
 
 // The lit rows of a column that show colour.

@@ -10,6 +10,8 @@ import sys
 # script, the words the message must hold (None: accepted, exit 0)
 CASES = [
     ("start\ntick 99999999999\n", "from 0 to 10000000"),
+    # Beyond any 64-bit integer, not wrapped to 0 ticks.
+    ("start\ntick 99999999999999999999\n", "not '99999999999999999999'"),
     ("start\ntick -5\n", "not '-5'"),
     ("start\ntick abc\n", "not 'abc'"),
     ("start\ntick 1e18\n", "not '1e18'"),
@@ -50,9 +52,45 @@ CASES = [
 ]
 
 
+# Bad input is quoted short and with its control characters escaped, so that
+# the message stays a line of plain text: script, the words the message must
+# hold.
+QUOTED = [
+    ("start\nangle " + "9" * 10_000_000 + "\n", "not '9999999999"),
+    ("start\nangle \x1b[31mred\n", "not '\\x1B[31mred'"),
+    ("start\nangle 30\0\n", "not '30\\x00'"),
+    # A bell, a lone byte that is not UTF-8, and a C1 control in UTF-8.
+    ("start\nangle \x07\udc9b\u009b\n", "not '\\x07\\x9B\\xC2\\x9B'"),
+    ("start\nangle θ\n", "not 'θ'"),
+    ("locale \x1b]0;title\x07\nstart\n", "unknown locale '\\x1B]0;title\\x07'"),
+    ("start\n" + "x" * 1_000_000 + "\n", "unknown command 'xxxxxxxxxx"),
+]
+
+
+def trace(wavetrace, script):
+    return subprocess.run([wavetrace], input=script.encode("utf-8", "surrogateescape"),
+                          capture_output=True, timeout=60)
+
+
 def main():
     wavetrace = sys.argv[1]
     failures = 0
+    for script, expected in QUOTED:
+        run = trace(wavetrace, script)
+        message = run.stderr.decode("utf-8", "backslashreplace")
+        controls = [c for c in message.rstrip("\n") if ord(c) < 0x20 or 0x7f <= ord(c) < 0xa0]
+        if run.returncode != 2 or expected not in message or len(run.stderr) > 200 or controls:
+            failures += 1
+            print(f"FAIL {script[:60]!r}: exit {run.returncode}, {len(run.stderr)} bytes "
+                  f"{message[:200]!r}, want {expected!r}")
+
+    # A bare tick is one step: the same lines as 'tick 1', more than 'tick 0'.
+    steps = {n: trace(wavetrace, f"start\ntick{n}\n").stdout for n in ("", " 1", " 0")}
+    if steps[""] != steps[" 1"] or steps[""] == steps[" 0"]:
+        failures += 1
+        print(f"FAIL a bare 'tick': {len(steps[''])} bytes of trace, 'tick 1' "
+              f"{len(steps[' 1'])}, 'tick 0' {len(steps[' 0'])}")
+
     for script, expected in CASES:
         run = subprocess.run([wavetrace], input=script, capture_output=True, text=True,
                              timeout=60)
@@ -64,7 +102,7 @@ def main():
             failures += 1
             print(f"FAIL {script!r}: exit {run.returncode} (want {want}), "
                   f"stderr {run.stderr.strip()!r}, want {expected!r}")
-    print(f"{len(CASES) - failures} of {len(CASES)} cases as expected")
+    print(f"{failures} failures")
     return 1 if failures else 0
 
 

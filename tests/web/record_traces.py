@@ -14,14 +14,20 @@ import tempfile
 
 SHIM = """#!{python}
 import json, os, subprocess, sys
-script = sys.stdin.read()
-run = subprocess.run([{wavetrace!r}], input=script, capture_output=True, text=True)
-sys.stdout.write(run.stdout)
-sys.stderr.write(run.stderr)
+script = sys.stdin.buffer.read()
+run = subprocess.run([{wavetrace!r}], input=script, capture_output=True)
+sys.stdout.buffer.write(run.stdout)
+sys.stderr.buffer.write(run.stderr)
+# A page's string holds text only: a script that is not UTF-8 cannot reach
+# wavebend.trace as it is, and is kept aside.
+try:
+    kept = {{"script": script.decode(), "stdout": run.stdout.decode(),
+             "stderr": run.stderr.decode(), "status": run.returncode}}
+except UnicodeDecodeError:
+    kept = {{"bytes": True}}
 with open(os.path.join({folder!r}, str(os.getpid()) + "-" + str(len(os.listdir({folder!r})))),
           "w") as out:
-    json.dump({{"script": script, "stdout": run.stdout, "stderr": run.stderr,
-               "status": run.returncode}}, out)
+    json.dump(kept, out)
 sys.exit(run.returncode)
 """
 
@@ -46,13 +52,14 @@ def main():
             subprocess.run([python, check, shim], check=True, stdout=subprocess.DEVNULL)
         for script in readme_scripts(readme):
             subprocess.run([shim], input=script, text=True, capture_output=True)
-        recorded = [json.load(open(os.path.join(runs, name))) for name in sorted(os.listdir(runs))]
+        everything = [json.load(open(os.path.join(runs, name))) for name in sorted(os.listdir(runs))]
+    recorded = [run for run in everything if "bytes" not in run]
     if not recorded or len(readme_scripts(readme)) == 0:
         print("no scripts recorded")
         return 1
     with open(outfile, "w") as out:
         json.dump(recorded, out)
-    print(f"{len(recorded)} scripts recorded")
+    print(f"{len(recorded)} scripts recorded, {len(everything) - len(recorded)} not UTF-8 left out")
     return 0
 
 
