@@ -14,6 +14,8 @@ packages=(
     # A headless Wayland compositor with XWayland and Qt's Wayland platform, for the Wayland tests.
     weston xwayland qt6-wayland
     desktop-file-utils appstream dpkg-dev file libxml2-utils
+    # The web edition: its compiler, and the browser and protocol client that test it.
+    emscripten chromium python3-websocket
 )
 
 missing=()

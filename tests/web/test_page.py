@@ -1,0 +1,390 @@
+#!/usr/bin/env python3
+"""The page in headless Chromium: its controls, driven through the DOM, give
+the read-outs the program's logic gives for the same actions; its canvas
+holds the desktop canvas's pixels; names, keyboard, ΤΕΛΟΣ, a narrow screen;
+no console error and no request beyond the file.
+
+usage: test_page.py WAVEBEND_HTML DESKTOP_PICTURE"""
+import base64
+import os
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+from browser import Browser
+
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+        print("FAIL", what)
+
+
+# An action through the page's elements, and the same for wavetrace and desktop_picture.
+def act(browser, action, value):
+    if action in ("angle", "ratio"):
+        element = {"angle": "prosptosi", "ratio": "n1overn2"}[action]
+        browser.evaluate(f"""(() => {{ const e = document.getElementById('{element}');
+            e.value = {value}; e.dispatchEvent(new Event('input', {{ bubbles: true }})); }})()""")
+    elif action == "reflected":
+        browser.evaluate(f"""(() => {{ const e = document.getElementById('reflected');
+            if (e.checked !== ({value} === 1)) e.click(); }})()""")
+    elif action == "menu":
+        # Commands joined by + run in one go, with no frame of the page between them.
+        browser.evaluate("".join(f"document.getElementById('{command}').click();"
+                                 for command in value.split("+")))
+
+
+TRACE = {"Endof": "stop", "aktina": "ray", "TIMERSTART": "waves", "telos": "end"}
+
+
+def script(actions):
+    lines = ["locale el_GR", "start", "menu stop"]
+    for action, value in actions:
+        if action == "menu":
+            lines += [f"menu {TRACE[command]}" for command in value.split("+")]
+        else:
+            lines.append(f"{action} {value}")
+    return "\n".join(lines + ["readouts"]) + "\n"
+
+
+def pagereadouts(browser):
+    return browser.evaluate("""(() => {
+        const lines = ['readout Text1 visible ' + document.getElementById('Text1').value];
+        for (const name of ['Label1', 'Label2', 'Label4', 'Label5']) {
+            const e = document.getElementById(name);
+            lines.push('readout ' + name + ' ' + (e.hidden ? 'hidden' : 'visible') + ' ' +
+                       e.textContent);
+        }
+        lines.push('value prosptosi ' + document.getElementById('prosptosi').value);
+        return lines.join('\\n') + '\\n';
+    })()""")
+
+
+def canvaspixels(browser):
+    data = browser.evaluate("""(() => {
+        const c = document.getElementById('canvas');
+        const rgba = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+        const rgb = new Uint8Array(c.width * c.height * 3);
+        for (let i = 0, j = 0; i < rgba.length; i += 4) {
+            rgb[j++] = rgba[i]; rgb[j++] = rgba[i + 1]; rgb[j++] = rgba[i + 2];
+        }
+        let text = '';
+        for (let i = 0; i < rgb.length; i += 0x8000)
+            text += String.fromCharCode.apply(null, rgb.subarray(i, i + 0x8000));
+        return btoa(text);
+    })()""")
+    return base64.b64decode(data)
+
+
+READOUTS = [
+    ("start-up", []),
+    ("angle", [("angle", 60)]),
+    ("ratio", [("ratio", 233)]),
+    ("past the critical angle", [("ratio", 67), ("angle", 50)]),
+    ("the critical angle then a denser medium", [("ratio", 60), ("angle", 40), ("ratio", 120)]),
+    ("extremes", [("ratio", 300), ("angle", 90), ("ratio", 50), ("angle", 1)]),
+    ("ray diagram", [("menu", "aktina"), ("reflected", 1), ("angle", 75)]),
+]
+
+PICTURES = [
+    # ΚΥΜΑΤΑ clears what the animation drew before ΣΤΑΜΑΤΑ; ΑΚΤΙΝΑ draws over the picture.
+    ("diagram", [("menu", "TIMERSTART+aktina")]),
+    ("total reflection", [("ratio", 60), ("angle", 50)]),
+    ("reflected, steep", [("reflected", 1), ("angle", 80), ("ratio", 250)]),
+]
+
+
+def fresh(browser, page):
+    browser.events.clear()
+    browser.open(page)
+    act(browser, "menu", "Endof")
+
+
+def readouts(browser, page):
+    for name, actions in READOUTS:
+        fresh(browser, page)
+        for action in actions:
+            act(browser, *action)
+        want = browser.evaluate(f"wavebend.trace({script(actions)!r})")
+        want = want[want.index("readout Text1"):]
+        check(pagereadouts(browser) == want, f"read-outs after {name}:\n{pagereadouts(browser)}"
+              f"want\n{want}")
+
+
+def keyboard(browser, page):
+    fresh(browser, page)
+    browser.evaluate("document.getElementById('prosptosi').focus()")
+    for _ in range(3):
+        browser.key("ArrowRight", keycode=39)
+    browser.key("PageUp", keycode=33)
+    want = browser.evaluate(f"wavebend.trace({script([('angle', 38)])!r})")
+    check(pagereadouts(browser) == want[want.index("readout Text1"):],
+          "arrows and PageUp move the angle by its small and large change")
+    # Tab reaches every control, the menu once, in reading order.
+    browser.evaluate("document.getElementById('Endof').focus()")
+    order = ["reflected", "prosptosi", "Text1", "n1overn2", "kathetos", "taxytita", "ylika",
+             "antistrofi", "fresnelcheck", "provoli", "apothikefsi", "ektyposi", "voitheia"]
+    seen = []
+    for _ in order:
+        browser.key("Tab", keycode=9)
+        seen.append(browser.evaluate("document.activeElement.id"))
+    check(seen == order, f"tab order {seen}")
+    for _ in order:
+        browser.key("Tab", keycode=9, shift=True)
+    check(browser.evaluate("document.activeElement.id") == "Endof", "back to the menu")
+    browser.evaluate("document.getElementById('Endof').focus()")
+    browser.key("ArrowRight", keycode=39)
+    browser.key("ArrowRight", keycode=39)
+    check(browser.evaluate("document.activeElement.id") == "aktina", "arrows move along the menu")
+
+
+def names(browser, page):
+    fresh(browser, page)
+    got = browser.evaluate("""(() => {
+        const label = (id) => document.getElementById(id).getAttribute('aria-label');
+        const range = (id) => { const e = document.getElementById(id);
+                                return [e.type, Number(e.min), Number(e.max)]; };
+        return {
+            titles: [...document.querySelectorAll('.panel:not([hidden]) > h2')].map((h) => h.textContent),
+            menubar: document.querySelector('[role=menubar]') !== null,
+            items: [...document.querySelectorAll('[role=menubar] [role=menuitem]')]
+                .map((e) => e.textContent),
+            prosptosi: label('prosptosi'), n1overn2: label('n1overn2'),
+            reflected: label('reflected'), Text1: label('Text1'),
+            ranges: [range('prosptosi'), range('n1overn2')],
+            checkbox: document.getElementById('reflected').type,
+            caption: document.querySelector('label[for=reflected]').textContent,
+            canvas: [label('canvas'), document.getElementById('canvas').getAttribute('role')],
+            Label1: label('Label1'),
+            ratiotext: document.getElementById('n1overn2').getAttribute('aria-valuetext'),
+        };
+    })()""")
+    want = {
+        "titles": ["ΣΥΜΠΕΡΙΦΟΡΑ ΤΩΝ ΚΥΜΑΤΩΝ", "ΑΝΑΚΛΑΣΗ ΚΑΙ ΔΙΑΘΛΑΣΗ"],
+        "menubar": True,
+        "items": ["ΣΤΑΜΑΤΑ", "ΚΥΜΑΤΑ", "ΑΚΤΙΝΑ", "ΤΕΛΟΣ"],
+        "prosptosi": "Γωνία πρόσπτωσης", "n1overn2": "Λόγος δεικτών διάθλασης n2/n1",
+        "reflected": "Δείξε ανακλώμενο κύμα", "Text1": "Γωνία πρόσπτωσης σε χρήση",
+        "ranges": [["range", 1, 90], ["range", 50, 300]],
+        "checkbox": "checkbox",
+        "caption": "ΔΕΙΞΕ ΑΝΑΚΛΩΜΕΝΟ ΚΥΜΑ",
+        "canvas": ["Εικόνα των κυμάτων", "img"],
+        "Label1": "Ανακλώμενο ποσοστό: Reflected % = 24,04",
+        "ratiotext": "1,50",
+    }
+    for key, value in want.items():
+        check(got[key] == value, f"{key}: {got[key]!r}, want {value!r}")
+    described = lambda: browser.evaluate(
+        "document.getElementById(document.getElementById('canvas')"
+        ".getAttribute('aria-describedby')).textContent")
+    before = described()
+    act(browser, "menu", "aktina")
+    check(before != "" and described() != before, "the picture's description follows the picture")
+
+
+def pictures(browser, page, desktop):
+    # The world of a 1000 x 500 screen in a picture of its own shape: the
+    # desktop's scale is then the same across and down too.
+    for name, actions in PICTURES:
+        fresh(browser, page)
+        browser.evaluate("""(() => { const s = document.createElement('style');
+            s.textContent = '.panel.drawing { flex: none } ' +
+                            '.picture { flex: none; width: 600px; height: 300px }';
+            document.head.append(s); })()""")
+        browser.waitfor("document.getElementById('canvas').width === 600 && "
+                        "document.getElementById('canvas').height === 300")
+        for action in actions:
+            act(browser, *action)
+        arguments = []
+        for action, value in [("menu", "Endof")] + actions:
+            for one in str(value).split("+"):
+                arguments += [action, one]
+        want = subprocess.run([desktop, "1000", "500", "600", "300", *arguments],
+                              capture_output=True, check=True).stdout
+        got = canvaspixels(browser)
+        differ = sum(1 for i in range(0, len(want), 3) if want[i:i + 3] != got[i:i + 3])
+        check(len(got) == len(want) and differ == 0,
+              f"picture {name}: {differ} pixels differ from the desktop's")
+
+
+def lessons(browser, page):
+    fresh(browser, page)
+    readout = lambda: pagereadouts(browser)
+    # The media list moves the ratio as the scroll bar would, and shows the pair of the ratio.
+    browser.evaluate("""(() => { const list = document.getElementById('ylika');
+        list.value = [...list.options].find((o) => o.text.startsWith('γυαλί → αέρας')).value;
+        list.dispatchEvent(new Event('change')); })()""")
+    want = browser.evaluate(f"wavebend.trace({script([('ratio', 67)])!r})")
+    check(readout() == want[want.index("readout Text1"):], "a pair from the list sets the ratio")
+    act(browser, "ratio", 151)
+    check(browser.evaluate("document.getElementById('ylika').selectedOptions[0].text") == "",
+          "the list shows no pair for a ratio none gives")
+    # The swap and back.
+    for start, swapped in ((150, 67), (300, 50), (133, 75)):
+        act(browser, "ratio", start)
+        values = []
+        for _ in range(2):
+            browser.evaluate("document.getElementById('antistrofi').click()")
+            values.append(int(browser.evaluate("document.getElementById('n1overn2').value")))
+        check(values == [swapped, start], f"swap of {start}: {values}")
+    # The FRESNEL table holds the program's values at the read-outs' angle and ratio.
+    act(browser, "ratio", 67)
+    act(browser, "angle", 35)
+    browser.evaluate("document.getElementById('fresnelcheck').click()")
+    cells = browser.evaluate("""[...document.querySelectorAll('#fresneltable tbody td')]
+        .map((c) => c.textContent)""")
+    traced = browser.evaluate("wavebend.trace('start\\nratio 67\\nfresnel 35\\n')")
+    line = [t for t in traced.splitlines() if t.startswith("fresnel ")][0].split()
+    values = dict(word.split("=") for word in line[1:])
+    mark = browser.evaluate("wavebend.decimalmark")
+    fmt = lambda x, places: f"{x:.{places}f}".replace(".", mark)
+    check(cells[:5] == [fmt(float(values["rs"]), 4), fmt(float(values["ts"]), 4),
+                        fmt(100 * float(values["Rs"]), 2), fmt(100 * float(values["Ts"]), 2),
+                        fmt(float(values["phis"]), 1)], f"FRESNEL s row {cells[:5]}")
+    check(browser.evaluate("document.querySelectorAll('#fresnelgraph polyline').length") == 4,
+          "four curves in the graph")
+    browser.evaluate("document.getElementById('phase').click()")
+    check(browser.evaluate("document.querySelectorAll('#fresnelgraph polyline').length") == 2,
+          "two phase curves")
+    # The marks: drawn over the picture only while checked, and never into it.
+    marked = """(() => { const c = document.getElementById('marks');
+        return c.getContext('2d').getImageData(0, 0, c.width, c.height).data.some((v) => v); })()"""
+    check(not browser.evaluate(marked), "no marks before the box is checked")
+    before = canvaspixels(browser)
+    browser.evaluate("document.getElementById('kathetos').click()")
+    check(browser.evaluate(marked), "the normal and angles drawn once checked")
+    check(canvaspixels(browser) == before, "the marks stay out of the picture")
+    # Help, from the README's guide.
+    browser.evaluate("document.getElementById('voitheia').click()")
+    check(browser.evaluate("""document.getElementById('help').open &&
+        document.querySelector('#help h3').textContent === 'Ελληνικά' &&
+        [...document.querySelectorAll('#help strong')].some(
+            (s) => s.textContent === 'ΣΥΜΠΕΡΙΦΟΡΑ ΤΩΝ ΚΥΜΑΤΩΝ')"""), "help shows the guide")
+    browser.evaluate("document.getElementById('helpclose').click()")
+    # Print: the picture and read-outs, not the controls.
+    browser.send("Emulation.setEmulatedMedia", media="print")
+    shown = browser.evaluate("""['canvas', 'Label1', 'taxytita', 'Endof', 'fresneltable']
+        .map((id) => document.getElementById(id).getClientRects().length > 0)""")
+    browser.send("Emulation.setEmulatedMedia", media="")
+    check(shown == [True, True, False, False, True], f"printed: {shown}")
+
+
+def download(browser, page, folder):
+    fresh(browser, page)
+    browser.send("Browser.setDownloadBehavior", behavior="allow", downloadPath=folder)
+    browser.evaluate("document.getElementById('apothikefsi').click()")
+    path = os.path.join(folder, "wavebend.png")
+    deadline = time.monotonic() + 10
+    while not os.path.exists(path) and time.monotonic() < deadline:
+        time.sleep(0.1)
+    size = browser.evaluate("[document.getElementById('canvas').width, "
+                            "document.getElementById('canvas').height]")
+    header = open(path, "rb").read(24) if os.path.exists(path) else b""
+    check(header[:8] == b"\x89PNG\r\n\x1a\n" and
+          list(struct.unpack(">II", header[16:24])) == size, f"saved PNG {header!r}")
+
+
+def pace(browser, page):
+    browser.events.clear()
+    browser.open(page)
+    counted = """new Promise((done) => {
+        const page = Module.page, changed = page.changed;
+        let steps = 0;
+        page.changed = (event) => { if (event === 1) steps++; changed(event); };
+        setTimeout(() => { page.changed = changed; done(steps); }, 2000);
+    })"""
+    fast = browser.evaluate(counted, awaitpromise=True)
+    browser.evaluate("""(() => { const e = document.getElementById('taxytita'); e.value = 0;
+        e.dispatchEvent(new Event('input', { bubbles: true })); })()""")
+    slow = browser.evaluate(counted, awaitpromise=True)
+    check(fast >= 20 and 1 <= slow <= 3, f"steps in 2 s: {fast} at full pace, {slow} at the slowest")
+
+
+def fullscreen(browser, page):
+    fresh(browser, page)
+    browser.evaluate("document.getElementById('canvas').focus()")
+    browser.key("F11", keycode=122)
+    browser.waitfor("document.fullscreenElement && document.fullscreenElement.id === 'rixo'", 10)
+    for key, code in (("ArrowRight", 39), ("ArrowRight", 39), ("ArrowUp", 38)):
+        browser.key(key, keycode=code)
+    got = browser.evaluate("""[document.getElementById('prosptosi').value,
+        document.getElementById('n1overn2').value,
+        document.getElementById('projector').textContent]""")
+    check(got[:2] == ["32", "151"] and "ΓΩΝΙΑ ΠΡΟΣΠΤΩΣΗΣ 32°" in got[2] and "n2/n1 = 1,51" in got[2],
+          f"full screen: the arrows move angle and ratio, the read-outs large: {got}")
+    browser.evaluate("document.exitFullscreen()")
+    browser.waitfor("!document.fullscreenElement", 10)
+
+
+def animation(browser, page):
+    browser.events.clear()
+    browser.open(page)
+    frames = browser.evaluate("""new Promise((done) => {
+        const c = document.getElementById('canvas');
+        const first = c.getContext('2d').getImageData(0, 0, c.width, c.height).data.join();
+        setTimeout(() => done(first !== c.getContext('2d')
+            .getImageData(0, 0, c.width, c.height).data.join()), 500);
+    })""", awaitpromise=True)
+    check(frames, "the animation moves on its own")
+    act(browser, "menu", "Endof")
+    still = browser.evaluate("""new Promise((done) => {
+        const c = document.getElementById('canvas');
+        const first = c.getContext('2d').getImageData(0, 0, c.width, c.height).data.join();
+        setTimeout(() => done(first === c.getContext('2d')
+            .getImageData(0, 0, c.width, c.height).data.join()), 400);
+    })""", awaitpromise=True)
+    check(still, "ΣΤΑΜΑΤΑ stops it")
+    act(browser, "menu", "telos")
+    ended = browser.evaluate("""[!document.getElementById('ending').hidden,
+        document.activeElement.id, document.getElementById('panels').inert]""")
+    check(ended == [True, "again", True], f"ΤΕΛΟΣ shows the end with a way back: {ended}")
+    browser.evaluate("document.getElementById('again').click()")
+    browser.waitfor("document.documentElement && document.documentElement.dataset.ready === '1'"
+                    " && document.getElementById('ending').hidden")
+
+
+def crisp(page):
+    # Twice as many device pixels as CSS pixels: the picture has them all.
+    with Browser(width=1000, height=700, scale=2) as browser:
+        browser.open(page)
+        browser.pump(0.5)
+        got = browser.evaluate("""(() => { const c = document.getElementById('canvas');
+            const r = c.getBoundingClientRect();
+            return [c.width, c.height, Math.round(r.width * 2), Math.round(r.height * 2)]; })()""")
+        check(got[:2] == got[2:], f"canvas at a device pixel ratio of 2: {got}")
+
+
+def narrow(page):
+    with Browser(width=800, height=1280) as browser:
+        browser.open(page)
+        boxes = browser.evaluate("""[...document.querySelectorAll('.panel')].map((p) => {
+            const r = p.getBoundingClientRect(); return [r.top, r.bottom, r.width]; })""")
+        check(boxes[1][0] >= boxes[0][1] and boxes[0][2] > 700,
+              f"panels stack on a portrait screen: {boxes}")
+        check(browser.errors() == [], f"console errors: {browser.errors()}")
+
+
+def main():
+    page, desktop = sys.argv[1], sys.argv[2]
+    with Browser(width=1000, height=500) as browser:
+        for part in (readouts, keyboard, names, lessons, pace, fullscreen):
+            part(browser, page)
+        with tempfile.TemporaryDirectory() as folder:
+            download(browser, page, folder)
+        pictures(browser, page, desktop)
+        animation(browser, page)
+        check(browser.errors() == [], f"console errors: {browser.errors()}")
+        check(browser.requests() == [], f"requests: {browser.requests()}")
+    narrow(page)
+    crisp(page)
+    print(f"{len(failures)} failures")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

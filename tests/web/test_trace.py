@@ -1,0 +1,52 @@
+#!/usr/bin/env python3
+"""Every recorded wavetrace script gives the same text through the page's
+wavebend.trace as through wavetrace, and the same message for what wavetrace
+refuses; the page's own read-outs stay as they were.
+
+usage: test_trace.py WAVEBEND_HTML RECORDED_JSON"""
+import json
+import sys
+
+from browser import Browser
+
+PREFIX = "wavetrace: "
+
+
+def main():
+    page, recorded = sys.argv[1], json.load(open(sys.argv[2]))
+    failures = []
+    with Browser() as browser:
+        browser.open(page)
+        before = browser.evaluate("document.getElementById('rixotext').innerText")
+        browser.evaluate("window.traced = []")
+        for number, run in enumerate(recorded):
+            browser.evaluate(f"""(() => {{
+                try {{ traced[{number}] = {{ text: wavebend.trace({json.dumps(run["script"])}) }}; }}
+                catch (error) {{
+                  traced[{number}] = {{ error: error instanceof Error, message: error.message }};
+                }}
+                return traced[{number}].text === undefined ? 0 : traced[{number}].text.length;
+            }})()""")
+            got = browser.evaluate(f"traced[{number}]")
+            if run["status"] == 0:
+                if got.get("text") != run["stdout"]:
+                    failures.append((run["script"], "output differs", got.get("message")))
+            else:
+                message = run["stderr"].removeprefix(PREFIX).rstrip("\n")
+                if not got.get("error") or got.get("message") != message:
+                    failures.append((run["script"], f"want Error {message!r}", got))
+            browser.evaluate(f"delete traced[{number}]")
+        after = browser.evaluate("document.getElementById('rixotext').innerText")
+        if before != after:
+            failures.append(("(page)", "the read-outs changed", after))
+        errors = browser.errors()
+    for script, what, detail in failures[:20]:
+        print(f"FAIL {script!r}: {what}: {str(detail)[:300]}")
+    if errors:
+        print("console errors:", errors)
+    print(f"{len(recorded) - len(failures)} of {len(recorded)} scripts agree")
+    return 1 if failures or errors else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,314 @@
+#include "tools/trace.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <ostream>
+#include <string_view>
+
+#include "app/program.h"
+#include "huygens/construction.h"
+#include "optics/fresnel.h"
+#include "platform/format.h"
+#include "platform/recording.h"
+
+namespace tools {
+
+namespace {
+
+// printf's formatting, onto a stream.
+template <typename... Args>
+void put(std::ostream& out, const char* format, Args... args) {
+    std::array<char, 256> buffer{};
+    const int length = std::snprintf(buffer.data(), buffer.size(), format, args...);
+    if (length < 0) {
+        return;
+    }
+    if (static_cast<std::size_t>(length) < buffer.size()) {
+        out.write(buffer.data(), length);
+        return;
+    }
+    std::string longer(static_cast<std::size_t>(length) + 1, '\0');
+    std::snprintf(longer.data(), longer.size(), format, args...);
+    out.write(longer.data(), length);
+}
+
+void print(std::ostream& out, const platform::Op& op) {
+    using Kind = platform::Op::Kind;
+    if (op.kind == Kind::cls) {
+        out << "cls\n";
+    } else if (op.kind == Kind::line) {
+        put(out, "line %.9g %.9g %.9g %.9g ", op.x1, op.y1, op.x2, op.y2);
+        if (op.colour) {
+            put(out, "%02X%02X%02X\n", platform::red(*op.colour), platform::green(*op.colour),
+                platform::blue(*op.colour));
+        } else {
+            out << "fg\n";
+        }
+    }
+}
+
+constexpr long long maxscreen = 100000;
+constexpr long long maxticks = 10000000;
+
+// Bad input as a message repeats it: a short start of it, with control
+// characters and bytes that are not UTF-8 written as \xHH, so that a long
+// token or an escape sequence can neither flood nor steer the terminal.
+std::string quoted(std::string_view text) {
+    constexpr std::size_t longest = 40;
+    std::string out = "'";
+    std::size_t shown = 0;
+    std::size_t i = 0;
+    while (i < text.size() && shown < longest) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        // The length of a UTF-8 sequence from its first byte; 0 for none.
+        const std::size_t length = byte < 0x80                    ? 1
+                                   : byte >= 0xC2 && byte <= 0xDF ? 2
+                                   : byte >= 0xE0 && byte <= 0xEF ? 3
+                                   : byte >= 0xF0 && byte <= 0xF4 ? 4
+                                                                  : 0;
+        bool valid = length != 0 && i + length <= text.size();
+        for (std::size_t k = 1; valid && k < length; ++k) {
+            valid = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+        }
+        // C1 controls (U+0080 to U+009F) steer terminals as C0 ones do.
+        const bool control =
+            byte < 0x20 || byte == 0x7F ||
+            (byte == 0xC2 && valid && static_cast<unsigned char>(text[i + 1]) < 0xA0);
+        if (!valid || control) {
+            std::array<char, 8> hex{};
+            std::snprintf(hex.data(), hex.size(), "\\x%02X", byte);
+            out += hex.data();
+            ++i;
+        } else {
+            out.append(text.substr(i, length));
+            i += length;
+        }
+        ++shown;
+    }
+    out += i < text.size() ? "'..." : "'";
+    return out;
+}
+
+[[noreturn]] void fail(const std::string& message) {
+    throw Refused(message);
+}
+
+std::string token(std::istringstream& args) {
+    std::string word;
+    args >> word;
+    return word;
+}
+
+// A whole number from min to max, the token and nothing else: "1.5", "0x10",
+// "45abc" and out-of-range values are refused, not rounded or clamped.
+int whole(std::istringstream& args, const std::string& command, long long min, long long max) {
+    const std::string word = token(args);
+    long long value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (word.empty() || error != std::errc() || end != word.data() + word.size() || value < min ||
+        value > max) {
+        fail("'" + command + "' needs a whole number from " + std::to_string(min) + " to " +
+             std::to_string(max) + (word.empty() ? std::string() : ", not " + quoted(word)));
+    }
+    return static_cast<int>(value);
+}
+
+#ifdef __cpp_lib_to_chars
+// The whole word as a decimal number, as from_chars reads it.
+bool decimal(const std::string& word, double& value) {
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    return !word.empty() && error == std::errc() && end == word.data() + word.size();
+}
+#else
+// A library without from_chars for doubles: the same words, "-", digits with
+// at most one point, an exponent, read by strtod in the C locale. Words for
+// infinity and NaN are refused here; they are out of every range anyway.
+bool decimal(const std::string& word, double& value) {
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t at = word.size() > 0 && word[0] == '-' ? 1 : 0;
+    std::size_t digits = 0;
+    while (at < word.size() && digit(word[at])) ++at, ++digits;
+    if (at < word.size() && word[at] == '.') {
+        ++at;
+        while (at < word.size() && digit(word[at])) ++at, ++digits;
+    }
+    if (digits == 0) return false;
+    if (at < word.size() && (word[at] == 'e' || word[at] == 'E')) {
+        std::size_t exponent = at + 1;
+        if (exponent < word.size() && (word[exponent] == '+' || word[exponent] == '-')) ++exponent;
+        if (exponent == word.size() || !digit(word[exponent])) return false;
+        at = exponent;
+        while (at < word.size() && digit(word[at])) ++at;
+    }
+    if (at != word.size()) return false;
+    value = std::strtod(word.c_str(), nullptr);
+    return std::isfinite(value);
+}
+#endif
+
+// A real number from min to max, the token and nothing else: "nan", "inf",
+// "0x10" and "45deg" are refused.
+double real(std::istringstream& args, const std::string& command, double min, double max) {
+    const std::string word = token(args);
+    double value = 0;
+    if (!decimal(word, value) || !(value >= min && value <= max)) {
+        fail("'" + command + "' needs a number from " + std::to_string(static_cast<int>(min)) +
+             " to " + std::to_string(static_cast<int>(max)) +
+             (word.empty() ? std::string() : ", not " + quoted(word)));
+    }
+    // -0 is 0.
+    return value + 0.0;
+}
+
+std::string number(const std::optional<double>& value) {
+    if (!value) {
+        return "none";
+    }
+    std::array<char, 32> buffer{};
+    std::snprintf(buffer.data(), buffer.size(), "%.9g", *value);
+    return buffer.data();
+}
+
+}  // namespace
+
+Trace::Trace(std::ostream& out) : out(out) {}
+
+Trace::~Trace() = default;
+
+bool Trace::line(const std::string& text) {
+    std::istringstream args(text.substr(0, text.find('#')));
+    std::string command;
+    if (!(args >> command)) {
+        return true;
+    }
+    if (!run(command, args)) {
+        return false;
+    }
+    if (!(args >> std::ws).eof()) {
+        fail("'" + command + "' takes no more than that: " + quoted(token(args)));
+    }
+    return true;
+}
+
+bool Trace::run(const std::string& command, std::istringstream& args) {
+    if (command == "screen") {
+        if (started()) {
+            fail("'screen' comes before 'start'");
+        }
+        screenwidth = whole(args, command, 1, maxscreen);
+        screenheight = whole(args, command, 1, maxscreen);
+        return true;
+    }
+    if (command == "locale") {
+        // Only names known as they are written: an unknown one would quietly
+        // fall back to the C locale's decimal mark.
+        const std::string name = token(args);
+        const auto mark = platform::decimalmarkof(name);
+        if (!mark) {
+            fail("unknown locale " + quoted(name) + " (names such as el_GR, de_DE, en_US, C)");
+        }
+        decimalmark = *mark;
+        return true;
+    }
+    if (command == "start") {
+        if (started()) {
+            fail("'start' comes once");
+        }
+        toolkit = std::make_unique<platform::RecordingToolkit>(
+            screenwidth, screenheight, decimalmark,
+            [this](const platform::Op& op) { print(out, op); });
+        program = std::make_unique<app::Program>(*toolkit);
+        program->Main();
+        return true;
+    }
+    if (!started()) {
+        fail(quoted(command) + " before 'start'");
+    }
+    if (command == "tick") {
+        const int count = (args >> std::ws).eof() ? 1 : whole(args, command, 0, maxticks);
+        for (int i = 0; i < count; ++i) {
+            toolkit->timer("Timer1").tick();
+        }
+    } else if (command == "menu") {
+        static const std::map<std::string, std::string> commands{
+            {"stop", "Endof"}, {"waves", "TIMERSTART"}, {"ray", "aktina"}, {"end", "telos"}};
+        const std::string which = token(args);
+        const auto it = commands.find(which);
+        if (it == commands.end()) {
+            fail("unknown menu command " + quoted(which));
+        }
+        toolkit->click(it->second);
+        return !toolkit->ended();
+    } else if (command == "angle") {
+        toolkit->scrollbar("prosptosi").setvalue(whole(args, command, 1, 90));
+    } else if (command == "ratio") {
+        toolkit->scrollbar("n1overn2").setvalue(whole(args, command, 50, 300));
+    } else if (command == "reflected") {
+        toolkit->checkbox("reflected").setchecked(whole(args, command, 0, 1) == 1);
+    } else if (command == "readouts") {
+        readouts();
+    } else if (command == "state") {
+        state();
+    } else if (command == "fresnel") {
+        fresnel(real(args, command, 0, 90));
+    } else if (command == "huygens") {
+        const double theta1 = optics::radians(whole(args, command, 1, 90), optics::pivalue());
+        out << huygens::traceline(huygens::construct(theta1, program->simulation())) << '\n';
+    } else {
+        fail("unknown command " + quoted(command));
+    }
+    return true;
+}
+
+void Trace::readouts() {
+    const auto& text1 = toolkit->textbox("Text1");
+    out << "readout Text1 visible " << text1.text() << '\n';
+    for (const char* name : {"Label1", "Label2", "Label4", "Label5"}) {
+        const auto& label = toolkit->label(name);
+        out << "readout " << name << ' ' << (label.visible() ? "visible" : "hidden") << ' '
+            << label.caption() << '\n';
+    }
+    out << "value prosptosi " << toolkit->scrollbar("prosptosi").value() << '\n';
+}
+
+void Trace::state() const {
+    const auto& s = program->simulation();
+    put(out,
+        "state tick=%.17g incidencedeg=%.17g thetai=%.17g thetat=%.17g tani=%.17g tant=%.17g "
+        "vspeed1=%.17g vspacing1=%.17g speed1=%.17g speed2=%.17g worldwidth=%.17g "
+        "worldheight=%.17g timestep=%.17g frontcount=%.17g wavelength1=%.17g\n",
+        s.tick, s.incidencedeg, s.thetai, s.thetat, s.tani, s.tant, s.vspeed1, s.vspacing1,
+        static_cast<double>(s.speed1), s.speed2, static_cast<double>(s.worldwidth),
+        static_cast<double>(s.worldheight), s.timestep, static_cast<double>(s.frontcount),
+        static_cast<double>(s.wavelength1));
+}
+
+void Trace::fresnel(double theta1) {
+    const auto v =
+        optics::fresnelat(theta1, optics::exactratio(toolkit->scrollbar("n1overn2").value()));
+    out << "fresnel n=" << number(v.n) << " theta1=" << number(v.theta1)
+        << " theta2=" << number(v.theta2) << " rs=" << number(v.s.r) << " rp=" << number(v.p.r)
+        << " ts=" << number(v.s.t) << " tp=" << number(v.p.t) << " Rs=" << number(v.s.R)
+        << " Rp=" << number(v.p.R) << " Ts=" << number(v.s.T) << " Tp=" << number(v.p.T)
+        << " phis=" << number(v.s.phase) << " phip=" << number(v.p.phase)
+        << " brewster=" << number(v.brewster) << " critical=" << number(v.critical) << '\n';
+}
+
+std::string runscript(const std::string& script) {
+    std::ostringstream out;
+    Trace trace(out);
+    std::istringstream lines(script);
+    std::string text;
+    while (std::getline(lines, text)) {
+        if (!trace.line(text)) {
+            break;
+        }
+    }
+    return std::move(out).str();
+}
+
+}  // namespace tools

@@ -1,0 +1,156 @@
+#include "web/lessons.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+#include "fresnel/curves.h"
+#include "optics/fresnel.h"
+#include "platform/format.h"
+
+namespace web {
+
+namespace {
+
+constexpr int lowest = 50;
+constexpr int highest = 300;
+const std::string dash = "—";
+
+std::string quoted(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out + "\"";
+}
+
+std::string number(double x) {
+    if (!std::isfinite(x)) return "null";
+    std::array<char, 32> buffer{};
+    std::snprintf(buffer.data(), buffer.size(), "%.9g", x);
+    return buffer.data();
+}
+
+std::string name(const optics::Medium& medium) {
+    return std::string(medium.name);
+}
+
+}  // namespace
+
+Lessons::Lessons(std::string decimalmark) : mark(std::move(decimalmark)) {}
+
+void Lessons::changed(app::Event event, const app::Snapshot& snapshot) {
+    drawn = classroom::drawnby(event, snapshot);
+    if (const auto read = fresnel::readingof(event, snapshot)) reading = *read;
+    swap.seen(snapshot.n1overn2);
+}
+
+std::string Lessons::description() const {
+    return drawn ? classroom::description(*drawn, mark) : std::string();
+}
+
+std::string Lessons::marks(double worldx, double worldy, double xscale, double yscale,
+                           double radius) const {
+    if (!drawn) return R"({"shown":false})";
+    std::string arcs;
+    const auto add = [&](const classroom::ArcSpan& span, const std::string& label) {
+        if (!arcs.empty()) arcs += ",";
+        arcs += "{\"start\":" + number(span.startdeg) + ",\"span\":" + number(span.spandeg) +
+                ",\"label\":" + quoted(label) + "}";
+    };
+    add(classroom::incidentarc(drawn->thetai, xscale, yscale),
+        classroom::anglelabel("θ₁", drawn->thetai, mark));
+    if (drawn->refracted) {
+        add(classroom::refractedarc(drawn->thetat, xscale, yscale),
+            classroom::anglelabel("θ₂", drawn->thetat, mark));
+    }
+    if (drawn->reflected) {
+        add(classroom::reflectedarc(drawn->thetai, xscale, yscale),
+            classroom::anglelabel("θ₁′", drawn->thetai, mark));
+    }
+    return R"({"shown":true,"x":)" + number(worldx) + R"(,"y":)" + number(worldy) +
+           R"(,"radius":)" + number(radius) + R"(,"arcs":[)" + arcs + "]}";
+}
+
+std::string Lessons::fresnel(int mode) const {
+    const double n = optics::exactratio(reading.n1overn2);
+    const auto v = optics::fresnelat(reading.theta1, n);
+    const auto format = [&](double x, const char* pattern) {
+        return platform::Format(x, pattern, mark);
+    };
+    const auto degrees = [&](double x) { return format(x, "0.0") + "°"; };
+    const auto amplitude = [&](const std::optional<double>& x) {
+        return x ? format(*x, "0.0000") : dash;
+    };
+    std::string rows;
+    for (const optics::Polarisation* wave : {&v.s, &v.p}) {
+        rows += "[" + quoted(amplitude(wave->r)) + "," + quoted(amplitude(wave->t)) + "," +
+                quoted(format(100 * wave->R, "0.00")) + "," +
+                quoted(format(100 * wave->T, "0.00")) + "," + quoted(format(wave->phase, "0.0")) +
+                "],";
+    }
+    // Unpolarised light has powers only.
+    rows += R"(["","",)" + quoted(format(100 * v.unpolarisedR(), "0.00")) + "," +
+            quoted(format(100 * v.unpolarisedT(), "0.00")) + R"(,""])";
+
+    const auto which = static_cast<::fresnel::Mode>(std::clamp(mode, 0, 2));
+    const ::fresnel::Curves curves = ::fresnel::curvesof(which, n);
+    const ::fresnel::Range range = ::fresnel::rangeof(which, n);
+    std::string lines;
+    for (const auto& line : curves.lines) {
+        lines += lines.empty() ? "[" : ",[";
+        bool first = true;
+        for (const auto& point : line) {
+            lines += (first ? "[" : ",[") + number(point.x) + "," + number(point.y) + "]";
+            first = false;
+        }
+        lines += "]";
+    }
+    return "{\"ratio\":" + quoted("n = n₂/n₁ = " + format(v.n, "0.00")) +
+           ",\"theta1\":" + quoted("θ₁ = " + degrees(v.theta1)) + ",\"theta2\":" +
+           quoted(v.theta2 ? "θ₂ = " + degrees(*v.theta2) : "θ₂: " + dash + " (ολική ανάκλαση)") +
+           ",\"brewster\":" + quoted("θB = " + degrees(v.brewster)) +
+           ",\"critical\":" + (v.critical ? quoted("θc = " + degrees(*v.critical)) : "null") +
+           ",\"at\":" + number(reading.theta1) + ",\"brewsterdeg\":" + number(v.brewster) +
+           ",\"criticaldeg\":" + (v.critical ? number(*v.critical) : "null") + ",\"table\":[" +
+           rows + "],\"lines\":[" + lines + "],\"range\":[" + number(range.low) + "," +
+           number(range.high) + "," + number(range.tick) + "]}";
+}
+
+std::string Lessons::media() const {
+    std::string pairs;
+    for (const optics::MediaPair& pair : optics::mediapairs()) {
+        const int value = optics::ratiovalue(pair, lowest, highest);
+        if (!pairs.empty()) pairs += ",";
+        pairs += "{\"text\":" +
+                 quoted(name(pair.upper) + " → " + name(pair.lower) + " (" +
+                        platform::Format(value / 100.0, "0.00", mark) + ")") +
+                 ",\"value\":" + std::to_string(value) + "}";
+    }
+    const auto index = [&](const optics::Medium& m) {
+        return name(m) + " " + platform::Format(m.index, "0.00", mark);
+    };
+    const std::string indices = "Δείκτες διάθλασης: " + index(optics::air) + " · " +
+                                index(optics::water) + " · " + index(optics::glass) + " · " +
+                                index(optics::diamond);
+    return R"({"pairs":[)" + pairs + R"(],"indices":)" + quoted(indices) + "}";
+}
+
+int Lessons::pairfor(int n1overn2) const {
+    const auto found = optics::pairfor(n1overn2, lowest, highest);
+    return found ? static_cast<int>(*found) : -1;
+}
+
+int Lessons::pairvalue(int index) const {
+    const auto pairs = optics::mediapairs();
+    if (index < 0 || static_cast<std::size_t>(index) >= pairs.size()) return -1;
+    return optics::ratiovalue(pairs[static_cast<std::size_t>(index)], lowest, highest);
+}
+
+int Lessons::swapped(int n1overn2) {
+    return swap.swapped(n1overn2);
+}
+
+}  // namespace web

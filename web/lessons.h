@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/observer.h"
+#include "classroom/marks.h"
+#include "fresnel/reading.h"
+#include "optics/media.h"
+
+namespace web {
+
+// The lesson tools' models, told what the program does, with what the page
+// shows of them as JSON: the FRESNEL table and curves, the angles at the
+// normal, the media and their swap.
+class Lessons final : public app::Observer {
+public:
+    explicit Lessons(std::string decimalmark);
+    void changed(app::Event event, const app::Snapshot& snapshot) override;
+
+    // What the picture shows, for a screen reader.
+    std::string description() const;
+    // The angle marks: labels and arcs in the picture's CSS pixels, or shown false.
+    std::string marks(double worldx, double worldy, double xscale, double yscale,
+                      double radius) const;
+    // The FRESNEL window's read-outs, table and curves, mode 0 amplitude, 1 energy, 2 phase.
+    std::string fresnel(int mode) const;
+    // The media list and the indices.
+    std::string media() const;
+    // The list's entry for the ratio's scroll-bar value, -1 for none.
+    int pairfor(int n1overn2) const;
+    int pairvalue(int index) const;
+    int swapped(int n1overn2);
+
+private:
+    std::string mark;
+    std::optional<classroom::Drawn> drawn;
+    fresnel::Reading reading;
+    optics::MediaSwap swap{50, 300};
+};
+
+}  // namespace web
