@@ -81,15 +81,11 @@ bool waituntil(const std::function<bool()>& done, int timeoutms) {
 
 class Shots {
 public:
-<<<<<<< HEAD
-    Shots(const app::Program& program, classroom::Classroom& classroom)
+    Shots(const app::Program& program, classroom::Classroom& classroom,
+          const huygens::Feature& construction)
         : program(program),
           classroom(classroom),
-=======
-    Shots(const app::Program& program, const huygens::Feature& construction)
-        : program(program),
           construction(construction),
->>>>>>> huygens
           rixo(find<QMainWindow>("rixo")),
           rixotext(find<QWidget>("rixotext")) {}
 
@@ -104,11 +100,8 @@ private:
     void grow(double share) const;
 
     const app::Program& program;
-<<<<<<< HEAD
     classroom::Classroom& classroom;
-=======
     const huygens::Feature& construction;
->>>>>>> huygens
     QMainWindow& rixo;
     QWidget& rixotext;
 };
@@ -257,15 +250,10 @@ bool Shots::run(const std::string& command, std::istringstream& args) {
     return true;
 }
 
-<<<<<<< HEAD
-int script(const app::Program& program, classroom::Classroom& classroom) {
+int script(const app::Program& program, classroom::Classroom& classroom,
+           const huygens::Feature& construction) {
     try {
-        Shots shots(program, classroom);
-=======
-int script(const app::Program& program, const huygens::Feature& construction) {
-    try {
-        Shots shots(program, construction);
->>>>>>> huygens
+        Shots shots(program, classroom, construction);
         shots.mapped();
         std::string text;
         while (std::getline(std::cin, text)) {
@@ -298,11 +286,7 @@ int main(int argc, char* argv[]) {
     // the way it quits the program.
     int status = 0;
     QTimer::singleShot(0, &application, [&] {
-<<<<<<< HEAD
-        status = script(program, classroom);
-=======
-        status = script(program, construction);
->>>>>>> huygens
+        status = script(program, classroom, construction);
         QCoreApplication::exit(status);
     });
     const int loop = QApplication::exec();
