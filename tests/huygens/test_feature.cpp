@@ -33,7 +33,7 @@ struct Lesson {
     Lesson() {
         toolkit = std::make_unique<platform::QtToolkit>(testing_support::testscreen());
         program = std::make_unique<app::Program>(*toolkit);
-        tools = std::make_unique<classroom::Classroom>(*toolkit);
+        tools = std::make_unique<classroom::Classroom>(*toolkit, *program);
         program->addobserver(*tools);
         construction = std::make_unique<huygens::Feature>(*toolkit, *program);
         program->Main();
