@@ -42,11 +42,14 @@ void Picture::fitscale() {
     scale = world.value_or(World{0, 0, logicalwidth, logicalheight});
     const double across = scale.x2 - scale.x1;
     const double down = scale.y2 - scale.y1;
-    // The smaller of the two fits the world in both directions; an empty
-    // world gives infinite factors and Line then drops everything.
-    const double k = std::min(logicalwidth / std::fabs(across), logicalheight / std::fabs(down));
+    // As the desktop's canvas: the larger of the two scales, so the world
+    // fills the picture, centred. An empty world gives infinite factors and
+    // Line then drops everything.
+    const double k = std::max(std::fabs(logicalwidth / across), std::fabs(logicalheight / down));
     kx = std::copysign(k, across);
     ky = std::copysign(k, down);
+    leftx = (logicalwidth - across * kx) / 2;
+    topy = (logicalheight - down * ky) / 2;
 }
 
 void Picture::Cls() {

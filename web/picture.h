@@ -25,8 +25,7 @@ struct Area {
 // The drawing area of the page: the back colour, the band of the lower medium
 // and the lines drawn since the last Cls, in a buffer of RGBA bytes the page
 // puts on its canvas. One world unit is the same number of pixels across and
-// down; the world's top-left corner is the picture's, and a picture of
-// another shape than the world shows more of it to the right or below. At a
+// down, the world centred and filling the picture, as on the desktop. At a
 // new size the lines are drawn again at the new scale.
 class Picture final : public platform::Surface {
 public:
@@ -51,8 +50,8 @@ public:
     // What changed since the last call.
     Area takechanged();
 
-    double worldtopixelx(double x) const { return (x - scale.x1) * kx; }
-    double worldtopixely(double y) const { return (y - scale.y1) * ky; }
+    double worldtopixelx(double x) const { return leftx + (x - scale.x1) * kx; }
+    double worldtopixely(double y) const { return topy + (y - scale.y1) * ky; }
 
 private:
     struct Stroke {
@@ -82,6 +81,8 @@ private:
     World scale;
     double kx = 1;
     double ky = 1;
+    double leftx = 0;  // where the world's left edge lands, in CSS pixels
+    double topy = 0;
 
     int columns = 0;
     int rows = 0;

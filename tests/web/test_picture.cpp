@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/program.h"
@@ -144,37 +145,17 @@ const std::vector<Case> cases = {
      }},
 };
 
-// A screen of 1000 x 500 pixels makes a world of 1000 x 500 units: a picture of
-// the same shape has the same scale across and down on the desktop too.
+// The desktop's canvas of the same size, of the world's shape and of others.
 TEST(Picture, SamePixelsAsTheDesktopCanvas) {
-    for (const Case& c : cases) {
-        const QImage expected = desktop(1000, 500, 600, 300, c.actions);
-        web::Picture picture = page(600, 300);
-        draw(picture, 1000, 500, c.actions);
-        EXPECT_EQ(differences(expected, picture), 0) << c.name;
+    const std::vector<std::pair<int, int>> sizes = {{600, 300}, {600, 420}, {900, 300}, {333, 517}};
+    for (const auto& [width, height] : sizes) {
+        for (const Case& c : cases) {
+            const QImage expected = desktop(1000, 500, width, height, c.actions);
+            web::Picture picture = page(width, height);
+            draw(picture, 1000, 500, c.actions);
+            EXPECT_EQ(differences(expected, picture), 0) << c.name << " " << width << "x" << height;
+        }
     }
-}
-
-// A taller picture keeps the scale of the width: the world's part is the same
-// pixels, and below it the band goes on.
-TEST(Picture, TrueAnglesInATallerPicture) {
-    for (const Case& c : cases) {
-        const QImage expected = desktop(1000, 500, 600, 300, c.actions);
-        web::Picture picture = page(600, 420);
-        draw(picture, 1000, 500, c.actions);
-        EXPECT_EQ(differences(expected, picture), 0) << c.name;
-        EXPECT_EQ(at(picture, 5, 419), qRgb(255, 224, 192)) << c.name;
-    }
-}
-
-// A wider one keeps the scale of the height: more of the world to the right.
-TEST(Picture, TrueAnglesInAWiderPicture) {
-    const Actions diagram = [](auto& t) { t.click("aktina"); };
-    const QImage expected = desktop(1000, 500, 600, 300, diagram);
-    web::Picture picture = page(900, 300);
-    draw(picture, 1000, 500, diagram);
-    EXPECT_EQ(differences(expected, picture), 0);
-    EXPECT_EQ(at(picture, 899, 10), qRgb(255, 255, 200));
 }
 
 // At a new size the lines come back at the new scale, as if drawn there.
