@@ -21,6 +21,7 @@ int main(int argc, char* argv[]) {
     fresnel::Feature feature(toolkit, program);
     classroom::Classroom classroom(toolkit, program);
     program.addobserver(classroom);
+    classroom.setprintedtable([&feature] { return feature.tablerows(); });
     huygens::Feature construction(toolkit, program);
     program.Main();
     return QApplication::exec();

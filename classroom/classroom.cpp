@@ -20,7 +20,6 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStyleOptionComplex>
-#include <QTableWidget>
 #include <algorithm>
 
 #include "classroom/access.h"
@@ -75,30 +74,6 @@ QString pairtext(const optics::MediaPair& pair, int value, const std::string& ma
            QStringLiteral(")");
 }
 
-// The FRESNEL window's table, heading first, while the window is open.
-QList<QStringList> fresneltable() {
-    QList<QStringList> rows;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() != QLatin1String("fresnel") || !window->isVisible()) continue;
-        const auto* table = window->findChild<QTableWidget*>(QStringLiteral("fresneltable"));
-        if (table == nullptr) continue;
-        QStringList heading{QStringLiteral("FRESNEL")};
-        for (int c = 0; c < table->columnCount(); ++c) {
-            heading << table->horizontalHeaderItem(c)->text();
-        }
-        rows << heading;
-        for (int r = 0; r < table->rowCount(); ++r) {
-            QStringList row{table->verticalHeaderItem(r)->text()};
-            for (int c = 0; c < table->columnCount(); ++c) {
-                const QTableWidgetItem* cell = table->item(r, c);
-                row << (cell != nullptr ? cell->text() : QString());
-            }
-            rows << row;
-        }
-    }
-    return rows;
-}
-
 }  // namespace
 
 struct Classroom::Parts {
@@ -123,6 +98,7 @@ struct Classroom::Parts {
     Chooser chooser;
     Complaint complaint;
     PrintSetup printsetup;
+    PrintedTable printedtable;
 };
 
 Classroom::Classroom(platform::QtToolkit& toolkit, app::Program& program)
@@ -142,6 +118,10 @@ void Classroom::setcomplaint(Complaint complaint) {
 
 void Classroom::setprintsetup(PrintSetup setup) {
     parts->printsetup = std::move(setup);
+}
+
+void Classroom::setprintedtable(PrintedTable table) {
+    parts->printedtable = std::move(table);
 }
 
 void Classroom::loaded() {
@@ -449,7 +429,8 @@ void Classroom::printpicture() {
     QStringList lines = readouts();
     lines << QStringLiteral("Ημερομηνία: ") +
                  QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
-    const auto failure = print(printer, {drawing(), lines, fresneltable()});
+    const auto failure = print(
+        printer, {drawing(), lines, p.printedtable ? p.printedtable() : QList<QStringList>()});
     if (!failure) return;
     if (printer.outputFormat() == QPrinter::PdfFormat) {
         complain(QStringLiteral("Το PDF δεν γράφτηκε στο %1: %2.\n"

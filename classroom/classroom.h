@@ -41,6 +41,9 @@ public:
     // Sets up the printer: false to cancel. The print dialog unless replaced.
     using PrintSetup = std::function<bool(QPrinter& printer)>;
     void setprintsetup(PrintSetup setup);
+    // Rows printed below the read-outs, heading first; none while empty.
+    using PrintedTable = std::function<QList<QStringList>()>;
+    void setprintedtable(PrintedTable table);
 
     // Once loaded.
     const Marks& marks() const;

@@ -83,4 +83,9 @@ void Feature::show(bool shown) {
     fresnelwindow->raise();
 }
 
+QList<QStringList> Feature::tablerows() const {
+    if (fresnelwindow == nullptr || !fresnelwindow->isVisible()) return {};
+    return fresnelwindow->tablerows();
+}
+
 }  // namespace fresnel

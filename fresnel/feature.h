@@ -29,6 +29,8 @@ public:
 
     // None until the box is first ticked.
     Window* window() const { return fresnelwindow.get(); }
+    // The window's table while it is open, for the printed page.
+    QList<QStringList> tablerows() const;
 
 protected:
     // The window goes when the controls window does: the program has ended.

@@ -462,6 +462,22 @@ QImage Window::picture(double scale) const {
     return image;
 }
 
+QList<QStringList> Window::tablerows() const {
+    QStringList heading{QStringLiteral("FRESNEL")};
+    for (int c = 0; c < table->columnCount(); ++c)
+        heading << table->horizontalHeaderItem(c)->text();
+    QList<QStringList> rows{heading};
+    for (int r = 0; r < table->rowCount(); ++r) {
+        QStringList row{table->verticalHeaderItem(r)->text()};
+        for (int c = 0; c < table->columnCount(); ++c) {
+            const QTableWidgetItem* cell = table->item(r, c);
+            row << (cell != nullptr ? cell->text() : QString());
+        }
+        rows << row;
+    }
+    return rows;
+}
+
 void Window::copy() const {
     QGuiApplication::clipboard()->setImage(picture(devicePixelRatioF()));
 }

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -48,6 +49,8 @@ public:
     QImage picture(double scale) const;
     // Ratio, angle and graph mode, as the saved and copied graph is headed.
     QString title() const;
+    // The table as text, heading first, as printed.
+    QList<QStringList> tablerows() const;
     // The large form for a projector, the whole screen with large text; and
     // back to the window.
     void setfullscreen(bool on);

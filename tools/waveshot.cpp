@@ -280,6 +280,7 @@ int main(int argc, char* argv[]) {
     fresnel::Feature feature(toolkit, program);
     classroom::Classroom classroom(toolkit, program);
     program.addobserver(classroom);
+    classroom.setprintedtable([&feature] { return feature.tablerows(); });
     huygens::Feature construction(toolkit, program);
     program.Main();
     // The script runs inside the program's event loop, so 'menu end' quits it

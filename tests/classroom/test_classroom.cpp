@@ -508,16 +508,11 @@ TEST_F(Classroom, PrintFillsThePageWithLinesReadoutsAndTheFresnelTable) {
         paper = printer.pageLayout().fullRectPoints();
         return true;
     });
-    // Stands in for the FRESNEL window, by the names the print looks for.
-    QWidget fresnel;
-    fresnel.setObjectName("fresnel");
-    auto* table = new QTableWidget(3, 5, &fresnel);
-    table->setObjectName("fresneltable");
-    table->setHorizontalHeaderLabels({"r", "t", "R (%)", "T (%)", "φ (°)"});
-    table->setVerticalHeaderLabels({"s (⊥)", "p (∥)", "απόλωτο"});
-    table->setItem(2, 2, new QTableWidgetItem("4,15"));
-    table->setItem(2, 3, new QTableWidgetItem("95,85"));
-    fresnel.show();
+    // Stands in for the FRESNEL window's table.
+    run->tools->setprintedtable([] {
+        return QList<QStringList>{{"FRESNEL", "r", "t", "R (%)", "T (%)", "φ (°)"},
+                                  {"απόλωτο", "", "", "4,15", "95,85", ""}};
+    });
 
     run->action("ektyposi").trigger();
     const QString text = QString::fromUtf8(poppler("pdftotext", {"-layout", pdf, "-"}));
@@ -549,7 +544,7 @@ TEST_F(Classroom, PrintFillsThePageWithLinesReadoutsAndTheFresnelTable) {
     EXPECT_GT(right - left, page.width() * 0.8) << left << " to " << right;
 
     // Without the window, no table.
-    fresnel.hide();
+    run->tools->setprintedtable([] { return QList<QStringList>(); });
     run->action("ektyposi").trigger();
     const QString alone = QString::fromUtf8(poppler("pdftotext", {"-layout", pdf, "-"}));
     EXPECT_GE(alone.indexOf(QString::fromUtf8("ΓΩΝΙΑ ΠΡΟΣΠΤΩΣΗΣ")), 0) << alone.toStdString();

@@ -164,6 +164,22 @@ TEST_F(FresnelWindow, ClosingItUnticksTheBoxAndTheProgramGoesOn) {
     EXPECT_EQ(program->simulation().tick, ended);
 }
 
+// The printed page carries the table only while the window is open.
+TEST_F(FresnelWindow, TableRowsForThePrintedPageWhileOpen) {
+    EXPECT_TRUE(feature->tablerows().isEmpty());
+    fresnel::Window& window = open();
+    const QList<QStringList> rows = feature->tablerows();
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_EQ(rows[0].constFirst(), "FRESNEL");
+    EXPECT_EQ(rows[0].size(), rows[3].size());
+    // Unpolarised light at 30 degrees, n2/n1 = 1.50: R then T.
+    EXPECT_EQ(rows[3].mid(3, 2), QStringList({cell(2, 2), cell(2, 3)}));
+    EXPECT_EQ(rows[3][3], "4.15");
+    EXPECT_EQ(rows[3][4], "95.85");
+    window.close();
+    EXPECT_TRUE(feature->tablerows().isEmpty());
+}
+
 // After each change the table shows what the read-outs were computed for,
 // and the graph's cursor stands at the table's angle.
 TEST_F(FresnelWindow, TableAndCursorFollowTheControls) {
