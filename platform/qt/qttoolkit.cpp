@@ -66,10 +66,13 @@ private:
         QRect extent;
         for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (child->isHidden()) continue;
-            // A window's controls, not the empty room it was given around them.
-            const QRect shown = child->childrenRect().isEmpty()
-                                    ? child->rect()
-                                    : QRect(QPoint(0, 0), child->childrenRect().bottomRight());
+            // A window's controls, not the empty room it was given around them
+            // (a controls window's are on the page inside its scroll area).
+            const auto* form = dynamic_cast<const QtFormWindow*>(child);
+            const QRect controls =
+                form != nullptr ? form->page().childrenRect() : child->childrenRect();
+            const QRect shown =
+                controls.isEmpty() ? child->rect() : QRect(QPoint(0, 0), controls.bottomRight());
             extent |= shown.intersected(child->rect()).translated(child->pos());
         }
         if (extent.isEmpty()) return;
