@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
     fresnel::Feature feature(toolkit, program);
     classroom::Classroom classroom(toolkit, program);
     program.addobserver(classroom);
-    huygens::Feature construction(toolkit, program);
+    huygens::Feature construction(toolkit, program, classroom);
     program.Main();
     return QApplication::exec();
 }

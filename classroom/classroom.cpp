@@ -22,6 +22,7 @@
 #include <QStyleOptionComplex>
 #include <QTableWidget>
 #include <algorithm>
+#include <vector>
 
 #include "classroom/access.h"
 #include "classroom/help.h"
@@ -123,6 +124,7 @@ struct Classroom::Parts {
     Chooser chooser;
     Complaint complaint;
     PrintSetup printsetup;
+    std::vector<MarksWatcher> markswatchers;
 };
 
 Classroom::Classroom(platform::QtToolkit& toolkit, app::Program& program)
@@ -142,6 +144,10 @@ void Classroom::setcomplaint(Complaint complaint) {
 
 void Classroom::setprintsetup(PrintSetup setup) {
     parts->printsetup = std::move(setup);
+}
+
+void Classroom::watchmarks(MarksWatcher watcher) {
+    parts->markswatchers.push_back(std::move(watcher));
 }
 
 void Classroom::loaded() {
@@ -175,7 +181,10 @@ void Classroom::addcontrols() {
     form.addcontrol(caption(form, QStringLiteral("ΔΕΙΞΕ ΚΑΘΕΤΗ ΚΑΙ ΓΩΝΙΕΣ")),
                     {"kathetoscaption", "Δείξε κάθετη και γωνίες", "Λεζάντα του πλαισίου επιλογής"},
                     {1200, y, 2895, 255});
-    QObject::connect(p.kathetos, &QCheckBox::toggled, p.kathetos, [this] { showmarks(); });
+    QObject::connect(p.kathetos, &QCheckBox::toggled, p.kathetos, [this](bool shown) {
+        showmarks();
+        for (const MarksWatcher& watcher : parts->markswatchers) watcher(shown);
+    });
     y += 255 + 240;
 
     form.addcontrol(caption(form, QStringLiteral("ΤΑΧΥΤΗΤΑ")),
@@ -327,7 +336,7 @@ void Classroom::changed(app::Event event, const app::Snapshot& snapshot) {
 
 void Classroom::showmarks() {
     Parts& p = *parts;
-    const bool shown = p.kathetos != nullptr && p.kathetos->isChecked() && p.drawn.has_value();
+    const bool shown = marksshown() && p.drawn.has_value();
     p.marks->setdrawn(shown ? p.drawn : std::nullopt, p.worldwidth, p.worldheight,
                       toolkit.decimalmark());
 }
@@ -368,6 +377,10 @@ QStringList Classroom::readouts() const {
 
 const Marks& Classroom::marks() const {
     return *parts->marks;
+}
+
+bool Classroom::marksshown() const {
+    return parts->kathetos != nullptr && parts->kathetos->isChecked();
 }
 
 Projector& Classroom::projector() {

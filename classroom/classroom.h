@@ -41,9 +41,14 @@ public:
     // Sets up the printer: false to cancel. The print dialog unless replaced.
     using PrintSetup = std::function<bool(QPrinter& printer)>;
     void setprintsetup(PrintSetup setup);
+    // Told whenever the user shows or hides the normal and angles.
+    using MarksWatcher = std::function<void(bool shown)>;
+    void watchmarks(MarksWatcher watcher);
 
     // Once loaded.
     const Marks& marks() const;
+    // Whether the user asked for the normal and angles.
+    bool marksshown() const;
     Projector& projector();
     void savepicture();
     void printpicture();

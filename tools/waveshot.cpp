@@ -280,7 +280,7 @@ int main(int argc, char* argv[]) {
     fresnel::Feature feature(toolkit, program);
     classroom::Classroom classroom(toolkit, program);
     program.addobserver(classroom);
-    huygens::Feature construction(toolkit, program);
+    huygens::Feature construction(toolkit, program, classroom);
     program.Main();
     // The script runs inside the program's event loop, so 'menu end' quits it
     // the way it quits the program.
