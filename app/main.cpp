@@ -22,7 +22,7 @@ int main(int argc, char* argv[]) {
     classroom::Classroom classroom(toolkit, program);
     program.addobserver(classroom);
     classroom.setprintedtable([&feature] { return feature.tablerows(); });
-    huygens::Feature construction(toolkit, program);
+    huygens::Feature construction(toolkit, program, classroom);
     program.Main();
     return QApplication::exec();
 }

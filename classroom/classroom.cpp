@@ -21,6 +21,7 @@
 #include <QShortcut>
 #include <QStyleOptionComplex>
 #include <algorithm>
+#include <vector>
 
 #include "classroom/access.h"
 #include "classroom/help.h"
@@ -99,6 +100,7 @@ struct Classroom::Parts {
     Complaint complaint;
     PrintSetup printsetup;
     PrintedTable printedtable;
+    std::vector<MarksWatcher> markswatchers;
 };
 
 Classroom::Classroom(platform::QtToolkit& toolkit, app::Program& program)
@@ -122,6 +124,10 @@ void Classroom::setprintsetup(PrintSetup setup) {
 
 void Classroom::setprintedtable(PrintedTable table) {
     parts->printedtable = std::move(table);
+}
+
+void Classroom::watchmarks(MarksWatcher watcher) {
+    parts->markswatchers.push_back(std::move(watcher));
 }
 
 void Classroom::loaded() {
@@ -155,7 +161,10 @@ void Classroom::addcontrols() {
     form.addcontrol(caption(form, QStringLiteral("ΔΕΙΞΕ ΚΑΘΕΤΗ ΚΑΙ ΓΩΝΙΕΣ")),
                     {"kathetoscaption", "Δείξε κάθετη και γωνίες", "Λεζάντα του πλαισίου επιλογής"},
                     {1200, y, 2895, 255});
-    QObject::connect(p.kathetos, &QCheckBox::toggled, p.kathetos, [this] { showmarks(); });
+    QObject::connect(p.kathetos, &QCheckBox::toggled, p.kathetos, [this](bool shown) {
+        showmarks();
+        for (const MarksWatcher& watcher : parts->markswatchers) watcher(shown);
+    });
     y += 255 + 240;
 
     form.addcontrol(caption(form, QStringLiteral("ΤΑΧΥΤΗΤΑ")),
@@ -307,7 +316,7 @@ void Classroom::changed(app::Event event, const app::Snapshot& snapshot) {
 
 void Classroom::showmarks() {
     Parts& p = *parts;
-    const bool shown = p.kathetos != nullptr && p.kathetos->isChecked() && p.drawn.has_value();
+    const bool shown = marksshown() && p.drawn.has_value();
     p.marks->setdrawn(shown ? p.drawn : std::nullopt, p.worldwidth, p.worldheight,
                       toolkit.decimalmark());
 }
@@ -348,6 +357,10 @@ QStringList Classroom::readouts() const {
 
 const Marks& Classroom::marks() const {
     return *parts->marks;
+}
+
+bool Classroom::marksshown() const {
+    return parts->kathetos != nullptr && parts->kathetos->isChecked();
 }
 
 Projector& Classroom::projector() {

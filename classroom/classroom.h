@@ -44,9 +44,14 @@ public:
     // Rows printed below the read-outs, heading first; none while empty.
     using PrintedTable = std::function<QList<QStringList>()>;
     void setprintedtable(PrintedTable table);
+    // Told whenever the user shows or hides the normal and angles.
+    using MarksWatcher = std::function<void(bool shown)>;
+    void watchmarks(MarksWatcher watcher);
 
     // Once loaded.
     const Marks& marks() const;
+    // Whether the user asked for the normal and angles.
+    bool marksshown() const;
     Projector& projector();
     void savepicture();
     void printpicture();

@@ -1,7 +1,6 @@
 #include "classroom/projector.h"
 
 #include <QKeyEvent>
-#include <QMenuBar>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
@@ -36,27 +35,10 @@ void Projector::toggle() {
 }
 
 void Projector::scale(bool on) {
-    QMenuBar& bar = *rixo.menuBar();
-    if (!on) {
-        rixo.canvas().setpenscale(1);
-        if (menufont) {
-            bar.setFont(*menufont);
-        } else {
-            bar.setFont(QFont());
-            bar.setAttribute(Qt::WA_SetFont, false);
-        }
-        return;
-    }
-    const ProjectorScale factor = projectorscale(rixo.screen()->size());
+    const ProjectorScale factor =
+        on ? projectorscale(rixo.screen()->size()) : ProjectorScale{.pen = 1, .menu = 1};
     rixo.canvas().setpenscale(factor.pen);
-    menufont = bar.testAttribute(Qt::WA_SetFont) ? std::optional<QFont>(bar.font()) : std::nullopt;
-    QFont large = bar.font();
-    if (large.pixelSize() > 0) {
-        large.setPixelSize(static_cast<int>(std::lround(large.pixelSize() * factor.menu)));
-    } else {
-        large.setPointSizeF(large.pointSizeF() * factor.menu);
-    }
-    bar.setFont(large);
+    rixo.setmenuscale(factor.menu);
 }
 
 bool Projector::on() const {

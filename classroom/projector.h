@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QFont>
 #include <QObject>
 #include <QSize>
 #include <functional>
-#include <optional>
 
 namespace app {
 class Program;
@@ -48,7 +46,6 @@ private:
     platform::QtDrawingWindow& rixo;
     app::Program& program;
     std::function<void()> switched;
-    std::optional<QFont> menufont;  // the window's own, set on the bar; nullopt if inherited
 };
 
 }  // namespace classroom

@@ -281,7 +281,7 @@ int main(int argc, char* argv[]) {
     classroom::Classroom classroom(toolkit, program);
     program.addobserver(classroom);
     classroom.setprintedtable([&feature] { return feature.tablerows(); });
-    huygens::Feature construction(toolkit, program);
+    huygens::Feature construction(toolkit, program, classroom);
     program.Main();
     // The script runs inside the program's event loop, so 'menu end' quits it
     // the way it quits the program.

@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QShortcut>
 #include <cmath>
 
@@ -41,9 +40,10 @@ double growth(double tick, double duration) {
     return std::min(std::fmod(tick, duration + rest), duration);
 }
 
-Feature::Feature(platform::QtToolkit& toolkit, app::Program& program)
-    : toolkit(toolkit), program(program) {
+Feature::Feature(platform::QtToolkit& toolkit, app::Program& program, classroom::Classroom& tools)
+    : toolkit(toolkit), program(program), tools(tools) {
     program.addobserver(*this);
+    tools.watchmarks([this](bool) { show(); });
 }
 
 Feature::~Feature() {
@@ -51,14 +51,13 @@ Feature::~Feature() {
 }
 
 void Feature::loaded() {
-    platform::QtDrawingWindow* rixo = toolkit.drawingwindow("rixo");
-    platform::QtFormWindow* form = toolkit.formwindow("rixotext");
-    if (rixo == nullptr || form == nullptr) return;
+    platform::QtDrawingWindow* rixo = toolkit.qtwindow(program.drawingwindow());
+    platform::QtFormWindow* form = toolkit.qtwindow(program.controlswindow());
+    if (rixo == nullptr || form == nullptr)
+        qFatal("huygens: the two windows are not Qt windows of this toolkit");
     canvas = &rixo->canvas();
     drawing = std::make_unique<Figure>(*canvas);
     canvas->addoverlay(drawing.get());
-    angles = form->findChild<QCheckBox*>(QStringLiteral("kathetos"));
-    ratiobar = form->findChild<QScrollBar*>(QStringLiteral("n1overn2"));
 
     float y = form->bottom() + 240;
     box = new QCheckBox(form);
@@ -103,7 +102,6 @@ void Feature::loaded() {
                        step->geometry().bottom() + 1 + margin);
     form->setMinimumSize(form->minimumSize().expandedTo(needed).boundedTo(form->size()));
     QObject::connect(box, &QCheckBox::toggled, box, [this] { show(); });
-    if (angles != nullptr) QObject::connect(angles, &QCheckBox::toggled, box, [this] { show(); });
 }
 
 void Feature::changed(app::Event event, const app::Snapshot& snapshot) {
@@ -118,7 +116,7 @@ void Feature::show() {
     if (drawing == nullptr) return;
     const bool on = box->isChecked() && drawn.has_value();
     Scene scene{.decimalmark = toolkit.decimalmark()};
-    scene.arrows = angles != nullptr && angles->isChecked();
+    scene.arrows = tools.marksshown();
     if (scene.arrows && drawn && drawn->diagram) {
         scene.rays = diagramarrows(state.worldwidth, state.worldheight, drawn->thetai,
                                    drawn->thetat, drawn->refractedrays, drawn->reflectedrays);
@@ -134,7 +132,8 @@ void Feature::show() {
     numberlines->setVisible(on);
     if (on) {
         std::optional<optics::MediaPair> media;
-        if (const auto pair = optics::pairfor(n1overn2, ratiobar->minimum(), ratiobar->maximum())) {
+        const auto range = app::Program::ratiorange;
+        if (const auto pair = optics::pairfor(n1overn2, range.min, range.max)) {
             media = optics::mediapairs()[*pair];
         }
         const QString text =

@@ -7,6 +7,7 @@
 
 #include "app/observer.h"
 #include "app/program.h"
+#include "classroom/classroom.h"
 #include "classroom/marks.h"
 #include "huygens/qt/figure.h"
 #include "optics/state.h"
@@ -14,7 +15,6 @@
 
 class QCheckBox;
 class QLabel;
-class QScrollBar;
 
 namespace huygens {
 
@@ -28,8 +28,9 @@ double growth(double tick, double duration);
 // animation one step at a time.
 class Feature final : public app::Observer {
 public:
-    // Registers with the program; before its Main, after the lesson tools.
-    Feature(platform::QtToolkit& toolkit, app::Program& program);
+    // Registers with the program; before its Main, after the lesson tools,
+    // whose normal and angles bring the arrowheads.
+    Feature(platform::QtToolkit& toolkit, app::Program& program, classroom::Classroom& tools);
     ~Feature() override;
     Feature(const Feature&) = delete;
     Feature& operator=(const Feature&) = delete;
@@ -46,11 +47,10 @@ private:
 
     platform::QtToolkit& toolkit;
     app::Program& program;
+    const classroom::Classroom& tools;
     QPointer<platform::Canvas> canvas;
     QCheckBox* box = nullptr;
     QLabel* numberlines = nullptr;
-    QPointer<QCheckBox> angles;  // the lesson tools' normal and angles
-    QScrollBar* ratiobar = nullptr;
     std::unique_ptr<Figure> drawing;
     // The last picture.
     std::optional<classroom::Drawn> drawn;

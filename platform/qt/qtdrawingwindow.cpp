@@ -160,7 +160,12 @@ void QtDrawingWindow::fitmenubar() {
     fittedwidth = bar->width();
     const auto fits = [&] { return bar->actionGeometry(commands.back()).right() < bar->width(); };
     bar->setFont(QFont());
-    const qreal usual = bar->font().pointSizeF();
+    const qreal usual = bar->font().pointSizeF() * menuscale;
+    if (menuscale != 1) {
+        QFont large = font();
+        large.setPointSizeF(usual);
+        bar->setFont(large);
+    }
     // A narrow window (a large scale on a small screen) takes smaller type
     // rather than hide commands behind the bar's overflow arrow.
     for (qreal points = usual - 0.5; !fits() && points >= usual / 2; points -= 0.5) {
@@ -168,6 +173,12 @@ void QtDrawingWindow::fitmenubar() {
         smaller.setPointSizeF(points);
         bar->setFont(smaller);
     }
+}
+
+void QtDrawingWindow::setmenuscale(double factor) {
+    menuscale = factor;
+    fittedwidth = -1;
+    fitmenubar();
 }
 
 Timer& QtDrawingWindow::addtimer(const Identity& identity, int intervalms, Handler tick) {

@@ -64,6 +64,9 @@ public:
     // Full screen, for a projector; back to the place and fixed size it had.
     void setfullscreen(bool on);
     bool fullscreen() const { return full; }
+    // The menu bar's type as a multiple of the usual size; still smaller
+    // where the window is too narrow for it.
+    void setmenuscale(double factor);
 
 protected:
     bool event(QEvent* event) override;
@@ -82,6 +85,7 @@ private:
     // The command the bar last drew as the keyboard's choice.
     const QAction* shown = nullptr;
     int fittedwidth = -1;
+    double menuscale = 1;
     Canvas* drawing;  // owned by the window as its central widget
     // Members go before the base class deletes the canvas the ticks draw on.
     std::vector<std::unique_ptr<QtTimer>> timers;

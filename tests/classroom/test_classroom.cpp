@@ -391,6 +391,8 @@ TEST_F(Classroom, ProjectorFillsTheScreenAndComesBack) {
     const classroom::ProjectorScale scale = classroom::projectorscale(screen.size());
     EXPECT_EQ(canvas.penscale(), scale.pen);
     EXPECT_EQ(linewidth(picture), scale.pen);
+    // Still large once the bar has settled at the screen's width.
+    QTest::qWait(300);
     EXPECT_GE(bar.height(), menuheight * 13 / 10);
 
     // The read-outs are on the picture, and the arrows move the scroll bars.

@@ -35,10 +35,10 @@ struct Lesson {
         program = std::make_unique<app::Program>(*toolkit);
         tools = std::make_unique<classroom::Classroom>(*toolkit, *program);
         program->addobserver(*tools);
-        construction = std::make_unique<huygens::Feature>(*toolkit, *program);
+        construction = std::make_unique<huygens::Feature>(*toolkit, *program, *tools);
         program->Main();
-        rixo = toolkit->drawingwindow("rixo");
-        rixotext = toolkit->formwindow("rixotext");
+        rixo = toolkit->qtwindow(program->drawingwindow());
+        rixotext = toolkit->qtwindow(program->controlswindow());
         canvas = &rixo->canvas();
     }
     ~Lesson() {
