@@ -80,7 +80,7 @@ const lessons = (() => {
       button.addEventListener("click", run);
       commands.append(button);
     };
-    command("enabima", "ΕΝΑ ΒΗΜΑ", ".", () => Module._wavebend_onestep());
+    command("enabima", "ΕΝΑ ΒΗΜΑ", ".", () => Module.call("wavebend_onestep"));
     command("provoli", "ΟΛΗ Η ΟΘΟΝΗ", "F11", fullscreen);
     command("apothikefsi", "ΑΠΟΘΗΚΕΥΣΗ ΕΙΚΟΝΑΣ", "Ctrl+S", save);
     command("ektyposi", "ΕΚΤΥΠΩΣΗ", "Ctrl+P", () => window.print());
@@ -497,7 +497,7 @@ const lessons = (() => {
     }
     if (event.key === "." && !event.ctrlKey && !event.altKey && !event.metaKey && !typing()) {
       event.preventDefault();
-      Module._wavebend_onestep();
+      Module.call("wavebend_onestep");
       return;
     }
     if (!document.fullscreenElement || event.ctrlKey || event.altKey || event.metaKey) return;
