@@ -10,6 +10,9 @@ namespace huygens {
 
 namespace {
 
+// The complete figure stays this long, in the animation's time, before it grows again.
+constexpr double rest = 300;
+
 Point along(Point from, Point to, double fraction) {
     return {from.x + (to.x - from.x) * fraction, from.y + (to.y - from.y) * fraction};
 }
@@ -79,6 +82,10 @@ Stage stageat(const Construction& c, double t, int intermediate) {
         s.wavelets.push_back({along(c.a, c.b1, share), c.v2 * since, c.v1 * since});
     }
     return s;
+}
+
+double growth(double tick, double duration) {
+    return std::min(std::fmod(tick, duration + rest), duration);
 }
 
 std::string traceline(const Construction& c) {

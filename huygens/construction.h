@@ -70,6 +70,10 @@ struct Stage {
 
 Stage stageat(const Construction& c, double t, int intermediate);
 
+// How far the figure has grown at an animation time: it grows at the
+// waves' own pace, stays complete a while, and starts again.
+double growth(double tick, double duration);
+
 // "huygens theta1=40 theta2=25.3740536 v1=1 ..." with angles in degrees and
 // "none" where the construction has no tangent.
 std::string traceline(const Construction& c);

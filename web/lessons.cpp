@@ -6,6 +6,9 @@
 #include <cstdio>
 
 #include "fresnel/curves.h"
+#include "huygens/arrows.h"
+#include "huygens/construction.h"
+#include "huygens/qt/words.h"
 #include "optics/fresnel.h"
 #include "platform/format.h"
 
@@ -16,6 +19,8 @@ namespace {
 constexpr int lowest = 50;
 constexpr int highest = 300;
 const std::string dash = "—";
+// How many points between A and B′ show their wavelets, as on the desktop.
+constexpr int intermediate = 3;
 
 std::string quoted(const std::string& text) {
     std::string out = "\"";
@@ -45,10 +50,81 @@ void Lessons::changed(app::Event event, const app::Snapshot& snapshot) {
     drawn = classroom::drawnby(event, snapshot);
     if (const auto read = fresnel::readingof(event, snapshot)) reading = *read;
     swap.seen(snapshot.n1overn2);
+    state = snapshot.state;
+    n1overn2 = snapshot.n1overn2;
 }
 
 std::string Lessons::description() const {
-    return drawn ? classroom::description(*drawn, mark) : std::string();
+    if (!drawn) return {};
+    std::string text = classroom::description(*drawn, mark);
+    if (huygensshown) {
+        text += " " + ::huygens::description(::huygens::construct(drawn->thetai, state), mark);
+    }
+    return text;
+}
+
+std::string Lessons::huygens(double x0, double xscale, double y0, double yscale,
+                             bool arrows) const {
+    using ::huygens::Point;
+    const auto point = [&](Point p) {
+        return "[" + number(x0 + p.x * xscale) + "," + number(y0 + p.y * yscale) + "]";
+    };
+    const auto list = [](const std::vector<std::string>& items) {
+        std::string out;
+        for (const std::string& item : items) out += (out.empty() ? "" : ",") + item;
+        return "[" + out + "]";
+    };
+    std::vector<std::string> rays;
+    if (arrows && drawn && drawn->diagram) {
+        for (const ::huygens::Arrow& a :
+             ::huygens::diagramarrows(state.worldwidth, state.worldheight, drawn->thetai,
+                                      drawn->thetat, drawn->refractedrays, drawn->reflectedrays)) {
+            rays.push_back("[" + point(a.at) + "," + number(a.direction.x * xscale) + "," +
+                           number(a.direction.y * yscale) + "]");
+        }
+    }
+    std::string out = "{\"tick\":" + number(state.tick) + ",\"x0\":" + number(x0) +
+                      ",\"xscale\":" + number(xscale) + ",\"y0\":" + number(y0) +
+                      ",\"yscale\":" + number(yscale) +
+                      ",\"arrows\":" + (arrows ? "true" : "false") + ",\"rays\":" + list(rays);
+    if (!huygensshown || !drawn) return out + R"(,"construction":null})";
+
+    const ::huygens::Construction c = ::huygens::construct(drawn->thetai, state);
+    const double t = drawn->diagram ? c.duration : ::huygens::growth(state.tick, c.duration);
+    const ::huygens::Stage s = ::huygens::stageat(c, t, intermediate);
+    const double sx = std::fabs(xscale);
+    const double sy = std::fabs(yscale);
+    const auto radii = [&](double r) { return "[" + number(r * sx) + "," + number(r * sy) + "]"; };
+    std::vector<std::string> wavelets;
+    for (const auto& w : s.wavelets) {
+        wavelets.push_back("[" + point(w.centre) + "," + radii(w.lower) + "," + radii(w.upper) +
+                           "]");
+    }
+    std::optional<optics::MediaPair> media;
+    if (const auto pair = optics::pairfor(n1overn2, lowest, highest)) {
+        media = optics::mediapairs()[*pair];
+    }
+    std::vector<std::string> lines;
+    for (const std::string& line : ::huygens::numbers(state.speed1, state.speed2, media, mark)) {
+        lines.push_back(quoted(line));
+    }
+    out += ",\"construction\":{\"theta1\":" + number(c.theta1) +
+           ",\"theta2\":" + (c.theta2 ? number(*c.theta2) : "null") +
+           ",\"theta1label\":" + quoted(classroom::anglelabel("θ₁", c.theta1, mark)) +
+           ",\"theta2label\":" +
+           (c.theta2 ? quoted(classroom::anglelabel("θ₂", *c.theta2, mark)) : "null") +
+           ",\"a\":" + point(c.a) + ",\"b\":" + point(c.b) + ",\"b1\":" + point(c.b1) +
+           ",\"a1\":" + (c.a1 ? point(*c.a1) : "null") +
+           ",\"reflectedtouch\":" + point(c.reflected) + ",\"r\":" + radii(c.r) +
+           ",\"t\":" + number(s.t) + ",\"duration\":" + number(c.duration) +
+           ",\"complete\":" + (s.t >= c.duration ? "true" : "false") +
+           ",\"reflected\":" + (drawn->reflected ? "true" : "false") +
+           ",\"reach\":" + point(s.reach) + ",\"top\":" + point(s.top) +
+           ",\"lower\":" + radii(s.lowerradius) + ",\"upper\":" + radii(s.upperradius) +
+           ",\"refracted\":" + (s.refracted ? point(*s.refracted) : "null") +
+           ",\"reflectedat\":" + point(s.reflected) + ",\"wavelets\":" + list(wavelets) +
+           ",\"numbers\":" + list(lines) + "}}";
+    return out;
 }
 
 std::string Lessons::marks(double worldx, double worldy, double xscale, double yscale,

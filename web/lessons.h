@@ -7,6 +7,7 @@
 #include "classroom/marks.h"
 #include "fresnel/reading.h"
 #include "optics/media.h"
+#include "optics/state.h"
 
 namespace web {
 
@@ -23,6 +24,11 @@ public:
     // The angle marks: labels and arcs in the picture's CSS pixels, or shown false.
     std::string marks(double worldx, double worldy, double xscale, double yscale,
                       double radius) const;
+    // Huygens' construction while shown, with the arrowheads on the rays
+    // while the normal and angles are: points and radii in the picture's CSS
+    // pixels, for the mapping x = x0 + world x · xscale, y = y0 + world y · yscale.
+    std::string huygens(double x0, double xscale, double y0, double yscale, bool arrows) const;
+    void showhuygens(bool on) { huygensshown = on; }
     // The FRESNEL window's read-outs, table and curves, mode 0 amplitude, 1 energy, 2 phase.
     std::string fresnel(int mode) const;
     // The media list and the indices.
@@ -35,6 +41,9 @@ public:
 private:
     std::string mark;
     std::optional<classroom::Drawn> drawn;
+    optics::State state;
+    int n1overn2 = 0;
+    bool huygensshown = false;
     fresnel::Reading reading;
     optics::MediaSwap swap{50, 300};
 };

@@ -1,7 +1,8 @@
 "use strict";
 // The lesson tools of the page, beside the program's own controls: the normal
 // and the angles, the pace, the media and their swap, the FRESNEL table and
-// graph, full screen, saving and printing the picture, the guide.
+// graph, Huygens' construction, one step at a time, full screen, saving and
+// printing the picture, the guide.
 const lessons = (() => {
   const json = (name, ...args) => JSON.parse(Module.UTF8ToString(Module["_" + name](...args)));
   const $ = (id) => document.getElementById(id);
@@ -66,12 +67,20 @@ const lessons = (() => {
                             $("fresnel").hidden = !on;
                             if (on) showfresnel();
                           }));
+    tools.append(checkrow("huygens", "Δείξε την αρχή του Huygens", "ΔΕΙΞΕ ΤΗΝ ΑΡΧΗ ΤΟΥ HUYGENS",
+                          (on) => {
+                            Module._wavebend_showhuygens(on ? 1 : 0);
+                            drawmarks();
+                          }));
+    tools.append(element("div", { className: "caption small", id: "huygensnumbers", hidden: true,
+                                  "aria-label": "Ταχύτητες και μήκη κύματος" }));
     const commands = element("div", { className: "commands noprint" });
     const command = (id, text, key, run) => {
       const button = element("button", { type: "button", id, title: key }, text);
       button.addEventListener("click", run);
       commands.append(button);
     };
+    command("enabima", "ΕΝΑ ΒΗΜΑ", ".", () => Module.call("wavebend_onestep"));
     command("provoli", "ΟΛΗ Η ΟΘΟΝΗ", "F11", fullscreen);
     command("apothikefsi", "ΑΠΟΘΗΚΕΥΣΗ ΕΙΚΟΝΑΣ", "Ctrl+S", save);
     command("ektyposi", "ΕΚΤΥΠΩΣΗ", "Ctrl+P", () => window.print());
@@ -98,6 +107,7 @@ const lessons = (() => {
   }
 
   let lastmarks = "";
+  let drawn = [];  // the figure's texts as last drawn
   function drawmarks() {
     const overlay = $("marks");
     if (!overlay) return;
@@ -105,10 +115,16 @@ const lessons = (() => {
     const width = Math.round(overlay.clientWidth * ratio);
     const height = Math.round(overlay.clientHeight * ratio);
     const radius = 0.22 * Math.min(overlay.clientWidth, overlay.clientHeight);
-    const text = $("kathetos").checked
-      ? Module.UTF8ToString(Module._wavebend_marks(radius)) : "";
-    // Most animation steps draw at the angles of the one before.
-    const key = `${width}x${height} ${text}`;
+    const angles = $("kathetos").checked;
+    const text = angles ? Module.UTF8ToString(Module._wavebend_marks(radius)) : "";
+    const figure = angles || $("huygens").checked
+      ? Module.UTF8ToString(Module._wavebend_huygens(angles ? 1 : 0)) : "";
+    const parsed = figure === "" ? null : JSON.parse(figure);
+    shownumbers(parsed && parsed.construction);
+    // Most animation steps draw at the angles of the one before, and the
+    // construction grows only while shown.
+    const key = `${width}x${height} ${text} ` +
+      (parsed && !parsed.construction ? JSON.stringify(parsed.rays) : figure);
     if (key === lastmarks) return;
     lastmarks = key;
     if (overlay.width !== width || overlay.height !== height) {
@@ -118,6 +134,8 @@ const lessons = (() => {
     const context = overlay.getContext("2d");
     context.setTransform(ratio, 0, 0, ratio, 0, 0);
     context.clearRect(0, 0, overlay.clientWidth, overlay.clientHeight);
+    drawn = [];
+    if (parsed) drawfigure(context, parsed, overlay.clientWidth, overlay.clientHeight);
     if (text === "") return;
     const marks = JSON.parse(text);
     if (!marks || !marks.shown) return;
@@ -153,6 +171,195 @@ const lessons = (() => {
       context.fillStyle = "rgb(20, 20, 20)";
       context.fillText(arc.label, x, y);
     }
+  }
+
+  function shownumbers(construction) {
+    const box = $("huygensnumbers");
+    box.hidden = !construction;
+    const text = construction ? construction.numbers.join("\n") : "";
+    if (box.textContent !== text) {
+      box.replaceChildren(...(construction ? construction.numbers : [])
+        .map((line) => element("div", {}, line)));
+    }
+  }
+
+  // Huygens' construction and the rays' arrowheads, as the desktop draws them
+  // over its picture; sizes follow the overlay's height as the marks' do.
+  function drawfigure(context, figure, width, height) {
+    const INCIDENT = "rgb(25, 70, 200)", REFRACTED = "rgb(200, 30, 60)";
+    const REFLECTED = "rgb(0, 125, 135)", INK = "rgb(0, 110, 40)";
+    const u = height / 360;
+    const pen = Math.max(2, Math.round(2 * u));
+    const thin = Math.max(1, Math.round(u));
+    const head = 4 + 4 * u;
+    const size = Math.max(11, Math.round(13 * u));
+    const unit = ([x, y]) => {
+      const length = Math.hypot(x, y);
+      return length > 0 ? [x / length, y / length] : [0, 0];
+    };
+    const plus = (p, d, k = 1) => [p[0] + d[0] * k, p[1] + d[1] * k];
+    const minus = (p, q) => [p[0] - q[0], p[1] - q[1]];
+    const mid = (p, q) => [(p[0] + q[0]) / 2, (p[1] + q[1]) / 2];
+    // A world direction as the screen shows it.
+    const towards = (dx, dy) => unit([dx * figure.xscale, dy * figure.yscale]);
+    const line = (a, b, colour, lineWidth, dashed = false) => {
+      context.beginPath();
+      context.setLineDash(dashed ? [3 * lineWidth, 2 * lineWidth] : []);
+      context.strokeStyle = colour;
+      context.lineWidth = lineWidth;
+      context.moveTo(a[0], a[1]);
+      context.lineTo(b[0], b[1]);
+      context.stroke();
+    };
+    const arrowhead = (tip, direction, colour) => {
+      const d = unit(direction);
+      const n = [-d[1], d[0]];
+      const back = plus(tip, d, -head);
+      context.beginPath();
+      context.fillStyle = colour;
+      context.moveTo(tip[0], tip[1]);
+      context.lineTo(...plus(back, n, head * 0.45));
+      context.lineTo(...plus(back, n, -head * 0.45));
+      context.closePath();
+      context.fill();
+    };
+    const labels = [];
+    context.font = `${size}px "DejaVu Sans", sans-serif`;
+    const label = (anchor, outward, words) => {
+      const w = context.measureText(words).width + 6;
+      const h = size * 1.25 + 2;
+      const d = unit(outward);
+      const reach = Math.abs(d[0]) * w / 2 + Math.abs(d[1]) * h / 2;
+      const centre = plus(anchor, d, reach + pen + 2);
+      labels.push({ x: centre[0] - w / 2, y: centre[1] - h / 2, w, h, lines: [words] });
+    };
+    // Half of a wavelet, below or above the boundary, as the picture's mapping draws a circle.
+    const half = (centre, [rx, ry], lower, colour, dashed) => {
+      if (rx <= 0) return;
+      context.beginPath();
+      context.setLineDash(dashed ? [3 * thin, 2 * thin] : []);
+      context.strokeStyle = colour;
+      context.lineWidth = thin;
+      context.ellipse(centre[0], centre[1], rx, ry, 0, lower ? 0 : Math.PI,
+                      lower ? Math.PI : 2 * Math.PI);
+      context.stroke();
+    };
+    const angle = (vertex, from, to, words, colour) => {
+      const radius = 0.07 * Math.min(width, height) + 6;
+      const start = Math.atan2(from[1], from[0]);
+      let span = Math.atan2(to[1], to[0]) - start;
+      if (span > Math.PI) span -= 2 * Math.PI;
+      if (span < -Math.PI) span += 2 * Math.PI;
+      context.beginPath();
+      context.setLineDash([]);
+      context.strokeStyle = colour;
+      context.lineWidth = thin;
+      context.arc(vertex[0], vertex[1], radius, start, start + span, span < 0);
+      context.stroke();
+      const outward = plus(from, to);
+      label(plus(vertex, unit(outward), radius), outward, words);
+    };
+    // A radius v·t with its name beside it, on the side away from `away`.
+    const radius = (a, b, colour, words, away) => {
+      line(a, b, colour, thin);
+      const along = minus(b, a);
+      if (Math.hypot(...along) < 2 * head) return;
+      if (figure.arrows) arrowhead(plus(mid(a, b), unit(along), head / 2), along, colour);
+      let n = [-along[1], along[0]];
+      const m = mid(a, b);
+      if (n[0] * (m[0] - away[0]) + n[1] * (m[1] - away[1]) < 0) n = [-n[0], -n[1]];
+      label(m, n, words);
+    };
+
+    if (figure.arrows) {
+      for (const [at, dx, dy] of figure.rays) {
+        const d = unit([dx, dy]);
+        arrowhead(plus(at, d, head / 2), d, INK);
+      }
+    }
+    const c = figure.construction;
+    if (c) {
+      const middle = mid(c.a, c.b1);
+      const span = Math.hypot(...minus(c.b1, c.a));
+      const sine1 = Math.sin(c.theta1), cosine1 = Math.cos(c.theta1);
+      const down = towards(sine1, -cosine1);
+      line(c.a, c.b, INCIDENT, thin, true);
+      line(c.reach, c.top, INCIDENT, pen);
+      const into = plus(c.a, down, -0.3 * span);
+      line(into, c.a, INCIDENT, thin);
+      if (figure.arrows) arrowhead(plus(mid(into, c.a), down, head / 2), down, INCIDENT);
+      radius(c.b, c.top, INCIDENT, "v₁·t", middle);
+      const along = towards(1, 0);
+      angle(c.a, along, towards(cosine1, sine1), c.theta1label, INCIDENT);
+      // θ₂'s arc and label need the room the front leaves behind A's wavelet.
+      const roomy = c.t > 0.55 * c.duration;
+      if (c.a1) {
+        for (const [centre, lower] of c.wavelets) half(centre, lower, true, REFRACTED, true);
+        half(c.a, c.lower, true, REFRACTED, false);
+        radius(c.a, c.refracted, REFRACTED, "v₂·t", middle);
+        line(c.reach, c.refracted, REFRACTED, pen);
+        const onward = towards(Math.sin(c.theta2), -Math.cos(c.theta2));
+        const front = towards(-Math.cos(c.theta2), -Math.sin(c.theta2));
+        if (roomy) angle(c.reach, [-along[0], -along[1]], front, c.theta2label, REFRACTED);
+        if (c.complete) {
+          const end = plus(c.b1, onward, 0.3 * span);
+          line(c.b1, end, REFRACTED, thin);
+          if (figure.arrows) arrowhead(plus(mid(c.b1, end), onward, head / 2), onward, REFRACTED);
+          // The front goes on past A′ (from points before A): at the critical
+          // angle, where A′ is B′, this is all there is to see of it.
+          line(c.refracted, plus(c.refracted, front, 0.25 * span), REFRACTED, thin, true);
+          label(c.refracted, plus(unit(minus(c.refracted, c.a)), [0, 1]), "A′");
+        }
+      } else {
+        const words = "Καμία εφαπτομένη από το B′: το κυματίδιο του A φτάνει πέρα από το B′. " +
+          "Δεν υπάρχει διαθλώμενο κύμα, μόνο ανακλώμενο.";
+        const lines = [];
+        for (const word of words.split(" ")) {
+          const last = lines.length - 1;
+          if (last >= 0 && context.measureText(lines[last] + " " + word).width <= span) {
+            lines[last] += " " + word;
+          } else {
+            lines.push(word);
+          }
+        }
+        const w = Math.max(...lines.map((l) => context.measureText(l).width)) + 8;
+        labels.push({ x: c.a[0] - 4, y: c.a[1] + size * 1.25, w, h: lines.length * size * 1.25 + 4,
+                      lines });
+      }
+      if (c.reflected || !c.a1) {
+        for (const [centre, , upper] of c.wavelets) half(centre, upper, false, REFLECTED, true);
+        half(c.a, c.upper, false, REFLECTED, false);
+        radius(c.a, c.reflectedat, REFLECTED, "v₁·t", middle);
+        line(c.reach, c.reflectedat, REFLECTED, pen);
+        if (c.complete) {
+          const up = towards(sine1, cosine1);
+          const end = plus(c.b1, up, 0.3 * span);
+          line(c.b1, end, REFLECTED, thin);
+          if (figure.arrows) arrowhead(plus(mid(c.b1, end), up, head / 2), up, REFLECTED);
+        }
+      }
+      label(c.a, [-1, 0.8], "A");
+      label(c.b, [-0.6, -1], "B");
+      label(c.b1, [1, -0.5], "B′");
+    }
+    context.setLineDash([]);
+    context.textAlign = "center";
+    context.textBaseline = "middle";
+    for (const box of labels) {
+      context.beginPath();
+      context.fillStyle = "rgba(255, 255, 225, 0.92)";
+      context.strokeStyle = INK;
+      context.lineWidth = 1;
+      context.roundRect(box.x, box.y, box.w, box.h, 3);
+      context.fill();
+      context.stroke();
+      context.fillStyle = "rgb(20, 20, 20)";
+      box.lines.forEach((text, index) => {
+        context.fillText(text, box.x + box.w / 2,
+                         box.y + 2 + size * 1.25 * (index + 0.5));
+      });
+    }
+    drawn = labels.flatMap((box) => box.lines);
   }
 
   function buildfresnel() {
@@ -273,12 +480,24 @@ const lessons = (() => {
     }
   }
 
+  // In a text box the period is the user's, not a command.
+  function typing() {
+    const focused = document.activeElement;
+    return focused && (focused.isContentEditable ||
+      (focused.tagName === "INPUT" && focused.type === "text") || focused.tagName === "TEXTAREA");
+  }
+
   function keys(event) {
     if (event.key === "F11") { event.preventDefault(); fullscreen(); return; }
     if (event.key === "F1") { event.preventDefault(); help(); return; }
     if ((event.ctrlKey || event.metaKey) && event.key.toLowerCase() === "s") {
       event.preventDefault();
       save();
+      return;
+    }
+    if (event.key === "." && !event.ctrlKey && !event.altKey && !event.metaKey && !typing()) {
+      event.preventDefault();
+      Module.call("wavebend_onestep");
       return;
     }
     if (!document.fullscreenElement || event.ctrlKey || event.altKey || event.metaKey) return;
@@ -295,7 +514,9 @@ const lessons = (() => {
     const copy = element("canvas", { width: picture.width, height: picture.height });
     const context = copy.getContext("2d");
     context.drawImage(picture, 0, 0);
-    if ($("kathetos").checked) context.drawImage($("marks"), 0, 0, copy.width, copy.height);
+    if ($("kathetos").checked || $("huygens").checked) {
+      context.drawImage($("marks"), 0, 0, copy.width, copy.height);
+    }
     copy.toBlob((blob) => {
       const link = element("a", { href: URL.createObjectURL(blob), download: "wavebend.png" });
       document.body.append(link);
@@ -365,5 +586,5 @@ const lessons = (() => {
     showprojector();
   }
 
-  return { build, changed };
+  return { build, changed, figuretexts: () => drawn };
 })();

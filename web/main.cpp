@@ -28,12 +28,15 @@ public:
     explicit Watcher(web::Lessons& lessons) : lessons(lessons) {}
     void changed(app::Event event, const app::Snapshot& snapshot) override {
         lessons.changed(event, snapshot);
+        describe();
+        page_changed(static_cast<int>(event));
+    }
+    void describe() {
         const std::string text = lessons.description();
         if (text != described) {
             described = text;
             page_describe(described.c_str());
         }
-        page_changed(static_cast<int>(event));
     }
 
 private:
@@ -143,6 +146,28 @@ EMSCRIPTEN_KEEPALIVE const char* wavebend_marks(double radius) {
         picture.worldtopixely(state.worldheight / 2.0),
         std::fabs(picture.worldtopixelx(1) - picture.worldtopixelx(0)),
         std::fabs(picture.worldtopixely(1) - picture.worldtopixely(0)), radius));
+}
+
+// Huygens' construction and the rays' arrowheads, in the picture's CSS pixels.
+EMSCRIPTEN_KEEPALIVE const char* wavebend_huygens(int arrows) {
+    if (!edition) return answerwith("null");
+    const auto& picture = edition->toolkit.picture();
+    const double x0 = picture.worldtopixelx(0);
+    const double y0 = picture.worldtopixely(0);
+    return answerwith(edition->lessons.huygens(x0, picture.worldtopixelx(1) - x0, y0,
+                                               picture.worldtopixely(1) - y0, arrows != 0));
+}
+
+// The check box: the picture's description says what is shown.
+EMSCRIPTEN_KEEPALIVE void wavebend_showhuygens(int on) {
+    if (!edition) return;
+    edition->lessons.showhuygens(on != 0);
+    edition->watcher.describe();
+}
+
+// ΕΝΑ ΒΗΜΑ: the timer's own step, while the animation is stopped.
+EMSCRIPTEN_KEEPALIVE void wavebend_onestep() {
+    if (edition) edition->program.onestep();
 }
 
 // The pace control's level, from a step a second to the timer's own pace.

@@ -13,9 +13,6 @@ namespace huygens {
 
 namespace {
 
-// The complete figure stays this long, in the animation's time, before it grows again.
-constexpr double rest = 300;
-
 QLabel& caption(QWidget& window, const QString& text) {
     auto* label = new QLabel(&window);
     label->setTextFormat(Qt::PlainText);
@@ -35,10 +32,6 @@ QString joined(const std::vector<std::string>& lines) {
 }
 
 }  // namespace
-
-double growth(double tick, double duration) {
-    return std::min(std::fmod(tick, duration + rest), duration);
-}
 
 Feature::Feature(platform::QtToolkit& toolkit, app::Program& program, classroom::Classroom& tools)
     : toolkit(toolkit), program(program), tools(tools) {

@@ -18,10 +18,6 @@ class QLabel;
 
 namespace huygens {
 
-// How far the figure has grown at an animation time: it grows at the
-// waves' own pace, stays complete a while, and starts again.
-double growth(double tick, double duration);
-
 // The check box among the lesson tools, the figure over the picture, the
 // numbers in the controls window, the arrowheads on the rays while the
 // normal and angles are shown, and the command that walks the stopped

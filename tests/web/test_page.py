@@ -6,6 +6,8 @@ no console error and no request beyond the file.
 
 usage: test_page.py WAVEBEND_HTML DESKTOP_PICTURE"""
 import base64
+import json
+import math
 import os
 import struct
 import subprocess
@@ -128,7 +130,7 @@ def keyboard(browser, page):
     # Tab reaches every control, the menu once, in reading order.
     browser.evaluate("document.getElementById('Endof').focus()")
     order = ["reflected", "prosptosi", "Text1", "n1overn2", "kathetos", "taxytita", "ylika",
-             "antistrofi", "fresnelcheck", "provoli", "apothikefsi", "ektyposi", "voitheia"]
+             "antistrofi", "fresnelcheck", "huygens", "enabima", "provoli", "apothikefsi", "ektyposi", "voitheia"]
     seen = []
     for _ in order:
         browser.key("Tab", keycode=9)
@@ -274,6 +276,100 @@ def lessons(browser, page):
     check(shown == [True, True, False, False, True], f"printed: {shown}")
 
 
+def figure(browser):
+    return json.loads(browser.evaluate("Module.UTF8ToString(Module._wavebend_huygens(1))"))
+
+
+def huygens(browser, page, desktop):
+    fresh(browser, page)
+    overlay = """(() => { const c = document.getElementById('marks');
+        return [...c.getContext('2d').getImageData(0, 0, c.width, c.height).data]; })()"""
+    described = lambda: browser.evaluate(
+        "document.getElementById(document.getElementById('canvas')"
+        ".getAttribute('aria-describedby')).textContent")
+    numbers = lambda: browser.evaluate("""(() => { const e = document.getElementById('huygensnumbers');
+        return e.hidden ? null : [...e.children].map((line) => line.textContent); })()""")
+    act(browser, "ratio", 150)
+    act(browser, "angle", 40)
+    check(not any(browser.evaluate(overlay)) and numbers() is None and
+          "Huygens" not in described(), "nothing of the construction before the box is checked")
+    before = canvaspixels(browser)
+    browser.evaluate("document.getElementById('huygens').click()")
+    check(any(browser.evaluate(overlay)), "the construction drawn once checked")
+    check(canvaspixels(browser) == before, "the construction stays out of the picture")
+    check(numbers() == ["v₂/v₁ = 0,67 · λ₂/λ₁ = 0,67", "αέρας: v = 299792 km/s, λ₁ = 500 nm",
+                        "γυαλί: v = 199862 km/s, λ₂ = 333 nm"], f"numbers: {numbers()}")
+    check("Κατασκευή του Huygens" in described(), "the description mentions the construction")
+    act(browser, "ratio", 151)
+    check(numbers() == ["v₂/v₁ = 0,66 · λ₂/λ₁ = 0,66"], f"numbers without media: {numbers()}")
+    act(browser, "ratio", 150)
+
+    # The figure's points are the trace's, through the picture's mapping.
+    screen = browser.evaluate("[screen.width, screen.height]")
+    traced = browser.evaluate(
+        f"wavebend.trace('screen {screen[0]} {screen[1]}\\nstart\\nratio 150\\nhuygens 40\\n')")
+    line = [t for t in traced.splitlines() if t.startswith("huygens ")][0].split()
+    want = {key: float(value) for key, value in (word.split("=") for word in line[1:])}
+    got = figure(browser)
+    c = got["construction"]
+    world = lambda p: ((p[0] - got["x0"]) / got["xscale"], (p[1] - got["y0"]) / got["yscale"])
+    close = lambda a, b: abs(a - b) <= 1e-6 * max(1, abs(b))
+    for name, key in (("a", "a"), ("b", "b"), ("b1", "b1"), ("a1", "a1")):
+        x, y = world(c[name])
+        check(close(x, want[key + "x"]) and close(y, want[key + "y"]),
+              f"{name} at {x}, {y}, want {want[key + 'x']}, {want[key + 'y']}")
+    check(close(c["r"][0] / abs(got["xscale"]), want["r"]), f"radius {c['r']}, want {want['r']}")
+    check(close(math.degrees(c["theta2"]), want["theta2"]), f"θ₂ {c['theta2']}")
+
+    # Complete in the ray diagram, with the reflected construction: every
+    # label, and the refracted front's ink half way from B′ to A′.
+    act(browser, "reflected", 1)
+    act(browser, "menu", "aktina")
+    c = figure(browser)["construction"]
+    texts = browser.evaluate("lessons.figuretexts()")
+    check(c["complete"] and sorted(texts) == sorted(
+        ["A", "B", "B′", "A′", "v₁·t", "v₁·t", "v₂·t", "θ₁ = 40,0°", "θ₂ = 25,4°"]),
+        f"labels {texts}")
+    ratio = browser.evaluate("window.devicePixelRatio")
+    x, y = ((c["b1"][i] + c["a1"][i]) / 2 * ratio for i in (0, 1))
+    ink = browser.evaluate(f"""[...document.getElementById('marks').getContext('2d')
+        .getImageData({round(x)}, {round(y)}, 1, 1).data]""")
+    check(ink[3] > 150 and ink[0] > 150 and ink[1] < 100, f"the refracted front at A′B′: {ink}")
+
+    # ΕΝΑ ΒΗΜΑ, by its button and by its key, is the timer's step: the picture
+    # after three is the desktop's after three ticks.
+    fresh(browser, page)
+    browser.evaluate("""(() => { const s = document.createElement('style');
+        s.textContent = '.panel.drawing { flex: none } ' +
+                        '.picture { flex: none; width: 600px; height: 300px }';
+        document.head.append(s); })()""")
+    browser.waitfor("document.getElementById('canvas').width === 600 && "
+                    "document.getElementById('canvas').height === 300")
+    act(browser, "angle", 50)
+    # A new animation, stopped before its first step.
+    act(browser, "menu", "TIMERSTART+Endof")
+    state = lambda t: [float(w.split("=")[1]) for w in t.splitlines()[-1].split()
+                       if w.startswith(("tick=", "timestep="))]
+    step = state(browser.evaluate("wavebend.trace('start\\nmenu stop\\nstate\\n')"))[1]
+    ticks = [figure(browser)["tick"]]
+    browser.evaluate("document.getElementById('enabima').click()")
+    ticks.append(figure(browser)["tick"])
+    browser.evaluate("document.activeElement.blur()")
+    browser.key(".", code="Period", keycode=190)
+    ticks.append(figure(browser)["tick"])
+    browser.evaluate("document.getElementById('enabima').click()")
+    ticks.append(figure(browser)["tick"])
+    # The page's tick as of its last picture: TIMERSTART's zero shows after the first step.
+    check(ticks[1:] == [step, 2 * step, 3 * step], f"one step each: {ticks}")
+    want = subprocess.run([desktop, "1000", "500", "600", "300", "menu", "Endof", "angle", "50",
+                           "menu", "TIMERSTART", "tick", "3", "menu", "Endof"],
+                          capture_output=True, check=True).stdout
+    check(canvaspixels(browser) == want, "three single steps draw the picture of three ticks")
+    browser.evaluate("document.getElementById('Text1').focus()")
+    browser.key(".", code="Period", keycode=190)
+    check(figure(browser)["tick"] == ticks[-1], "a period typed in a text box is no step")
+
+
 def download(browser, page, folder):
     fresh(browser, page)
     browser.send("Browser.setDownloadBehavior", behavior="allow", downloadPath=folder)
@@ -377,6 +473,7 @@ def main():
         with tempfile.TemporaryDirectory() as folder:
             download(browser, page, folder)
         pictures(browser, page, desktop)
+        huygens(browser, page, desktop)
         animation(browser, page)
         check(browser.errors() == [], f"console errors: {browser.errors()}")
         check(browser.requests() == [], f"requests: {browser.requests()}")
