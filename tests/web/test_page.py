@@ -15,7 +15,7 @@ import sys
 import tempfile
 import time
 
-from browser import Browser
+from browser import Browser, BrowserError
 
 failures = []
 
@@ -408,6 +408,11 @@ def fullscreen(browser, page):
     browser.waitfor("document.fullscreenElement && document.fullscreenElement.id === 'rixo'", 10)
     for key, code in (("ArrowRight", 39), ("ArrowRight", 39), ("ArrowUp", 38)):
         browser.key(key, keycode=code)
+    # The large read-outs follow the full-screen change, which the page hears a frame later.
+    try:
+        browser.waitfor("document.getElementById('projector').textContent.includes('32°')", 10)
+    except BrowserError:
+        pass
     got = browser.evaluate("""[document.getElementById('prosptosi').value,
         document.getElementById('n1overn2').value,
         document.getElementById('projector').textContent]""")
