@@ -342,6 +342,9 @@ def huygens(browser, page, desktop):
     ink = browser.evaluate(f"""[...document.getElementById('marks').getContext('2d')
         .getImageData({round(x)}, {round(y)}, 1, 1).data]""")
     check(ink[3] > 150 and ink[0] > 150 and ink[1] < 100, f"the refracted front at A′B′: {ink}")
+    browser.evaluate("document.getElementById('huygens').click()")
+    check(not any(browser.evaluate(overlay)) and numbers() is None and
+          "Huygens" not in described(), "nothing of the construction once unchecked")
 
     # ΕΝΑ ΒΗΜΑ, by its button and by its key, is the timer's step: the picture
     # after three is the desktop's after three ticks.
