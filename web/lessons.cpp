@@ -108,14 +108,13 @@ std::string Lessons::huygens(double x0, double xscale, double y0, double yscale,
     for (const std::string& line : ::huygens::numbers(state.speed1, state.speed2, media, mark)) {
         lines.push_back(quoted(line));
     }
-    out += ",\"construction\":{\"theta1\":" + number(c.theta1) +
+    out += R"(,"construction":{"theta1":)" + number(c.theta1) +
            ",\"theta2\":" + (c.theta2 ? number(*c.theta2) : "null") +
            ",\"theta1label\":" + quoted(classroom::anglelabel("θ₁", c.theta1, mark)) +
            ",\"theta2label\":" +
            (c.theta2 ? quoted(classroom::anglelabel("θ₂", *c.theta2, mark)) : "null") +
            ",\"a\":" + point(c.a) + ",\"b\":" + point(c.b) + ",\"b1\":" + point(c.b1) +
-           ",\"a1\":" + (c.a1 ? point(*c.a1) : "null") +
-           ",\"reflectedtouch\":" + point(c.reflected) + ",\"r\":" + radii(c.r) +
+           ",\"a1\":" + (c.a1 ? point(*c.a1) : "null") + ",\"r\":" + radii(c.r) +
            ",\"t\":" + number(s.t) + ",\"duration\":" + number(c.duration) +
            ",\"complete\":" + (s.t >= c.duration ? "true" : "false") +
            ",\"reflected\":" + (drawn->reflected ? "true" : "false") +

@@ -304,22 +304,29 @@ def huygens(browser, page, desktop):
     check(numbers() == ["v₂/v₁ = 0,66 · λ₂/λ₁ = 0,66"], f"numbers without media: {numbers()}")
     act(browser, "ratio", 150)
 
-    # The figure's points are the trace's, through the picture's mapping.
+    # The figure's points are the trace's, through the picture's mapping, at
+    # grazing incidence and in a rarer medium too.
     screen = browser.evaluate("[screen.width, screen.height]")
-    traced = browser.evaluate(
-        f"wavebend.trace('screen {screen[0]} {screen[1]}\\nstart\\nratio 150\\nhuygens 40\\n')")
-    line = [t for t in traced.splitlines() if t.startswith("huygens ")][0].split()
-    want = {key: float(value) for key, value in (word.split("=") for word in line[1:])}
-    got = figure(browser)
-    c = got["construction"]
-    world = lambda p: ((p[0] - got["x0"]) / got["xscale"], (p[1] - got["y0"]) / got["yscale"])
     close = lambda a, b: abs(a - b) <= 1e-6 * max(1, abs(b))
-    for name, key in (("a", "a"), ("b", "b"), ("b1", "b1"), ("a1", "a1")):
-        x, y = world(c[name])
-        check(close(x, want[key + "x"]) and close(y, want[key + "y"]),
-              f"{name} at {x}, {y}, want {want[key + 'x']}, {want[key + 'y']}")
-    check(close(c["r"][0] / abs(got["xscale"]), want["r"]), f"radius {c['r']}, want {want['r']}")
-    check(close(math.degrees(c["theta2"]), want["theta2"]), f"θ₂ {c['theta2']}")
+    for ratio, angle in ((150, 40), (67, 30), (300, 90)):
+        act(browser, "ratio", ratio)
+        act(browser, "angle", angle)
+        traced = browser.evaluate(f"wavebend.trace('screen {screen[0]} {screen[1]}\\nstart\\n"
+                                  f"ratio {ratio}\\nhuygens {angle}\\n')")
+        line = [t for t in traced.splitlines() if t.startswith("huygens ")][0].split()
+        want = {key: float(value) for key, value in (word.split("=") for word in line[1:])}
+        got = figure(browser)
+        c = got["construction"]
+        world = lambda p: ((p[0] - got["x0"]) / got["xscale"], (p[1] - got["y0"]) / got["yscale"])
+        for name in ("a", "b", "b1", "a1"):
+            x, y = world(c[name])
+            check(close(x, want[name + "x"]) and close(y, want[name + "y"]),
+                  f"{ratio} {angle}: {name} at {x}, {y}, want {want[name + 'x']}, {want[name + 'y']}")
+        check(close(c["r"][0] / abs(got["xscale"]), want["r"]) and
+              close(math.degrees(c["theta2"]), want["theta2"]),
+              f"{ratio} {angle}: radius {c['r']} and θ₂ {c['theta2']}, want {want}")
+    act(browser, "ratio", 150)
+    act(browser, "angle", 40)
 
     # Complete in the ray diagram, with the reflected construction: every
     # label, and the refracted front's ink half way from B′ to A′.
@@ -335,6 +342,9 @@ def huygens(browser, page, desktop):
     ink = browser.evaluate(f"""[...document.getElementById('marks').getContext('2d')
         .getImageData({round(x)}, {round(y)}, 1, 1).data]""")
     check(ink[3] > 150 and ink[0] > 150 and ink[1] < 100, f"the refracted front at A′B′: {ink}")
+    browser.evaluate("document.getElementById('huygens').click()")
+    check(not any(browser.evaluate(overlay)) and numbers() is None and
+          "Huygens" not in described(), "nothing of the construction once unchecked")
 
     # ΕΝΑ ΒΗΜΑ, by its button and by its key, is the timer's step: the picture
     # after three is the desktop's after three ticks.
