@@ -58,15 +58,6 @@ public:
     }
 };
 
-QLabel& caption(QWidget& window, const QString& text) {
-    auto* label = new QLabel(&window);
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return *label;
-}
-
 QString pairtext(const optics::MediaPair& pair, int value, const std::string& mark) {
     return QString::fromUtf8(pair.upper.name.data(), qsizetype(pair.upper.name.size())) +
            QStringLiteral(" → ") +
@@ -158,7 +149,7 @@ void Classroom::addcontrols() {
                      "Όταν είναι επιλεγμένο, η εικόνα δείχνει την κάθετη στη διαχωριστική "
                      "επιφάνεια και τις γωνίες πρόσπτωσης, διάθλασης και ανάκλασης"},
                     {840, y, 255, 255});
-    form.addcontrol(caption(form, QStringLiteral("ΔΕΙΞΕ ΚΑΘΕΤΗ ΚΑΙ ΓΩΝΙΕΣ")),
+    form.addcontrol(platform::plainlabel(form, QStringLiteral("ΔΕΙΞΕ ΚΑΘΕΤΗ ΚΑΙ ΓΩΝΙΕΣ")),
                     {"kathetoscaption", "Δείξε κάθετη και γωνίες", "Λεζάντα του πλαισίου επιλογής"},
                     {1200, y, 2895, 255});
     QObject::connect(p.kathetos, &QCheckBox::toggled, p.kathetos, [this](bool shown) {
@@ -167,7 +158,7 @@ void Classroom::addcontrols() {
     });
     y += 255 + 240;
 
-    form.addcontrol(caption(form, QStringLiteral("ΤΑΧΥΤΗΤΑ")),
+    form.addcontrol(platform::plainlabel(form, QStringLiteral("ΤΑΧΥΤΗΤΑ")),
                     {"taxytitacaption", "Ταχύτητα", "Λεζάντα της μπάρας της ταχύτητας"},
                     {720, y, 2415, 255});
     y += 255;
@@ -187,7 +178,7 @@ void Classroom::addcontrols() {
                      [this](int level) { program.setpace(paceinterval(level, parts->fastestms)); });
     y += 375 + 240;
 
-    form.addcontrol(caption(form, QStringLiteral("ΥΛΙΚΑ")),
+    form.addcontrol(platform::plainlabel(form, QStringLiteral("ΥΛΙΚΑ")),
                     {"ylikacaption", "Υλικά", "Λεζάντα της λίστας των υλικών"},
                     {720, y, 2415, 255});
     y += 255;
@@ -216,9 +207,10 @@ void Classroom::addcontrols() {
                platform::qstring(platform::Format(m.index, "0.00", mark));
     };
     form.addcontrol(
-        caption(form, QStringLiteral("Δείκτες διάθλασης: ") + index(optics::air) +
-                          QStringLiteral(" · ") + index(optics::water) + QStringLiteral(" · ") +
-                          index(optics::glass) + QStringLiteral(" · ") + index(optics::diamond)),
+        platform::plainlabel(form, QStringLiteral("Δείκτες διάθλασης: ") + index(optics::air) +
+                                       QStringLiteral(" · ") + index(optics::water) +
+                                       QStringLiteral(" · ") + index(optics::glass) +
+                                       QStringLiteral(" · ") + index(optics::diamond)),
         {"deiktes", "Δείκτες διάθλασης", "Οι δείκτες διάθλασης των υλικών της λίστας"},
         {720, y, 3255, 435});
     y += 435 + 180;

@@ -33,12 +33,8 @@ void Feature::loaded() {
                       "Όταν είναι επιλεγμένο, το παράθυρο FRESNEL δείχνει τους συντελεστές "
                       "Fresnel των δύο πολώσεων και τις καμπύλες τους"},
                      {840, top, 255, 255});
-    auto* caption = new QLabel("ΔΕΙΞΕ ΠΙΝΑΚΑ ΚΑΙ ΓΡΑΦΗΜΑ FRESNEL", form);
-    caption->setTextFormat(Qt::PlainText);
-    caption->setWordWrap(true);
-    caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     form->addcontrol(
-        *caption,
+        platform::plainlabel(*form, "ΔΕΙΞΕ ΠΙΝΑΚΑ ΚΑΙ ΓΡΑΦΗΜΑ FRESNEL"),
         {"showfresnelcaption", "Δείξε πίνακα και γράφημα Fresnel", "Λεζάντα του πλαισίου επιλογής"},
         {1200, top, 3615, 255});
     connect(box, &QCheckBox::toggled, this, [this](bool shown) { show(shown); });

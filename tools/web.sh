@@ -8,22 +8,8 @@ cd "$(dirname "$0")/.."
 out=${1:-build-web}
 
 packages=(emscripten)
-missing=()
-for package in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-        missing+=("$package")
-    fi
-done
-if ((${#missing[@]})); then
-    echo "Installing: ${missing[*]}"
-    sudo=()
-    if [ "$(id -u)" -ne 0 ]; then
-        sudo=(sudo)
-    fi
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
-        "${missing[@]}" >/dev/null
-fi
+source tools/install.sh
+installmissing "${packages[@]}"
 # Debian's emscripten finds its node modules where Debian's node would.
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 

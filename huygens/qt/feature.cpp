@@ -13,15 +13,6 @@ namespace huygens {
 
 namespace {
 
-QLabel& caption(QWidget& window, const QString& text) {
-    auto* label = new QLabel(&window);
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return *label;
-}
-
 QString joined(const std::vector<std::string>& lines) {
     QString text;
     for (const std::string& line : lines) {
@@ -60,11 +51,11 @@ void Feature::loaded() {
                       "κυματίδια από τα σημεία της διαχωριστικής επιφάνειας και το νέο μέτωπο"},
                      {840, y, 255, 255});
     form->addcontrol(
-        caption(*form, QStringLiteral("ΔΕΙΞΕ ΤΗΝ ΑΡΧΗ ΤΟΥ HUYGENS")),
+        platform::plainlabel(*form, QStringLiteral("ΔΕΙΞΕ ΤΗΝ ΑΡΧΗ ΤΟΥ HUYGENS")),
         {"huygenscaption", "Δείξε την αρχή του Huygens", "Λεζάντα του πλαισίου επιλογής"},
         {1200, y, 2895, 255});
     y += 255 + 120;
-    numberlines = &caption(*form, QString());
+    numberlines = &platform::plainlabel(*form, QString());
     form->addcontrol(*numberlines,
                      {"huygensnumbers", "Ταχύτητες και μήκη κύματος",
                       "Ο λόγος των ταχυτήτων και των μηκών κύματος στα δύο μέσα"},

@@ -1,12 +1,22 @@
 #include "platform/qt/qtcommon.h"
 
 #include <QEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QTimer>
 #include <QWidget>
 #include <cmath>
 
 namespace platform {
+
+QLabel& plainlabel(QWidget& parent, const QString& text) {
+    auto* label = new QLabel(&parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return *label;
+}
 
 void setidentity(QWidget& widget, const Identity& identity) {
     widget.setObjectName(qstring(identity.name));

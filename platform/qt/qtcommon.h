@@ -10,6 +10,7 @@
 #include "platform/controls.h"
 
 class QEvent;
+class QLabel;
 class QWidget;
 
 namespace platform {
@@ -23,6 +24,9 @@ inline std::string utf8(const QString& s) {
 inline QColor qcolour(Colour c) {
     return {red(c), green(c), blue(c)};
 }
+
+// A caption as the controls window shows text: plain, wrapped, from the top left.
+QLabel& plainlabel(QWidget& parent, const QString& text);
 
 // objectName for tests and tools, accessible name and description for screen readers.
 void setidentity(QWidget& widget, const Identity& identity);

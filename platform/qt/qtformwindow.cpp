@@ -116,11 +116,7 @@ CheckBox& QtFormWindow::addcheckbox(const Identity& identity, const Twips& place
 
 Label& QtFormWindow::addlabel(const Identity& identity, const Twips& place,
                               const std::string& caption, bool windowbackground) {
-    auto* label = new QLabel(sheet);
-    label->setTextFormat(Qt::PlainText);
-    label->setText(qstring(caption));
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QLabel* label = &plainlabel(*sheet, qstring(caption));
     if (windowbackground) {
         label->setBackgroundRole(QPalette::Window);
         label->setAutoFillBackground(true);
