@@ -29,7 +29,9 @@ inline constexpr Case cases[] = {
 class Stepper {
 public:
     explicit Stepper(const Case& c)
-        : toolkit(1024, 768, ".", [this](const platform::Op& op) { apply(op); }), program(toolkit) {
+        : toolkit(1024, 768, ".",
+                  [this](const platform::Op& op) { platform::replay(picture, op); }),
+          program(toolkit) {
         picture.resize(960, 720, 1);
         picture.setbackcolor(platform::rgb(255, 255, 200));
         picture.setbandfill(platform::rgb(255, 224, 192));
@@ -50,28 +52,6 @@ public:
     const web::Picture& drawn() const { return picture; }
 
 private:
-    void apply(const platform::Op& op) {
-        using Kind = platform::Op::Kind;
-        switch (op.kind) {
-            case Kind::scale:
-                picture.Scale(op.x1, op.y1, op.x2, op.y2);
-                break;
-            case Kind::cls:
-                picture.Cls();
-                break;
-            case Kind::drawwidth:
-                picture.DrawWidth(op.width);
-                break;
-            case Kind::line:
-                if (op.colour) {
-                    picture.Line(op.x1, op.y1, op.x2, op.y2, *op.colour);
-                } else {
-                    picture.Line(op.x1, op.y1, op.x2, op.y2);
-                }
-                break;
-        }
-    }
-
     web::Picture picture;
     platform::RecordingToolkit toolkit;
     app::Program program;

@@ -37,6 +37,27 @@ void RecordingSurface::Line(float x1, float y1, float x2, float y2, Colour colou
     sink(op);
 }
 
+void replay(Surface& surface, const Op& op) {
+    switch (op.kind) {
+        case Op::Kind::scale:
+            surface.Scale(op.x1, op.y1, op.x2, op.y2);
+            break;
+        case Op::Kind::cls:
+            surface.Cls();
+            break;
+        case Op::Kind::drawwidth:
+            surface.DrawWidth(op.width);
+            break;
+        case Op::Kind::line:
+            if (op.colour) {
+                surface.Line(op.x1, op.y1, op.x2, op.y2, *op.colour);
+            } else {
+                surface.Line(op.x1, op.y1, op.x2, op.y2);
+            }
+            break;
+    }
+}
+
 void RecordingSurface::DrawWidth(int width) {
     Op op = segment(Op::Kind::drawwidth, 0, 0, 0, 0);
     op.width = width;

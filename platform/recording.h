@@ -25,6 +25,9 @@ struct Op {
 
 using OpSink = std::function<void(const Op&)>;
 
+// Draws a recorded operation on another surface, as it was drawn.
+void replay(Surface& surface, const Op& op);
+
 class RecordingSurface final : public Surface {
 public:
     explicit RecordingSurface(OpSink sink) : sink(std::move(sink)) {}

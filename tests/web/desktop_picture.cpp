@@ -14,31 +14,7 @@
 #include "platform/qt/qtcanvas.h"
 #include "platform/recording.h"
 
-namespace {
-
-void apply(platform::Surface& surface, const platform::Op& op) {
-    using Kind = platform::Op::Kind;
-    switch (op.kind) {
-        case Kind::scale:
-            surface.Scale(op.x1, op.y1, op.x2, op.y2);
-            break;
-        case Kind::cls:
-            surface.Cls();
-            break;
-        case Kind::drawwidth:
-            surface.DrawWidth(op.width);
-            break;
-        case Kind::line:
-            if (op.colour) {
-                surface.Line(op.x1, op.y1, op.x2, op.y2, *op.colour);
-            } else {
-                surface.Line(op.x1, op.y1, op.x2, op.y2);
-            }
-            break;
-    }
-}
-
-}  // namespace
+namespace {}  // namespace
 
 int main(int argc, char* argv[]) {
     if (argc < 5 || argc % 2 == 0) {
@@ -54,8 +30,9 @@ int main(int argc, char* argv[]) {
     auto& band =
         canvas.addband({.place = {-360, 0, 8655, 3255}, .fill = platform::rgb(255, 224, 192)},
                        platform::TwipScale(15));
-    platform::RecordingToolkit toolkit(std::atoi(argv[1]), std::atoi(argv[2]), ".",
-                                       [&](const platform::Op& op) { apply(canvas, op); });
+    platform::RecordingToolkit toolkit(
+        std::atoi(argv[1]), std::atoi(argv[2]), ".",
+        [&](const platform::Op& op) { platform::replay(canvas, op); });
     app::Program program(toolkit);
     program.Main();
     band.settop(toolkit.shape("Shape1").top());

@@ -33,28 +33,6 @@ const testing::Environment* const application =
 constexpr platform::Colour paper = platform::rgb(255, 255, 200);
 constexpr platform::Colour lowermedium = platform::rgb(255, 224, 192);
 
-void apply(platform::Surface& surface, const platform::Op& op) {
-    using Kind = platform::Op::Kind;
-    switch (op.kind) {
-        case Kind::scale:
-            surface.Scale(op.x1, op.y1, op.x2, op.y2);
-            break;
-        case Kind::cls:
-            surface.Cls();
-            break;
-        case Kind::drawwidth:
-            surface.DrawWidth(op.width);
-            break;
-        case Kind::line:
-            if (op.colour) {
-                surface.Line(op.x1, op.y1, op.x2, op.y2, *op.colour);
-            } else {
-                surface.Line(op.x1, op.y1, op.x2, op.y2);
-            }
-            break;
-    }
-}
-
 using Actions = std::function<void(platform::RecordingToolkit&)>;
 
 // The program on a screen of screenwidth x screenheight pixels, its drawing
@@ -62,7 +40,7 @@ using Actions = std::function<void(platform::RecordingToolkit&)>;
 void run(int screenwidth, int screenheight, const std::vector<platform::Surface*>& surfaces,
          const Actions& actions) {
     platform::RecordingToolkit toolkit(screenwidth, screenheight, ".", [&](const platform::Op& op) {
-        for (auto* surface : surfaces) apply(*surface, op);
+        for (auto* surface : surfaces) platform::replay(*surface, op);
     });
     app::Program program(toolkit);
     program.Main();
