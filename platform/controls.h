@@ -137,6 +137,11 @@ public:
     virtual FormWindow& newformwindow(const Identity& identity) = 0;
     // Ends the program at once: no further events.
     virtual void End() = 0;
+    // The chosen language's text for a source text, which is its Greek; the
+    // source itself where the language has none.
+    virtual std::string translate(const char* /*context*/, const char* source) const {
+        return source;
+    }
 };
 
 }  // namespace platform
