@@ -96,17 +96,16 @@ std::string incidencetext(double deg, const std::string& decimalmark) {
 }  // namespace
 
 Identity Program::identity(std::string_view name) const {
-    const auto found = std::find_if(named.begin(), named.end(),
-                                    [name](const Named& control) { return control.name == name; });
-    return {found->name, language::shown(toolkit, found->accessiblename),
-            language::shown(toolkit, found->description)};
+    const Named& control = *std::find_if(named.begin(), named.end(),
+                                         [name](const Named& each) { return each.name == name; });
+    return {control.name, language::shown(toolkit, control.accessiblename),
+            language::shown(toolkit, control.description)};
 }
 
 std::string Program::menucaption(std::string_view name) const {
-    const auto found = std::find_if(menu.begin(), menu.end(), [name](const MenuCommand& command) {
-        return command.name == name;
-    });
-    return language::shown(toolkit, found->caption);
+    const MenuCommand& command = *std::find_if(
+        menu.begin(), menu.end(), [name](const MenuCommand& each) { return each.name == name; });
+    return language::shown(toolkit, command.caption);
 }
 
 platform::Label* Program::shownlabel(platform::Label& label, const std::string& caption) {
