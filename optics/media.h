@@ -4,17 +4,19 @@
 #include <span>
 #include <string_view>
 
+#include "platform/words.h"
+
 namespace optics {
 
 struct Medium {
-    std::string_view name;  // Greek, as the controls window shows it
+    std::string_view name;  // Greek, the source of its translations
     double index;
 };
 
-inline constexpr Medium air{"αέρας", 1.00};
-inline constexpr Medium water{"νερό", 1.33};
-inline constexpr Medium glass{"γυαλί", 1.50};
-inline constexpr Medium diamond{"διαμάντι", 2.42};
+inline constexpr Medium air{platform::translatable("optics", "αέρας"), 1.00};
+inline constexpr Medium water{platform::translatable("optics", "νερό"), 1.33};
+inline constexpr Medium glass{platform::translatable("optics", "γυαλί"), 1.50};
+inline constexpr Medium diamond{platform::translatable("optics", "διαμάντι"), 2.42};
 
 // Upper medium over lower medium.
 struct MediaPair {
