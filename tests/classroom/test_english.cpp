@@ -11,12 +11,15 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLegendMarker>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTranslator>
@@ -26,6 +29,8 @@
 
 #include "app/program.h"
 #include "classroom/classroom.h"
+#include "classroom/picture.h"
+#include "files/whole.h"
 #include "fresnel/feature.h"
 #include "fresnel/window.h"
 #include "huygens/qt/feature.h"
@@ -264,6 +269,26 @@ TEST_F(English, EveryViewSpeaksEnglishAndComesBackToTheSameGreek) {
         EXPECT_EQ(texts(views().at(i)), greek.at(i)) << views().at(i).name;
     }
     EXPECT_EQ(state(), before);
+}
+
+TEST_F(English, FailuresAreToldInEnglish) {
+    speak(true);
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QImage image(4, 4, QImage::Format_RGB32);
+    const classroom::Drawing drawing{QSizeF(4, 4), [](QPainter&) {}};
+    const std::optional<QString> failures[] = {
+        files::writewhole(folder.filePath(QStringLiteral("nowhere/graph.svg")),
+                          [](QIODevice&) { return true; }),
+        files::writewhole(folder.filePath(QStringLiteral("graph.svg")),
+                          [](QIODevice&) { return false; }),
+        files::writewhole(folder.path(), [](QIODevice&) { return true; }),
+        classroom::savepicture(folder.filePath(QStringLiteral("picture.gif")), image, drawing),
+    };
+    for (const auto& failure : failures) {
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_FALSE(hasgreekword(*failure)) << failure->toStdString();
+    }
 }
 
 }  // namespace
