@@ -61,46 +61,41 @@ public:
     }
 };
 
-// A control's name and what a screen reader is told of it, in Greek.
-struct Said {
-    const char* name;
-    const char* accessiblename;
-    const char* description;
-};
-
-platform::Identity identity(const Said& said) {
-    return {said.name, translated("classroom::Classroom", said.accessiblename),
-            translated("classroom::Classroom", said.description)};
-}
-
 constexpr Said kathetossaid{
-    "kathetos", platform::translatable("classroom::Classroom", "Δείξε κάθετη και γωνίες"),
+    "classroom::Classroom", "kathetos",
+    platform::translatable("classroom::Classroom", "Δείξε κάθετη και γωνίες"),
     platform::translatable("classroom::Classroom",
                            "Όταν είναι επιλεγμένο, η εικόνα δείχνει την κάθετη στη διαχωριστική "
                            "επιφάνεια και τις γωνίες πρόσπτωσης, διάθλασης και ανάκλασης")};
 constexpr Said kathetoscaptionsaid{
-    "kathetoscaption", platform::translatable("classroom::Classroom", "Δείξε κάθετη και γωνίες"),
+    "classroom::Classroom", "kathetoscaption",
+    platform::translatable("classroom::Classroom", "Δείξε κάθετη και γωνίες"),
     platform::translatable("classroom::Classroom", "Λεζάντα του πλαισίου επιλογής")};
 constexpr Said taxytitacaptionsaid{
-    "taxytitacaption", platform::translatable("classroom::Classroom", "Ταχύτητα"),
+    "classroom::Classroom", "taxytitacaption",
+    platform::translatable("classroom::Classroom", "Ταχύτητα"),
     platform::translatable("classroom::Classroom", "Λεζάντα της μπάρας της ταχύτητας")};
 constexpr Said taxytitasaid{
-    "taxytita", platform::translatable("classroom::Classroom", "Ταχύτητα της κίνησης"),
+    "classroom::Classroom", "taxytita",
+    platform::translatable("classroom::Classroom", "Ταχύτητα της κίνησης"),
     platform::translatable("classroom::Classroom",
                            "Ρυθμίζει πόσο συχνά προχωρά η κίνηση, από ένα βήμα το δευτερόλεπτο "
                            "έως την κανονική ταχύτητα")};
 constexpr Said ylikacaptionsaid{
-    "ylikacaption", platform::translatable("classroom::Classroom", "Υλικά"),
+    "classroom::Classroom", "ylikacaption", platform::translatable("classroom::Classroom", "Υλικά"),
     platform::translatable("classroom::Classroom", "Λεζάντα της λίστας των υλικών")};
 constexpr Said ylikasaid{
-    "ylika", platform::translatable("classroom::Classroom", "Υλικά, πάνω → κάτω"),
+    "classroom::Classroom", "ylika",
+    platform::translatable("classroom::Classroom", "Υλικά, πάνω → κάτω"),
     platform::translatable("classroom::Classroom",
                            "Ζεύγη συνηθισμένων υλικών· η επιλογή ρυθμίζει το λόγο n2/n1")};
 constexpr Said deiktessaid{
-    "deiktes", platform::translatable("classroom::Classroom", "Δείκτες διάθλασης"),
+    "classroom::Classroom", "deiktes",
+    platform::translatable("classroom::Classroom", "Δείκτες διάθλασης"),
     platform::translatable("classroom::Classroom", "Οι δείκτες διάθλασης των υλικών της λίστας")};
 constexpr Said antistrofisaid{
-    "antistrofi", platform::translatable("classroom::Classroom", "Αντιστροφή μέσων"),
+    "classroom::Classroom", "antistrofi",
+    platform::translatable("classroom::Classroom", "Αντιστροφή μέσων"),
     platform::translatable(
         "classroom::Classroom",
         "Ανταλλάσσει το πάνω και το κάτω μέσο: ο λόγος n2/n1 γίνεται 1/(n2/n1)")};

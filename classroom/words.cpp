@@ -29,6 +29,11 @@ std::string translated(const char* context, const char* source) {
     return QCoreApplication::translate(context, source).toStdString();
 }
 
+platform::Identity identity(const Said& said) {
+    return {said.name, translated(said.context, said.accessiblename),
+            translated(said.context, said.description)};
+}
+
 void retranslated(QWidget& owner, std::function<void()> apply) {
     apply();
     new Retranslation(owner, std::move(apply));

@@ -47,197 +47,197 @@
 <context>
     <name>classroom::Classroom</name>
     <message>
-        <location filename="../classroom/classroom.cpp" line="77"/>
-        <location filename="../classroom/classroom.cpp" line="82"/>
+        <location filename="../classroom/classroom.cpp" line="66"/>
+        <location filename="../classroom/classroom.cpp" line="72"/>
         <source>Δείξε κάθετη και γωνίες</source>
         <translation>Show normal and angles</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="78"/>
+        <location filename="../classroom/classroom.cpp" line="67"/>
         <source>Όταν είναι επιλεγμένο, η εικόνα δείχνει την κάθετη στη διαχωριστική επιφάνεια και τις γωνίες πρόσπτωσης, διάθλασης και ανάκλασης</source>
         <translation>When checked, the picture shows the normal to the boundary and the angles of incidence, refraction and reflection</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="83"/>
+        <location filename="../classroom/classroom.cpp" line="73"/>
         <source>Λεζάντα του πλαισίου επιλογής</source>
         <translation>Caption of the check box</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="85"/>
+        <location filename="../classroom/classroom.cpp" line="76"/>
         <source>Ταχύτητα</source>
         <translation>Pace</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="86"/>
+        <location filename="../classroom/classroom.cpp" line="77"/>
         <source>Λεζάντα της μπάρας της ταχύτητας</source>
         <translation>Caption of the pace bar</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="88"/>
+        <location filename="../classroom/classroom.cpp" line="80"/>
         <source>Ταχύτητα της κίνησης</source>
         <translation>Pace of the animation</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="89"/>
+        <location filename="../classroom/classroom.cpp" line="81"/>
         <source>Ρυθμίζει πόσο συχνά προχωρά η κίνηση, από ένα βήμα το δευτερόλεπτο έως την κανονική ταχύτητα</source>
         <translation>Sets how often the animation moves on, from one step a second to the normal pace</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="93"/>
+        <location filename="../classroom/classroom.cpp" line="85"/>
         <source>Υλικά</source>
         <translation>Media</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="94"/>
+        <location filename="../classroom/classroom.cpp" line="86"/>
         <source>Λεζάντα της λίστας των υλικών</source>
         <translation>Caption of the list of media</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="96"/>
+        <location filename="../classroom/classroom.cpp" line="89"/>
         <source>Υλικά, πάνω → κάτω</source>
         <translation>Media, upper → lower</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="97"/>
+        <location filename="../classroom/classroom.cpp" line="90"/>
         <source>Ζεύγη συνηθισμένων υλικών· η επιλογή ρυθμίζει το λόγο n2/n1</source>
         <translation>Pairs of common media; the choice sets the ratio n2/n1</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="100"/>
+        <location filename="../classroom/classroom.cpp" line="94"/>
         <source>Δείκτες διάθλασης</source>
         <translation>Refractive indices</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="101"/>
+        <location filename="../classroom/classroom.cpp" line="95"/>
         <source>Οι δείκτες διάθλασης των υλικών της λίστας</source>
         <translation>The refractive indices of the media in the list</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="103"/>
+        <location filename="../classroom/classroom.cpp" line="98"/>
         <source>Αντιστροφή μέσων</source>
         <translation>Swap media</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="104"/>
+        <location filename="../classroom/classroom.cpp" line="99"/>
         <source>Ανταλλάσσει το πάνω και το κάτω μέσο: ο λόγος n2/n1 γίνεται 1/(n2/n1)</source>
         <translation>Swaps the upper and the lower medium: the ratio n2/n1 becomes 1/(n2/n1)</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="262"/>
+        <location filename="../classroom/classroom.cpp" line="257"/>
         <source>ΔΕΙΞΕ ΚΑΘΕΤΗ ΚΑΙ ΓΩΝΙΕΣ</source>
         <translation>SHOW NORMAL AND ANGLES</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="264"/>
+        <location filename="../classroom/classroom.cpp" line="259"/>
         <source>ΤΑΧΥΤΗΤΑ</source>
         <translation>PACE</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="267"/>
+        <location filename="../classroom/classroom.cpp" line="262"/>
         <source>ΥΛΙΚΑ</source>
         <translation>MEDIA</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="281"/>
+        <location filename="../classroom/classroom.cpp" line="276"/>
         <source>Δείκτες διάθλασης: </source>
         <translation>Refractive indices: </translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="285"/>
+        <location filename="../classroom/classroom.cpp" line="280"/>
         <source>ΑΝΤΙΣΤΡΟΦΗ ΜΕΣΩΝ</source>
         <translation>SWAP MEDIA</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="291"/>
+        <location filename="../classroom/classroom.cpp" line="286"/>
         <source>ΑΝΤΙΓΡΑΦΗ</source>
         <translation>COPY</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="293"/>
+        <location filename="../classroom/classroom.cpp" line="288"/>
         <source>ΑΠΟΘΗΚΕΥΣΗ ΕΙΚΟΝΑΣ…</source>
         <translation>SAVE PICTURE…</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="294"/>
+        <location filename="../classroom/classroom.cpp" line="289"/>
         <source>ΕΚΤΥΠΩΣΗ…</source>
         <translation>PRINT…</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="295"/>
+        <location filename="../classroom/classroom.cpp" line="290"/>
         <source>ΟΛΗ Η ΟΘΟΝΗ</source>
         <translation>FULL SCREEN</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="296"/>
+        <location filename="../classroom/classroom.cpp" line="291"/>
         <source>ΒΟΗΘΕΙΑ</source>
         <translation>HELP</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="297"/>
+        <location filename="../classroom/classroom.cpp" line="292"/>
         <source>Εικόνα των κυμάτων</source>
         <translation>Picture of the waves</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="411"/>
+        <location filename="../classroom/classroom.cpp" line="406"/>
         <source>ΓΩΝΙΑ ΠΡΟΣΠΤΩΣΗΣ %1°</source>
         <translation>ANGLE OF INCIDENCE %1°</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="413"/>
+        <location filename="../classroom/classroom.cpp" line="408"/>
         <source>ΑΝΑΚΛΩΜΕΝΟ %1 %</source>
         <translation>REFLECTED %1 %</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="414"/>
+        <location filename="../classroom/classroom.cpp" line="409"/>
         <source>ΔΙΑΘΛΩΜΕΝΟ %1 %</source>
         <translation>REFRACTED %1 %</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="416"/>
+        <location filename="../classroom/classroom.cpp" line="411"/>
         <source>ΚΡΙΣΙΜΗ ΓΩΝΙΑ %1°</source>
         <translation>CRITICAL ANGLE %1°</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="458"/>
+        <location filename="../classroom/classroom.cpp" line="453"/>
         <source>Η εικόνα δεν αποθηκεύτηκε στο %1: %2.
 Αν υπήρχε ήδη αρχείο με αυτό το όνομα, έμεινε όπως ήταν.</source>
         <translation>The picture was not saved to %1: %2.
 Any file that already had this name is as it was.</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="465"/>
+        <location filename="../classroom/classroom.cpp" line="460"/>
         <source>ΑΠΟΘΗΚΕΥΣΗ ΕΙΚΟΝΑΣ</source>
         <translation>SAVE PICTURE</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="469"/>
+        <location filename="../classroom/classroom.cpp" line="464"/>
         <source>Εικόνα PNG (*.png)</source>
         <translation>PNG picture (*.png)</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="469"/>
+        <location filename="../classroom/classroom.cpp" line="464"/>
         <source>Εικόνα JPEG (*.jpg *.jpeg)</source>
         <translation>JPEG picture (*.jpg *.jpeg)</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="470"/>
+        <location filename="../classroom/classroom.cpp" line="465"/>
         <source>Σχέδιο SVG (*.svg)</source>
         <translation>SVG drawing (*.svg)</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="514"/>
+        <location filename="../classroom/classroom.cpp" line="509"/>
         <source>Ημερομηνία: </source>
         <translation>Date: </translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="520"/>
+        <location filename="../classroom/classroom.cpp" line="515"/>
         <source>Το PDF δεν γράφτηκε στο %1: %2.
 Αν υπήρχε ήδη αρχείο με αυτό το όνομα, έμεινε όπως ήταν.</source>
         <translation>The PDF was not written to %1: %2.
 Any file that already had this name is as it was.</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="524"/>
+        <location filename="../classroom/classroom.cpp" line="519"/>
         <source>Η εκτύπωση δεν έγινε: %1.</source>
         <translation>Nothing was printed: %1.</translation>
     </message>
@@ -335,161 +335,161 @@ Any file that already had this name is as it was.</translation>
 <context>
     <name>fresnel::Window</name>
     <message>
-        <location filename="../fresnel/window.cpp" line="69"/>
-        <location filename="../fresnel/window.cpp" line="86"/>
+        <location filename="../fresnel/window.cpp" line="68"/>
+        <location filename="../fresnel/window.cpp" line="85"/>
         <source>ΠΛΑΤΟΣ</source>
         <translation>AMPLITUDE</translation>
     </message>
     <message>
-        <location filename="../fresnel/window.cpp" line="74"/>
+        <location filename="../fresnel/window.cpp" line="73"/>
         <source>ΕΝΕΡΓΕΙΑ</source>
         <translation>ENERGY</translation>
     </message>
     <message>
-        <location filename="../fresnel/window.cpp" line="79"/>
+        <location filename="../fresnel/window.cpp" line="78"/>
         <source>ΦΑΣΗ</source>
         <translation>PHASE</translation>
     </message>
     <message>
-        <location filename="../fresnel/window.cpp" line="80"/>
+        <location filename="../fresnel/window.cpp" line="79"/>
         <source>φάση ανάκλασης (°)</source>
         <translation>reflection phase (°)</translation>
     </message>
     <message>
-        <location filename="../fresnel/window.cpp" line="100"/>
+        <location filename="../fresnel/window.cpp" line="99"/>
         <source>Πίνακας και γράφημα των συντελεστών Fresnel για τις δύο πολώσεις</source>
         <translation>Table and graph of the Fresnel coefficients for both polarisations</translation>
     </message>
     <message>
-        <location filename="../fresnel/window.cpp" line="104"/>
+        <location filename="../fresnel/window.cpp" line="103"/>
         <source>Λόγος n2/n1</source>
         <translation>Ratio n2/n1</translation>
     </message>
     <message>
-        <location filename="../fresnel/window.cpp" line="105"/>
+        <location filename="../fresnel/window.cpp" line="104"/>
         <source>Ο λόγος των δεικτών διάθλασης</source>
         <translation>The ratio of the refractive indices</translation>
     </message>
     <message>
-        <location filename="../fresnel/window.cpp" line="106"/>
+        <location filename="../fresnel/window.cpp" line="105"/>
         <source>Γωνία πρόσπτωσης</source>
         <translation>Angle of incidence</translation>
     </message>
     <message>
-        <location filename="../fresnel/window.cpp" line="107"/>
+        <location filename="../fresnel/window.cpp" line="106"/>
         <source>Η γωνία πρόσπτωσης του πίνακα</source>
         <translation>The table&apos;s angle of incidence</translation>
     </message>
     <message>
-        <location filename="../fresnel/window.cpp" line="108"/>
+        <location filename="../fresnel/window.cpp" line="107"/>
         <source>Γωνία διάθλασης</source>
         <translation>Angle of refraction</translation>
     </message>
     <message>
-        <location filename="../fresnel/window.cpp" line="109"/>
+        <location filename="../fresnel/window.cpp" line="108"/>
         <source>Η γωνία διάθλασης, αν υπάρχει</source>
         <translation>The angle of refraction, if there is one</translation>
     </message>
     <message>
-        <location filename="../fresnel/window.cpp" line="110"/>
+        <location filename="../fresnel/window.cpp" line="109"/>
         <source>Γωνία Brewster</source>
         <translation>Brewster&apos;s angle</translation>
     </message>
     <message>
-        <location filename="../fresnel/window.cpp" line="111"/>
+        <location filename="../fresnel/window.cpp" line="110"/>
         <source>Όπου το rp μηδενίζεται</source>
         <translation>Where rp is zero</translation>
     </message>
     <message>
-        <location filename="../fresnel/window.cpp" line="112"/>
+        <location filename="../fresnel/window.cpp" line="111"/>
         <source>Κρίσιμη γωνία</source>
         <translation>Critical angle</translation>
     </message>
     <message>
-        <location filename="../fresnel/window.cpp" line="113"/>
+        <location filename="../fresnel/window.cpp" line="112"/>
         <source>Η κρίσιμη γωνία, όταν το κάτω μέσο είναι αραιότερο</source>
         <translation>The critical angle, when the lower medium is the less dense</translation>
     </message>
     <message>
-        <location filename="../fresnel/window.cpp" line="117"/>
+        <location filename="../fresnel/window.cpp" line="116"/>
         <source>Πίνακας Fresnel</source>
         <translation>Fresnel table</translation>
     </message>
     <message>
-        <location filename="../fresnel/window.cpp" line="118"/>
+        <location filename="../fresnel/window.cpp" line="117"/>
         <source>Συντελεστές πλάτους, ποσοστά ισχύος και φάση της ανάκλασης</source>
         <translation>Amplitude coefficients, power percentages and the phase of reflection</translation>
     </message>
     <message>
-        <location filename="../fresnel/window.cpp" line="120"/>
+        <location filename="../fresnel/window.cpp" line="119"/>
         <source>Γράφημα Fresnel</source>
         <translation>Fresnel graph</translation>
     </message>
     <message>
-        <location filename="../fresnel/window.cpp" line="121"/>
+        <location filename="../fresnel/window.cpp" line="120"/>
         <source>Οι συντελεστές ως προς τη γωνία πρόσπτωσης· το μενού του το αντιγράφει και το αποθηκεύει</source>
         <translation>The coefficients against the angle of incidence; its menu copies and saves it</translation>
     </message>
     <message>
-        <location filename="../fresnel/window.cpp" line="270"/>
+        <location filename="../fresnel/window.cpp" line="269"/>
         <source>ΓΡΑΦΗΜΑ:</source>
         <translation>GRAPH:</translation>
     </message>
     <message>
-        <location filename="../fresnel/window.cpp" line="277"/>
+        <location filename="../fresnel/window.cpp" line="276"/>
         <source>Τι δείχνει το γράφημα</source>
         <translation>What the graph shows</translation>
     </message>
     <message>
-        <location filename="../fresnel/window.cpp" line="280"/>
+        <location filename="../fresnel/window.cpp" line="279"/>
         <source>απόλωτο</source>
         <translation>unpolarised</translation>
     </message>
     <message>
-        <location filename="../fresnel/window.cpp" line="281"/>
+        <location filename="../fresnel/window.cpp" line="280"/>
         <source>γωνία πρόσπτωσης θ₁ (°)</source>
         <translation>angle of incidence θ₁ (°)</translation>
     </message>
     <message>
-        <location filename="../fresnel/window.cpp" line="282"/>
-        <location filename="../fresnel/window.cpp" line="450"/>
+        <location filename="../fresnel/window.cpp" line="281"/>
+        <location filename="../fresnel/window.cpp" line="447"/>
         <source>ολική ανάκλαση</source>
         <translation>total reflection</translation>
     </message>
     <message>
-        <location filename="../fresnel/window.cpp" line="287"/>
+        <location filename="../fresnel/window.cpp" line="286"/>
         <source>Αντιγραφή</source>
         <translation>Copy</translation>
     </message>
     <message>
-        <location filename="../fresnel/window.cpp" line="288"/>
+        <location filename="../fresnel/window.cpp" line="287"/>
         <source>Αποθήκευση ως SVG…</source>
         <translation>Save as SVG…</translation>
     </message>
     <message>
-        <location filename="../fresnel/window.cpp" line="289"/>
+        <location filename="../fresnel/window.cpp" line="288"/>
         <source>Αποθήκευση ως PNG…</source>
         <translation>Save as PNG…</translation>
     </message>
     <message>
-        <location filename="../fresnel/window.cpp" line="591"/>
+        <location filename="../fresnel/window.cpp" line="588"/>
         <source>Συντελεστές Fresnel ως προς τη γωνία πρόσπτωσης</source>
         <translation>Fresnel coefficients against the angle of incidence</translation>
     </message>
     <message>
-        <location filename="../fresnel/window.cpp" line="598"/>
+        <location filename="../fresnel/window.cpp" line="595"/>
         <source>Το γράφημα δεν αποθηκεύτηκε στο %1: %2.
 Αν υπήρχε ήδη αρχείο με αυτό το όνομα, έμεινε όπως ήταν.</source>
         <translation>The graph was not saved to %1: %2.
 Any file that already had this name is as it was.</translation>
     </message>
     <message>
-        <location filename="../fresnel/window.cpp" line="612"/>
+        <location filename="../fresnel/window.cpp" line="609"/>
         <source>Αποθήκευση του γραφήματος ως SVG</source>
         <translation>Save the graph as SVG</translation>
     </message>
     <message>
-        <location filename="../fresnel/window.cpp" line="613"/>
+        <location filename="../fresnel/window.cpp" line="610"/>
         <source>Αποθήκευση του γραφήματος ως PNG</source>
         <translation>Save the graph as PNG</translation>
     </message>
@@ -497,49 +497,49 @@ Any file that already had this name is as it was.</translation>
 <context>
     <name>huygens</name>
     <message>
-        <location filename="../huygens/qt/feature.cpp" line="41"/>
-        <location filename="../huygens/qt/feature.cpp" line="47"/>
+        <location filename="../huygens/qt/feature.cpp" line="29"/>
+        <location filename="../huygens/qt/feature.cpp" line="35"/>
         <source>Δείξε την αρχή του Huygens</source>
         <translation>Show Huygens&apos; principle</translation>
     </message>
     <message>
-        <location filename="../huygens/qt/feature.cpp" line="42"/>
+        <location filename="../huygens/qt/feature.cpp" line="30"/>
         <source>Όταν είναι επιλεγμένο, η εικόνα δείχνει την κατασκευή του Huygens: τα κυματίδια από τα σημεία της διαχωριστικής επιφάνειας και το νέο μέτωπο</source>
         <translation>When checked, the picture shows Huygens&apos; construction: the wavelets from the points of the boundary and the new front</translation>
     </message>
     <message>
-        <location filename="../huygens/qt/feature.cpp" line="48"/>
+        <location filename="../huygens/qt/feature.cpp" line="36"/>
         <source>Λεζάντα του πλαισίου επιλογής</source>
         <translation>Caption of the check box</translation>
     </message>
     <message>
-        <location filename="../huygens/qt/feature.cpp" line="50"/>
+        <location filename="../huygens/qt/feature.cpp" line="38"/>
         <source>Ταχύτητες και μήκη κύματος</source>
         <translation>Speeds and wavelengths</translation>
     </message>
     <message>
-        <location filename="../huygens/qt/feature.cpp" line="51"/>
+        <location filename="../huygens/qt/feature.cpp" line="39"/>
         <source>Ο λόγος των ταχυτήτων και των μηκών κύματος στα δύο μέσα</source>
         <translation>The ratio of the speeds and of the wavelengths in the two media</translation>
     </message>
     <message>
-        <location filename="../huygens/qt/feature.cpp" line="53"/>
+        <location filename="../huygens/qt/feature.cpp" line="41"/>
         <source>Ένα βήμα</source>
         <translation>One step</translation>
     </message>
     <message>
-        <location filename="../huygens/qt/feature.cpp" line="54"/>
+        <location filename="../huygens/qt/feature.cpp" line="42"/>
         <source>Όταν η κίνηση είναι σταματημένη, την προχωρά ένα βήμα (πλήκτρο τελεία)</source>
         <translation>When the animation is stopped, moves it on one step (the period key)</translation>
     </message>
     <message>
-        <location filename="../huygens/qt/feature.cpp" line="117"/>
+        <location filename="../huygens/qt/feature.cpp" line="105"/>
         <source>ΔΕΙΞΕ ΤΗΝ ΑΡΧΗ ΤΟΥ HUYGENS</source>
         <translation>SHOW HUYGENS&apos; PRINCIPLE</translation>
     </message>
     <message>
-        <location filename="../huygens/qt/feature.cpp" line="120"/>
-        <location filename="../huygens/qt/feature.cpp" line="121"/>
+        <location filename="../huygens/qt/feature.cpp" line="108"/>
+        <location filename="../huygens/qt/feature.cpp" line="109"/>
         <source>ΕΝΑ ΒΗΜΑ</source>
         <translation>ONE STEP</translation>
     </message>

@@ -25,32 +25,20 @@ QString joined(const std::vector<std::string>& lines) {
     return text;
 }
 
-// A control's name and what a screen reader is told of it, in Greek.
-struct Said {
-    const char* name;
-    const char* accessiblename;
-    const char* description;
-};
-
-platform::Identity identity(const Said& said) {
-    return {said.name, classroom::translated("huygens", said.accessiblename),
-            classroom::translated("huygens", said.description)};
-}
-
-constexpr Said boxsaid{
-    "huygens", platform::translatable("huygens", "Δείξε την αρχή του Huygens"),
+constexpr classroom::Said boxsaid{
+    "huygens", "huygens", platform::translatable("huygens", "Δείξε την αρχή του Huygens"),
     platform::translatable(
         "huygens",
         "Όταν είναι επιλεγμένο, η εικόνα δείχνει την κατασκευή του Huygens: τα "
         "κυματίδια από τα σημεία της διαχωριστικής επιφάνειας και το νέο μέτωπο")};
-constexpr Said captionsaid{"huygenscaption",
-                           platform::translatable("huygens", "Δείξε την αρχή του Huygens"),
-                           platform::translatable("huygens", "Λεζάντα του πλαισίου επιλογής")};
-constexpr Said numberssaid{
-    "huygensnumbers", platform::translatable("huygens", "Ταχύτητες και μήκη κύματος"),
+constexpr classroom::Said captionsaid{
+    "huygens", "huygenscaption", platform::translatable("huygens", "Δείξε την αρχή του Huygens"),
+    platform::translatable("huygens", "Λεζάντα του πλαισίου επιλογής")};
+constexpr classroom::Said numberssaid{
+    "huygens", "huygensnumbers", platform::translatable("huygens", "Ταχύτητες και μήκη κύματος"),
     platform::translatable("huygens", "Ο λόγος των ταχυτήτων και των μηκών κύματος στα δύο μέσα")};
-constexpr Said stepsaid{
-    "enabima", platform::translatable("huygens", "Ένα βήμα"),
+constexpr classroom::Said stepsaid{
+    "huygens", "enabima", platform::translatable("huygens", "Ένα βήμα"),
     platform::translatable(
         "huygens", "Όταν η κίνηση είναι σταματημένη, την προχωρά ένα βήμα (πλήκτρο τελεία)")};
 
@@ -78,19 +66,19 @@ void Feature::loaded() {
 
     float y = form->bottom() + 240;
     box = new QCheckBox(form);
-    form->addcontrol(*box, identity(boxsaid), {840, y, 255, 255});
+    form->addcontrol(*box, classroom::identity(boxsaid), {840, y, 255, 255});
     caption = &platform::plainlabel(*form, QString());
-    form->addcontrol(*caption, identity(captionsaid), {1200, y, 2895, 255});
+    form->addcontrol(*caption, classroom::identity(captionsaid), {1200, y, 2895, 255});
     y += 255 + 120;
     numberlines = &platform::plainlabel(*form, QString());
-    form->addcontrol(*numberlines, identity(numberssaid), {720, y, 3615, 735});
+    form->addcontrol(*numberlines, classroom::identity(numberssaid), {720, y, 3615, 735});
     numberlines->hide();
     y += 735 + 120;
 
     // The same key in both windows; the period is where it is on a Greek keyboard too.
     const QKeySequence key(Qt::Key_Period);
     step = new QPushButton(form);
-    form->addcontrol(*step, identity(stepsaid), {720, y, 2415, 375});
+    form->addcontrol(*step, classroom::identity(stepsaid), {720, y, 2415, 375});
     QObject::connect(step, &QPushButton::clicked, step, [this] { this->program.onestep(); });
     command = new QAction(canvas);
     command->setObjectName(QStringLiteral("enabima"));
@@ -112,11 +100,11 @@ void Feature::loaded() {
 
 void Feature::retranslate() {
     if (drawing == nullptr) return;
-    setidentity(*box, identity(boxsaid));
-    setidentity(*caption, identity(captionsaid));
+    platform::setidentity(*box, classroom::identity(boxsaid));
+    platform::setidentity(*caption, classroom::identity(captionsaid));
     caption->setText(QCoreApplication::translate("huygens", "ΔΕΙΞΕ ΤΗΝ ΑΡΧΗ ΤΟΥ HUYGENS"));
-    setidentity(*numberlines, identity(numberssaid));
-    setidentity(*step, identity(stepsaid));
+    platform::setidentity(*numberlines, classroom::identity(numberssaid));
+    platform::setidentity(*step, classroom::identity(stepsaid));
     step->setText(QCoreApplication::translate("huygens", "ΕΝΑ ΒΗΜΑ"));
     command->setText(QCoreApplication::translate("huygens", "ΕΝΑ ΒΗΜΑ"));
     // The numbers and the description are composed anew, and the figure
