@@ -1,10 +1,12 @@
 #include "app/program.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "optics/formulas.h"
 #include "platform/format.h"
+#include "platform/words.h"
 #include "waves/wavestep.h"
 
 namespace app {
@@ -12,36 +14,118 @@ namespace app {
 namespace {
 
 using platform::Identity;
+using platform::translatable;
 using platform::Twips;
 
 constexpr platform::Colour paper = platform::rgb(255, 255, 200);
 constexpr platform::Colour lowermedium = platform::rgb(255, 224, 192);
 
+constexpr const char* rixocaption = translatable("wavebend", "ΣΥΜΠΕΡΙΦΟΡΑ ΤΩΝ ΚΥΜΑΤΩΝ");
+constexpr const char* rixotextcaption = translatable("wavebend", "ΑΝΑΚΛΑΣΗ ΚΑΙ ΔΙΑΘΛΑΣΗ");
+constexpr const char* ratiotext =
+    translatable("wavebend", "n2 ΤΟΥ ΚΑΤΩ ΠΡΟΣ n1 ΤΟΥ ΠΑΝΩ: n2/n1 = ");
+
+// What a screen reader is told of each window and control, in the program's
+// own language, and the window it belongs to.
+struct Named {
+    const char* name;
+    const char* accessiblename;
+    const char* description;
+    bool drawing;
+};
+
+constexpr std::array named{
+    Named{"rixo", rixocaption,
+          translatable("wavebend", "Παράθυρο σχεδίασης των κυμάτων και των ακτίνων"), true},
+    Named{"Shape1", translatable("wavebend", "Κάτω μέσο"),
+          translatable("wavebend", "Το δεύτερο μέσο"), true},
+    Named{"Endof", translatable("wavebend", "Σταμάτα"),
+          translatable("wavebend", "Σταματά την κίνηση των κυμάτων"), true},
+    Named{"TIMERSTART", translatable("wavebend", "Κύματα"),
+          translatable("wavebend", "Καθαρίζει την εικόνα και ξεκινά τα κύματα από την αρχή"), true},
+    Named{"aktina", translatable("wavebend", "Ακτίνα"),
+          translatable("wavebend", "Σταματά τα κύματα και σχεδιάζει το διάγραμμα των ακτίνων"),
+          true},
+    Named{"telos", translatable("wavebend", "Τέλος"),
+          translatable("wavebend", "Τερματίζει το πρόγραμμα"), true},
+    Named{"rixotext", rixotextcaption,
+          translatable("wavebend", "Ρυθμίσεις και ενδείξεις της προσομοίωσης"), false},
+    Named{
+        "reflected", translatable("wavebend", "Δείξε ανακλώμενο κύμα"),
+        translatable("wavebend", "Όταν είναι επιλεγμένο, η κίνηση δείχνει και το ανακλώμενο κύμα"),
+        false},
+    Named{"Label3", translatable("wavebend", "Δείξε ανακλώμενο κύμα"),
+          translatable("wavebend", "Λεζάντα του πλαισίου επιλογής"), false},
+    Named{"prosptosi", translatable("wavebend", "Γωνία πρόσπτωσης"),
+          translatable("wavebend", "Ρυθμίζει τη γωνία πρόσπτωσης σε μοίρες, από 1 έως 90"), false},
+    Named{"Text1", translatable("wavebend", "Γωνία πρόσπτωσης σε χρήση"),
+          translatable("wavebend", "Δείχνει τη γωνία πρόσπτωσης σε μοίρες"), false},
+    Named{"Label5", translatable("wavebend", "Κρίσιμη γωνία"),
+          translatable("wavebend",
+                       "Δείχνει την κρίσιμη γωνία ολικής ανάκλασης, όταν το κάτω "
+                       "μέσο είναι το αραιότερο"),
+          false},
+    Named{"Label1", translatable("wavebend", "Ανακλώμενο ποσοστό"),
+          translatable("wavebend", "Δείχνει το ποσοστό του πλάτους που ανακλάται"), false},
+    Named{"Label2", translatable("wavebend", "Διαθλώμενο ποσοστό"),
+          translatable("wavebend", "Δείχνει το ποσοστό του πλάτους που διαθλάται"), false},
+    Named{"n1overn2", translatable("wavebend", "Λόγος δεικτών διάθλασης n2/n1"),
+          translatable("wavebend",
+                       "Ρυθμίζει το λόγο n2/n1 του κάτω προς το πάνω μέσο, από 0,50 έως 3,00"),
+          false},
+    Named{"Label4", translatable("wavebend", "Λόγος n2/n1"),
+          translatable("wavebend", "Δείχνει το λόγο των δεικτών διάθλασης n2/n1"), false},
+};
+
+struct MenuCommand {
+    const char* name;
+    const char* caption;
+};
+
+constexpr std::array menu{
+    MenuCommand{"Endof", translatable("wavebend", "ΣΤΑΜΑΤΑ")},
+    MenuCommand{"TIMERSTART", translatable("wavebend", "ΚΥΜΑΤΑ")},
+    MenuCommand{"aktina", translatable("wavebend", "ΑΚΤΙΝΑ")},
+    MenuCommand{"telos", translatable("wavebend", "ΤΕΛΟΣ")},
+};
+
 std::string incidencetext(double deg, const std::string& decimalmark) {
-    return "Incidence Angle = " + platform::Format(deg, "0", decimalmark);
+    return translatable("wavebend", "Incidence Angle = ") + platform::Format(deg, "0", decimalmark);
 }
 
 }  // namespace
 
+Identity Program::identity(std::string_view name) const {
+    const auto found = std::find_if(named.begin(), named.end(),
+                                    [name](const Named& control) { return control.name == name; });
+    return {found->name, language::shown(toolkit, found->accessiblename),
+            language::shown(toolkit, found->description)};
+}
+
+std::string Program::menucaption(std::string_view name) const {
+    const auto found = std::find_if(menu.begin(), menu.end(), [name](const MenuCommand& command) {
+        return command.name == name;
+    });
+    return language::shown(toolkit, found->caption);
+}
+
+platform::Label* Program::shownlabel(platform::Label& label, const std::string& caption) {
+    return shownlabels.emplace_back(std::make_unique<language::ShownLabel>(toolkit, label, caption))
+        .get();
+}
+
 void Program::loadrixo() {
-    auto& window = toolkit.newdrawingwindow(
-        {"rixo", "ΣΥΜΠΕΡΙΦΟΡΑ ΤΩΝ ΚΥΜΑΤΩΝ", "Παράθυρο σχεδίασης των κυμάτων και των ακτίνων"});
-    window.setcaption("ΣΥΜΠΕΡΙΦΟΡΑ ΤΩΝ ΚΥΜΑΤΩΝ");
+    auto& window = toolkit.newdrawingwindow(identity("rixo"));
+    window.setcaption(language::shown(toolkit, rixocaption));
     rixo.window = &window;
     rixo.Timer1 = &window.addtimer({"Timer1", "", ""}, 1, [this] { Timer1_Timer(); });
-    rixo.Shape1 = &window.addshape({.identity = {"Shape1", "Κάτω μέσο", "Το δεύτερο μέσο"},
-                                    .place = {-360, 0, 8655, 3255},
-                                    .fill = lowermedium});
-    window.addmenucommand({"Endof", "Σταμάτα", "Σταματά την κίνηση των κυμάτων"}, "ΣΤΑΜΑΤΑ",
-                          [this] { Endof_Click(); });
-    window.addmenucommand(
-        {"TIMERSTART", "Κύματα", "Καθαρίζει την εικόνα και ξεκινά τα κύματα από την αρχή"},
-        "ΚΥΜΑΤΑ", [this] { timerstart_Click(); });
-    window.addmenucommand(
-        {"aktina", "Ακτίνα", "Σταματά τα κύματα και σχεδιάζει το διάγραμμα των ακτίνων"}, "ΑΚΤΙΝΑ",
-        [this] { aktina_Click(); });
-    window.addmenucommand({"telos", "Τέλος", "Τερματίζει το πρόγραμμα"}, "ΤΕΛΟΣ",
-                          [this] { telos_Click(); });
+    rixo.Shape1 = &window.addshape(
+        {.identity = identity("Shape1"), .place = {-360, 0, 8655, 3255}, .fill = lowermedium});
+    window.addmenucommand(identity("Endof"), menucaption("Endof"), [this] { Endof_Click(); });
+    window.addmenucommand(identity("TIMERSTART"), menucaption("TIMERSTART"),
+                          [this] { timerstart_Click(); });
+    window.addmenucommand(identity("aktina"), menucaption("aktina"), [this] { aktina_Click(); });
+    window.addmenucommand(identity("telos"), menucaption("telos"), [this] { telos_Click(); });
     rixo_Form_Load();
 }
 
@@ -66,56 +150,60 @@ void Program::rixo_Form_Load() {
 }
 
 void Program::loadrixotext() {
-    auto& window = toolkit.newformwindow(
-        {"rixotext", "ΑΝΑΚΛΑΣΗ ΚΑΙ ΔΙΑΘΛΑΣΗ", "Ρυθμίσεις και ενδείξεις της προσομοίωσης"});
-    window.setcaption("ΑΝΑΚΛΑΣΗ ΚΑΙ ΔΙΑΘΛΑΣΗ");
+    auto& window = toolkit.newformwindow(identity("rixotext"));
+    window.setcaption(language::shown(toolkit, rixotextcaption));
     auto& t = rixotext;
     t.window = &window;
-    t.reflected =
-        &window.addcheckbox({"reflected", "Δείξε ανακλώμενο κύμα",
-                             "Όταν είναι επιλεγμένο, η κίνηση δείχνει και το ανακλώμενο κύμα"},
-                            {840, 0, 255, 255}, "REFLECTED WAVE");
-    t.Label3 =
-        &window.addlabel({"Label3", "Δείξε ανακλώμενο κύμα", "Λεζάντα του πλαισίου επιλογής"},
-                         {1200, 0, 2415, 255}, "ΔΕΙΞΕ ΑΝΑΚΛΩΜΕΝΟ ΚΥΜΑ", false);
-    t.prosptosi =
-        &window.addscrollbar({.identity = {"prosptosi", "Γωνία πρόσπτωσης",
-                                           "Ρυθμίζει τη γωνία πρόσπτωσης σε μοίρες, από 1 έως 90"},
-                              .place = {720, 360, 1695, 375},
-                              .min = anglerange.min,
-                              .max = anglerange.max,
-                              .value = 30,
-                              .largechange = 5,
-                              .smallchange = 1},
-                             [this] { rays::prosptosi_Change(diagramcontext()); });
-    t.Text1 = &window.addtextbox(
-        {"Text1", "Γωνία πρόσπτωσης σε χρήση", "Δείχνει τη γωνία πρόσπτωσης σε μοίρες"},
-        {0, 720, 3255, 375});
-    t.Label5 = &window.addlabel(
-        {"Label5", "Κρίσιμη γωνία",
-         "Δείχνει την κρίσιμη γωνία ολικής ανάκλασης, όταν το κάτω μέσο είναι το αραιότερο"},
-        {3720, 720, 3255, 615}, "", true);
-    t.Label1 = &window.addlabel(
-        {"Label1", "Ανακλώμενο ποσοστό", "Δείχνει το ποσοστό του πλάτους που ανακλάται"},
-        {720, 1200, 2295, 735}, "", false);
-    t.Label2 = &window.addlabel(
-        {"Label2", "Διαθλώμενο ποσοστό", "Δείχνει το ποσοστό του πλάτους που διαθλάται"},
-        {720, 2040, 2055, 975}, "", false);
-    t.n1overn2 = &window.addscrollbar(
-        {.identity = {"n1overn2", "Λόγος δεικτών διάθλασης n2/n1",
-                      "Ρυθμίζει το λόγο n2/n1 του κάτω προς το πάνω μέσο, από 0,50 έως 3,00"},
-         .place = {0, 3120, 3255, 495},
-         .min = ratiorange.min,
-         .max = ratiorange.max,
-         .value = 150,
-         .largechange = 50,
-         .smallchange = 1},
-        [this] { rays::n1overn2_Change(diagramcontext()); });
-    t.Label4 =
-        &window.addlabel({"Label4", "Λόγος n2/n1", "Δείχνει το λόγο των δεικτών διάθλασης n2/n1"},
-                         {720, 3600, 2415, 855}, "", false);
+    t.reflected = &window.addcheckbox(identity("reflected"), {840, 0, 255, 255},
+                                      translatable("wavebend", "REFLECTED WAVE"));
+    const auto addlabel = [&](std::string_view name, const Twips& place, const std::string& caption,
+                              bool windowbackground) {
+        return shownlabel(window.addlabel(identity(name), place, language::shown(toolkit, caption),
+                                          windowbackground),
+                          caption);
+    };
+    t.Label3 = addlabel("Label3", {1200, 0, 2415, 255},
+                        translatable("wavebend", "ΔΕΙΞΕ ΑΝΑΚΛΩΜΕΝΟ ΚΥΜΑ"), false);
+    t.prosptosi = &window.addscrollbar({.identity = identity("prosptosi"),
+                                        .place = {720, 360, 1695, 375},
+                                        .min = anglerange.min,
+                                        .max = anglerange.max,
+                                        .value = 30,
+                                        .largechange = 5,
+                                        .smallchange = 1},
+                                       [this] { rays::prosptosi_Change(diagramcontext()); });
+    shownText1 = std::make_unique<language::ShownTextBox>(
+        toolkit, window.addtextbox(identity("Text1"), {0, 720, 3255, 375}));
+    t.Text1 = shownText1.get();
+    t.Label5 = addlabel("Label5", {3720, 720, 3255, 615}, "", true);
+    t.Label1 = addlabel("Label1", {720, 1200, 2295, 735}, "", false);
+    t.Label2 = addlabel("Label2", {720, 2040, 2055, 975}, "", false);
+    t.n1overn2 = &window.addscrollbar({.identity = identity("n1overn2"),
+                                       .place = {0, 3120, 3255, 495},
+                                       .min = ratiorange.min,
+                                       .max = ratiorange.max,
+                                       .value = 150,
+                                       .largechange = 50,
+                                       .smallchange = 1},
+                                      [this] { rays::n1overn2_Change(diagramcontext()); });
+    t.Label4 = addlabel("Label4", {720, 3600, 2415, 855}, "", false);
     window.settaborder({"reflected", "Text1", "prosptosi", "n1overn2"});
     rixotext_Form_Load();
+}
+
+void Program::retranslate() {
+    rixo.window->setcaption(language::shown(toolkit, rixocaption));
+    rixotext.window->setcaption(language::shown(toolkit, rixotextcaption));
+    for (const Named& control : named) {
+        platform::Window& window =
+            control.drawing ? static_cast<platform::Window&>(*rixo.window) : *rixotext.window;
+        window.setidentity(identity(control.name));
+    }
+    for (const MenuCommand& command : menu) {
+        rixo.window->setmenucaption(command.name, menucaption(command.name));
+    }
+    for (const auto& label : shownlabels) label->retranslate();
+    shownText1->retranslate();
 }
 
 void Program::rixotext_Form_Load() {
@@ -123,7 +211,7 @@ void Program::rixotext_Form_Load() {
     t.window->setplace(
         {rixo.window->place().width, 0, toolkit.screenwidth() / 2, toolkit.screenheight()});
     readouts.ratio = optics::indexratio(t.n1overn2->value());
-    t.Label4->setcaption("n2 ΤΟΥ ΚΑΤΩ ΠΡΟΣ n1 ΤΟΥ ΠΑΝΩ: n2/n1 = " +
+    t.Label4->setcaption(ratiotext +
                          platform::Format(readouts.ratio, "0.00", toolkit.decimalmark()));
     t.Label5->setvisible(false);
     readouts.critical.reset();
@@ -153,9 +241,9 @@ void Program::Main() {
     const std::string mark = toolkit.decimalmark();
     readouts.reflected = 100 * std::fabs(rs);
     readouts.refracted = 100 * std::fabs(ts);
-    rixotext.Label1->setcaption("Reflected % = " +
+    rixotext.Label1->setcaption(translatable("wavebend", "Reflected % = ") +
                                 platform::Format(readouts.reflected, "0.00", mark));
-    rixotext.Label2->setcaption("Refracted % = " +
+    rixotext.Label2->setcaption(translatable("wavebend", "Refracted % = ") +
                                 platform::Format(readouts.refracted, "0.00", mark));
     waves::fill(fronts, state);
     notify(Event::startup);

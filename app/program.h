@@ -1,8 +1,12 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/observer.h"
+#include "language/shown.h"
 #include "optics/state.h"
 #include "platform/controls.h"
 #include "rays/diagram.h"
@@ -50,6 +54,9 @@ public:
     void stop();
     void waves();
     void rays();
+    // Every text the two windows show, again, in the language the toolkit
+    // now speaks; nothing else changes.
+    void retranslate();
     int angle() const;
     int ratio() const;
     int pace() const;
@@ -79,6 +86,11 @@ private:
         platform::Label* Label4 = nullptr;
     };
 
+    // A control's identity and a menu command's caption, as the toolkit's
+    // language has them.
+    platform::Identity identity(std::string_view name) const;
+    std::string menucaption(std::string_view name) const;
+    platform::Label* shownlabel(platform::Label& label, const std::string& caption);
     void loadrixo();
     void rixo_Form_Load();
     void loadrixotext();
@@ -94,6 +106,9 @@ private:
     Rixotext rixotext;
     rays::Readouts readouts;
     std::vector<Observer*> observers;
+    // The read-outs, written in the program's own language and shown in the chosen one.
+    std::vector<std::unique_ptr<language::ShownLabel>> shownlabels;
+    std::unique_ptr<language::ShownTextBox> shownText1;
 };
 
 }  // namespace app

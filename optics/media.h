@@ -9,7 +9,7 @@
 namespace optics {
 
 struct Medium {
-    std::string_view name;  // Greek, the source of its translations
+    std::string_view name;  // in the program's own language; a translation's "optics" context
     double index;
 };
 

@@ -99,6 +99,9 @@ public:
     virtual Twips place() const = 0;
     // Modeless; a visible window comes to the front.
     virtual void show() = 0;
+    // What a screen reader says of the window itself, or of its control of
+    // that name, once the language has changed.
+    virtual void setidentity(const Identity& identity) = 0;
 };
 
 // The window the pictures are drawn on: menu bar, timer, band, drawing surface.
@@ -108,6 +111,8 @@ public:
     virtual Surface& surface() = 0;
     virtual void addmenucommand(const Identity& identity, const std::string& caption,
                                 Handler click) = 0;
+    // The menu command of that name shows another caption.
+    virtual void setmenucaption(const std::string& name, const std::string& caption) = 0;
     virtual Timer& addtimer(const Identity& identity, int intervalms, Handler tick) = 0;
     virtual Shape& addshape(const ShapeSettings& settings) = 0;
 };

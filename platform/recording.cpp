@@ -88,36 +88,56 @@ void RecordingTimer::tick() {
 RecordingDrawingWindow::RecordingDrawingWindow(RecordingToolkit& toolkit, OpSink sink)
     : RecordingWindow(toolkit), drawing(std::move(sink)) {}
 
-void RecordingDrawingWindow::addmenucommand(const Identity& identity,
-                                            const std::string& /*caption*/, Handler click) {
+void RecordingDrawingWindow::addmenucommand(const Identity& identity, const std::string& caption,
+                                            Handler click) {
     toolkit.menucommands[identity.name] = std::move(click);
+    toolkit.menucaptions[identity.name] = caption;
+    toolkit.identities[identity.name] = identity;
+}
+
+void RecordingDrawingWindow::setmenucaption(const std::string& name, const std::string& caption) {
+    toolkit.menucaptions[name] = caption;
+}
+
+void RecordingDrawingWindow::setidentity(const Identity& identity) {
+    toolkit.identities[identity.name] = identity;
+}
+
+void RecordingFormWindow::setidentity(const Identity& identity) {
+    toolkit.identities[identity.name] = identity;
 }
 
 Timer& RecordingDrawingWindow::addtimer(const Identity& identity, int intervalms, Handler tick) {
+    toolkit.identities[identity.name] = identity;
     return *(toolkit.timers[identity.name] =
                  std::make_unique<RecordingTimer>(std::move(tick), intervalms));
 }
 
 Shape& RecordingDrawingWindow::addshape(const ShapeSettings& settings) {
+    toolkit.identities[settings.identity.name] = settings.identity;
     return *(toolkit.shapes[settings.identity.name] = std::make_unique<RecordingShape>());
 }
 
 CheckBox& RecordingFormWindow::addcheckbox(const Identity& identity, const Twips& /*place*/,
                                            const std::string& /*caption*/) {
+    toolkit.identities[identity.name] = identity;
     return *(toolkit.checkboxes[identity.name] = std::make_unique<RecordingCheckBox>());
 }
 
 Label& RecordingFormWindow::addlabel(const Identity& identity, const Twips& /*place*/,
                                      const std::string& caption, bool /*windowbackground*/) {
+    toolkit.identities[identity.name] = identity;
     return *(toolkit.labels[identity.name] = std::make_unique<RecordingLabel>(caption));
 }
 
 ScrollBar& RecordingFormWindow::addscrollbar(const ScrollBarSettings& settings, Handler change) {
+    toolkit.identities[settings.identity.name] = settings.identity;
     return *(toolkit.scrollbars[settings.identity.name] =
                  std::make_unique<RecordingScrollBar>(settings, std::move(change)));
 }
 
 TextBox& RecordingFormWindow::addtextbox(const Identity& identity, const Twips& /*place*/) {
+    toolkit.identities[identity.name] = identity;
     return *(toolkit.textboxes[identity.name] = std::make_unique<RecordingTextBox>());
 }
 
@@ -129,10 +149,12 @@ RecordingToolkit::RecordingToolkit(int screenwidthpx, int screenheightpx, std::s
       sink(std::move(sink)) {}
 
 DrawingWindow& RecordingToolkit::newdrawingwindow(const Identity& identity) {
+    identities[identity.name] = identity;
     return *(drawingwindows[identity.name] = std::make_unique<RecordingDrawingWindow>(*this, sink));
 }
 
 FormWindow& RecordingToolkit::newformwindow(const Identity& identity) {
+    identities[identity.name] = identity;
     return *(formwindows[identity.name] = std::make_unique<RecordingFormWindow>(*this));
 }
 
@@ -185,6 +207,21 @@ bool RecordingToolkit::click(const std::string& name) {
     }
     it->second();
     return true;
+}
+
+std::string RecordingToolkit::translate(const char* /*context*/, const char* source) const {
+    const auto found = words.find(source);
+    return found == words.end() ? std::string(source) : found->second;
+}
+
+Identity RecordingToolkit::identity(const std::string& name) const {
+    const auto found = identities.find(name);
+    return found == identities.end() ? Identity{} : found->second;
+}
+
+std::string RecordingToolkit::menucaption(const std::string& name) const {
+    const auto found = menucaptions.find(name);
+    return found == menucaptions.end() ? std::string{} : found->second;
 }
 
 }  // namespace platform

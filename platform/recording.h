@@ -138,8 +138,10 @@ public:
     Surface& surface() override { return drawing; }
     void addmenucommand(const Identity& identity, const std::string& caption,
                         Handler click) override;
+    void setmenucaption(const std::string& name, const std::string& caption) override;
     Timer& addtimer(const Identity& identity, int intervalms, Handler tick) override;
     Shape& addshape(const ShapeSettings& settings) override;
+    void setidentity(const Identity& identity) override;
 
     std::string caption() const { return title; }
     bool visible() const { return shown; }
@@ -164,6 +166,7 @@ public:
     ScrollBar& addscrollbar(const ScrollBarSettings& settings, Handler change) override;
     TextBox& addtextbox(const Identity& identity, const Twips& place) override;
     void settaborder(const std::vector<std::string>& names) override { taborder = names; }
+    void setidentity(const Identity& identity) override;
 
     std::string caption() const { return title; }
     bool visible() const { return shown; }
@@ -186,6 +189,10 @@ public:
     DrawingWindow& newdrawingwindow(const Identity& identity) override;
     FormWindow& newformwindow(const Identity& identity) override;
     void End() override;
+    std::string translate(const char* context, const char* source) const override;
+    // From now on speaks the language of this table, source text to text;
+    // none at first.
+    void setwords(std::map<std::string, std::string> table) { words = std::move(table); }
 
     bool ended() const { return over; }
     RecordingScrollBar& scrollbar(const std::string& name);
@@ -198,6 +205,10 @@ public:
     bool click(const std::string& name);
     RecordingDrawingWindow& drawingwindow(const std::string& name);
     RecordingFormWindow& formwindow(const std::string& name);
+    // What a screen reader is told of a window or control, and a menu
+    // command's caption, as last set; empty for names never made.
+    Identity identity(const std::string& name) const;
+    std::string menucaption(const std::string& name) const;
 
 private:
     friend class RecordingDrawingWindow;
@@ -220,6 +231,9 @@ private:
     std::map<std::string, std::unique_ptr<RecordingTimer>> timers;
     std::map<std::string, std::unique_ptr<RecordingShape>> shapes;
     std::map<std::string, Handler> menucommands;
+    std::map<std::string, std::string> menucaptions;
+    std::map<std::string, Identity> identities;
+    std::map<std::string, std::string> words;
 };
 
 }  // namespace platform

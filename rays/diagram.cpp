@@ -7,6 +7,7 @@
 
 #include "optics/formulas.h"
 #include "platform/format.h"
+#include "platform/words.h"
 
 namespace rays {
 
@@ -19,13 +20,18 @@ struct Wording {
     std::string_view refracted;
 };
 
+using platform::translatable;
+
 constexpr Wording diagramwording{
-    "Critical Angle=", "Incidence Angle = ", "Reflected= ", "Refracted= "};
+    translatable("wavebend", "Critical Angle="), translatable("wavebend", "Incidence Angle = "),
+    translatable("wavebend", "Reflected= "), translatable("wavebend", "Refracted= ")};
 constexpr Wording changewording{
-    "ΚΡΙΣΙΜΗ ΓΩΝΙΑ= ", "Incidence Angle= ", "ΑΝΑΚΛΩΜΕΝΟ = ", "ΔΙΑΘΛΩΜΕΝΟ = "};
+    translatable("wavebend", "ΚΡΙΣΙΜΗ ΓΩΝΙΑ= "), translatable("wavebend", "Incidence Angle= "),
+    translatable("wavebend", "ΑΝΑΚΛΩΜΕΝΟ = "), translatable("wavebend", "ΔΙΑΘΛΩΜΕΝΟ = ")};
 
 // The Latin T, O, Y, K, A, T and the two spaces are the read-out's own.
-constexpr std::string_view ratiotext = "n2 TOY KATΩ  ΠΡΟΣ n1 ΤΟΥ ΠΑΝΩ: n2/n1 = ";
+constexpr std::string_view ratiotext =
+    translatable("wavebend", "n2 TOY KATΩ  ΠΡΟΣ n1 ΤΟΥ ΠΑΝΩ: n2/n1 = ");
 
 constexpr int raycount = 10;
 constexpr double farleft = -100000;

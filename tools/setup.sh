@@ -4,8 +4,8 @@
 packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-qpa-plugins libqt6svg6 libgl-dev libxcb1-dev
-    # Qt's own dialogs in the user's language.
-    qt6-translations-l10n
+    # Qt's own dialogs in the user's language; lrelease compiles the program's translations.
+    qt6-translations-l10n qt6-l10n-tools
     # Qt Charts' CMake files need Qt OpenGL's, which its package leaves out.
     qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
     libgtest-dev libbenchmark-dev

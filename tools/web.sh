@@ -16,7 +16,7 @@ export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 sources=(
     optics/formulas.cpp optics/fresnel.cpp optics/media.cpp
     platform/format.cpp platform/locales.cpp platform/recording.cpp platform/clip.cpp
-    waves/*.cpp rays/*.cpp app/program.cpp
+    waves/*.cpp rays/*.cpp language/shown.cpp app/program.cpp
     classroom/marks.cpp classroom/pace.cpp fresnel/reading.cpp fresnel/curves.cpp
     huygens/construction.cpp huygens/arrows.cpp huygens/qt/words.cpp
     web/picture.cpp web/page.cpp web/lessons.cpp

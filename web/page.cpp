@@ -50,6 +50,12 @@ EM_JS(void, page_timer, (int id, int enabled, int intervalms), {
     Module.page.timer(id, enabled, intervalms);
 });
 EM_JS(void, page_end, (), { Module.page.end(); });
+EM_JS(void, page_identity, (const char* name, const char* accessible, const char* description), {
+    Module.page.identity(UTF8ToString(name), UTF8ToString(accessible), UTF8ToString(description));
+});
+EM_JS(void, page_menucaption, (const char* name, const char* caption), {
+    Module.page.menucaption(UTF8ToString(name), UTF8ToString(caption));
+});
 // clang-format on
 
 namespace web {
@@ -174,6 +180,10 @@ public:
 
 protected:
     void caption(const std::string& text) const { page_caption(id, text.c_str()); }
+    static void identity(const platform::Identity& identity) {
+        page_identity(identity.name.c_str(), identity.accessiblename.c_str(),
+                      identity.description.c_str());
+    }
     PageToolkit& toolkit;
     int id;
     platform::Twips outer;
@@ -186,6 +196,12 @@ public:
     void setplace(const platform::Twips& place) override { outer = place; }
     platform::Twips place() const override { return outer; }
     void show() override { page_show(id); }
+    void setidentity(const platform::Identity& identity) override {
+        PageWindow::identity(identity);
+    }
+    void setmenucaption(const std::string& name, const std::string& caption) override {
+        page_menucaption(name.c_str(), caption.c_str());
+    }
     void setbackcolor(platform::Colour colour) override { toolkit.picture().setbackcolor(colour); }
     platform::Surface& surface() override { return toolkit.picture(); }
     void addmenucommand(const platform::Identity& identity, const std::string& caption,
@@ -216,6 +232,9 @@ public:
     void setplace(const platform::Twips& place) override { outer = place; }
     platform::Twips place() const override { return outer; }
     void show() override { page_show(id); }
+    void setidentity(const platform::Identity& identity) override {
+        PageWindow::identity(identity);
+    }
     platform::CheckBox& addcheckbox(const platform::Identity& identity,
                                     const platform::Twips& /*place*/,
                                     const std::string& /*caption*/) override {

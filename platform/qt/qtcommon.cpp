@@ -24,6 +24,15 @@ void setidentity(QWidget& widget, const Identity& identity) {
     widget.setAccessibleDescription(qstring(identity.description));
 }
 
+bool renameidentity(QWidget& window, const Identity& identity) {
+    const QString name = qstring(identity.name);
+    QWidget* widget = window.objectName() == name ? &window : window.findChild<QWidget*>(name);
+    if (widget == nullptr) return false;
+    widget->setAccessibleName(qstring(identity.accessiblename));
+    widget->setAccessibleDescription(qstring(identity.description));
+    return true;
+}
+
 int TwipScale::pixels(float twips) const {
     return static_cast<int>(std::lround(static_cast<double>(twips) / tpp));
 }

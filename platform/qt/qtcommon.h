@@ -30,6 +30,9 @@ QLabel& plainlabel(QWidget& parent, const QString& text);
 
 // objectName for tests and tools, accessible name and description for screen readers.
 void setidentity(QWidget& widget, const Identity& identity);
+// A new accessible name and description for the window, or for its widget of
+// the identity's name; false when there is none.
+bool renameidentity(QWidget& window, const Identity& identity);
 
 // Twips to whole pixels at the screen's resolution.
 class TwipScale {

@@ -18,6 +18,18 @@ namespace platform {
 
 namespace {
 
+// The caption's first letter is its keyboard key; an ampersand of its own stays one.
+QString menutext(const std::string& caption) {
+    QString text = qstring(caption);
+    text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    if (!text.isEmpty()) text.prepend(QLatin1Char('&'));
+    return text;
+}
+
+}  // namespace
+
+namespace {
+
 // Not every style lets a lone Alt open the menu bar (Fusion does not), and
 // Fusion marks a command only while its menu is open: the command Return
 // would run from the keyboard looks like the others. It gets the pressed look.
@@ -90,7 +102,7 @@ QtDrawingWindow::QtDrawingWindow(const Identity& identity, TwipScale twips, Hand
       drawing(new Canvas(this)) {
     // A main window is always made a window of its own.
     if (parent != nullptr) setWindowFlags(Qt::Widget);
-    setidentity(*this, identity);
+    platform::setidentity(*this, identity);
     setCentralWidget(drawing);
     auto* copy = new QShortcut(QKeySequence::Copy, this);
     connect(copy, &QShortcut::activated, this, &QtDrawingWindow::copypicture);
@@ -119,10 +131,7 @@ void QtDrawingWindow::addmenucommand(const Identity& identity, const std::string
                                      Handler click) {
     QMenuBar* bar = menuBar();
     if (bar->actions().isEmpty()) setupmenubar(*bar);
-    QString text = qstring(caption);
-    text.replace(QLatin1Char('&'), QStringLiteral("&&"));
-    if (!text.isEmpty()) text.prepend(QLatin1Char('&'));
-    QAction* action = bar->addAction(text);
+    QAction* action = bar->addAction(menutext(caption));
     action->setObjectName(qstring(identity.name));
     connect(action, &QAction::triggered, this, [bar, click = std::move(click)] {
         // Keyboard navigation ends with the command: a later key press must
@@ -130,6 +139,17 @@ void QtDrawingWindow::addmenucommand(const Identity& identity, const std::string
         if (bar->hasFocus()) bar->clearFocus();
         click();
     });
+}
+
+void QtDrawingWindow::setmenucaption(const std::string& name, const std::string& caption) {
+    if (auto* action = menuBar()->findChild<QAction*>(qstring(name))) {
+        action->setText(menutext(caption));
+        fitmenubar();
+    }
+}
+
+void QtDrawingWindow::setidentity(const Identity& identity) {
+    renameidentity(*this, identity);
 }
 
 void QtDrawingWindow::setupmenubar(QMenuBar& bar) {

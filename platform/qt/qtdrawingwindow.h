@@ -51,8 +51,10 @@ public:
     Surface& surface() override { return *drawing; }
     void addmenucommand(const Identity& identity, const std::string& caption,
                         Handler click) override;
+    void setmenucaption(const std::string& name, const std::string& caption) override;
     Timer& addtimer(const Identity& identity, int intervalms, Handler tick) override;
     Shape& addshape(const ShapeSettings& settings) override;
+    void setidentity(const Identity& identity) override;
 
     Canvas& canvas() { return *drawing; }
     void stoptimers();

@@ -24,6 +24,10 @@ void QtLabel::setcaption(const std::string& caption) {
     // A screen reader says a label's name, not its text: the read-out goes in too.
     label.setAccessibleName(caption.empty() ? name : name + ": " + label.text());
 }
+void QtLabel::setname(const QString& accessiblename) {
+    name = accessiblename;
+    setcaption(caption());
+}
 bool QtLabel::visible() const {
     return !label.isHidden();
 }
@@ -53,7 +57,7 @@ QtFormWindow::QtFormWindow(const Identity& identity, TwipScale twips, Handler cl
       closed(std::move(closed)),
       area(new QScrollArea(this)),
       sheet(new QWidget) {
-    setidentity(*this, identity);
+    platform::setidentity(*this, identity);
     // Where everything fits, the page is the window: no frame, no bars, the
     // controls exactly where they were placed.
     area->setFrameShape(QFrame::NoFrame);
@@ -86,8 +90,17 @@ void QtFormWindow::show() {
     activateWindow();
 }
 
+void QtFormWindow::setidentity(const Identity& identity) {
+    if (!renameidentity(*this, identity)) return;
+    // A label's accessible name carries its read-out too.
+    const QString name = qstring(identity.name);
+    for (const auto& label : labels) {
+        if (label->widget().objectName() == name) label->setname(qstring(identity.accessiblename));
+    }
+}
+
 void QtFormWindow::setup(QWidget& control, const Identity& identity, const Twips& place) {
-    setidentity(control, identity);
+    platform::setidentity(control, identity);
     if (control.parentWidget() != sheet) control.setParent(sheet);
     const QRect at = twips.rect(place);
     control.setGeometry(at);

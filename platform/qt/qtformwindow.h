@@ -33,6 +33,8 @@ public:
     // The label's own flag: the window it sits in may be hidden.
     bool visible() const override;
     void setvisible(bool visible) override;
+    const QLabel& widget() const { return label; }
+    void setname(const QString& accessiblename);
 
 private:
     QLabel& label;
@@ -83,6 +85,7 @@ public:
     ScrollBar& addscrollbar(const ScrollBarSettings& settings, Handler change) override;
     TextBox& addtextbox(const Identity& identity, const Twips& place) override;
     void settaborder(const std::vector<std::string>& names) override;
+    void setidentity(const Identity& identity) override;
 
     // For controls of kinds beyond the ones above, made by features with
     // this window as their parent: places one like the others (tracking the

@@ -142,6 +142,10 @@ QtFormWindow* QtToolkit::formwindow(const std::string& name) const {
     return nullptr;
 }
 
+std::string QtToolkit::translate(const char* context, const char* source) const {
+    return utf8(QCoreApplication::translate(context, source));
+}
+
 QtDrawingWindow* QtToolkit::qtwindow(const DrawingWindow& window) const {
     for (const auto& made : drawings) {
         if (static_cast<const DrawingWindow*>(made.get()) == &window) return made.get();

@@ -26,6 +26,8 @@ public:
     std::string decimalmark() const override;
     QtDrawingWindow& newdrawingwindow(const Identity& identity) override;
     QtFormWindow& newformwindow(const Identity& identity) override;
+    // Through the translators the application has installed.
+    std::string translate(const char* context, const char* source) const override;
     // Also what closing any window with its close box does.
     void End() override;
 

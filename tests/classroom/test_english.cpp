@@ -164,7 +164,7 @@ class English : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         english = std::make_unique<QTranslator>();
-        ASSERT_TRUE(english->load(QStringLiteral(WAVEBEND_ENGLISH)));
+        ASSERT_TRUE(english->load(QStringLiteral(":/translations/wavebend_en.qm")));
     }
     static void TearDownTestSuite() { english.reset(); }
 
