@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLegendMarker>
@@ -22,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QTranslator>
 #include <QValueAxis>
 #include <functional>
@@ -244,7 +246,7 @@ TEST_F(English, TheHelpShowsTheEnglishGuideAloneAndTheWholeGuideAgainInGreek) {
     EXPECT_FALSE(english.contains(greekstart));
 
     speak(false);
-    EXPECT_EQ(guide.toPlainText(), whole);
+    EXPECT_EQ(guide.toPlainText().toStdString(), whole.toStdString());
 }
 
 TEST_F(English, EveryViewSpeaksEnglishAndComesBackToTheSameGreek) {
@@ -269,6 +271,39 @@ TEST_F(English, EveryViewSpeaksEnglishAndComesBackToTheSameGreek) {
         EXPECT_EQ(texts(views().at(i)), greek.at(i)) << views().at(i).name;
     }
     EXPECT_EQ(state(), before);
+}
+
+// Opens the picture's save dialog, lets act on it once it is shown, and cancels it.
+void withsavedialog(const Lesson& lesson, const std::function<void(QFileDialog&)>& act) {
+    bool seen = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible() || seen) return;
+        seen = true;
+        act(*dialog);
+        dialog->reject();
+    });
+    poll.start(50);
+    lesson.get<QAction>("apothikefsi").trigger();
+    EXPECT_TRUE(seen);
+}
+
+TEST_F(English, TheSaveDialogKeepsTheChosenKindInTheOtherLanguage) {
+    withsavedialog(*run, [](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle().toStdString(), "ΑΠΟΘΗΚΕΥΣΗ ΕΙΚΟΝΑΣ");
+        dialog.selectNameFilter(dialog.nameFilters().at(1));
+    });
+    speak(true);
+    withsavedialog(*run, [](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle().toStdString(), "SAVE PICTURE");
+        for (const QString& kind : dialog.nameFilters()) {
+            EXPECT_FALSE(hasgreekword(kind)) << kind.toStdString();
+        }
+        EXPECT_EQ(dialog.selectedNameFilter().toStdString(),
+                  dialog.nameFilters().at(1).toStdString());
+        EXPECT_TRUE(dialog.selectedNameFilter().contains(QStringLiteral("*.jpg")));
+    });
 }
 
 TEST_F(English, FailuresAreToldInEnglish) {
