@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLegendMarker>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -310,19 +311,32 @@ TEST_F(English, FailuresAreToldInEnglish) {
     speak(true);
     const QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
+    const QString nowhere = folder.filePath(QStringLiteral("nowhere/picture.png"));
+    QStringList told;
+    run->tools->setcomplaint([&](const QString& message) { told << message; });
+    run->tools->setchooser([&](const QString&) { return nowhere; });
+    run->tools->savepicture();
+    ASSERT_FALSE(run->fresnel->window()->save(nowhere, fresnel::Picture::svg));
+    const auto* box = run->fresnel->window()->findChild<QMessageBox*>(QStringLiteral("savefailed"));
+    ASSERT_NE(box, nullptr);
+    told << box->text();
+    // The reasons, whichever fits.
     const QImage image(4, 4, QImage::Format_RGB32);
     const classroom::Drawing drawing{QSizeF(4, 4), [](QPainter&) {}};
-    const std::optional<QString> failures[] = {
-        files::writewhole(folder.filePath(QStringLiteral("nowhere/graph.svg")),
-                          [](QIODevice&) { return true; }),
+    const std::optional<QString> reasons[] = {
         files::writewhole(folder.filePath(QStringLiteral("graph.svg")),
                           [](QIODevice&) { return false; }),
         files::writewhole(folder.path(), [](QIODevice&) { return true; }),
         classroom::savepicture(folder.filePath(QStringLiteral("picture.gif")), image, drawing),
     };
-    for (const auto& failure : failures) {
-        ASSERT_TRUE(failure.has_value());
-        EXPECT_FALSE(hasgreekword(*failure)) << failure->toStdString();
+    for (const auto& reason : reasons) {
+        ASSERT_TRUE(reason.has_value());
+        told << *reason;
+    }
+    ASSERT_EQ(told.size(), 5);
+    for (const QString& message : told) {
+        EXPECT_FALSE(hasgreekword(message)) << message.toStdString();
+        EXPECT_FALSE(message.contains(QStringLiteral("%1"))) << message.toStdString();
     }
 }
 
