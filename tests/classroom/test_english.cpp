@@ -212,17 +212,17 @@ protected:
     }
 
     // What the user set, which a change of language leaves alone.
-    QStringList state() const {
+    std::vector<int> state() const {
         const auto* window = run->fresnel->window();
-        return {QString::number(run->program->angle()),
-                QString::number(run->program->ratio()),
-                QString::number(run->get<QComboBox>("ylika").currentIndex()),
-                QString::number(run->get<QScrollBar>("taxytita").value()),
-                QString::number(int(run->tools->marksshown())),
-                QString::number(int(run->get<QCheckBox>("huygens").isChecked())),
-                QString::number(int(window->isVisible())),
-                QString::number(window->findChild<QButtonGroup*>()->checkedId()),
-                QString::number(int(run->rixo->findChild<QWidget*>("voitheia")->isVisible()))};
+        return {run->program->angle(),
+                run->program->ratio(),
+                run->get<QComboBox>("ylika").currentIndex(),
+                run->get<QScrollBar>("taxytita").value(),
+                int(run->tools->marksshown()),
+                int(run->get<QCheckBox>("huygens").isChecked()),
+                int(window->isVisible()),
+                window->findChild<QButtonGroup*>()->checkedId(),
+                int(run->rixo->findChild<QWidget*>("voitheia")->isVisible())};
     }
 
     static std::unique_ptr<QTranslator> english;
@@ -253,7 +253,7 @@ TEST_F(English, TheHelpShowsTheEnglishGuideAloneAndTheWholeGuideAgainInGreek) {
 TEST_F(English, EveryViewSpeaksEnglishAndComesBackToTheSameGreek) {
     std::vector<std::vector<std::string>> greek;
     for (const View& view : views()) greek.push_back(texts(view));
-    const QStringList before = state();
+    const std::vector<int> before = state();
 
     speak(true);
     for (const View& view : views()) {
