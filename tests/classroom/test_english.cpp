@@ -311,7 +311,7 @@ TEST_F(English, FailuresAreToldInEnglish) {
     speak(true);
     const QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    const QString nowhere = folder.filePath(QStringLiteral("nowhere/picture.png"));
+    QString nowhere = folder.filePath(QStringLiteral("nowhere/picture.png"));
     QStringList told;
     run->tools->setcomplaint([&](const QString& message) { told << message; });
     run->tools->setchooser([&](const QString&) { return nowhere; });
