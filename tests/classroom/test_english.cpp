@@ -32,6 +32,7 @@
 
 #include "app/program.h"
 #include "classroom/classroom.h"
+#include "classroom/help.h"
 #include "classroom/picture.h"
 #include "files/whole.h"
 #include "fresnel/feature.h"
@@ -248,6 +249,8 @@ TEST_F(English, TheHelpShowsTheEnglishGuideAloneAndTheWholeGuideAgainInGreek) {
 
     speak(false);
     EXPECT_EQ(guide.toPlainText().toStdString(), whole.toStdString());
+    // A language the guide has no part for.
+    EXPECT_TRUE(classroom::guidepart(QStringLiteral("Deutsch")).isEmpty());
 }
 
 TEST_F(English, EveryViewSpeaksEnglishAndComesBackToTheSameGreek) {
