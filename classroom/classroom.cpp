@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
@@ -30,10 +31,12 @@
 #include "classroom/pace.h"
 #include "classroom/picture.h"
 #include "classroom/projector.h"
+#include "classroom/words.h"
 #include "files/dialogs.h"
 #include "optics/media.h"
 #include "platform/format.h"
 #include "platform/qt/qtcommon.h"
+#include "platform/words.h"
 
 namespace classroom {
 
@@ -58,12 +61,52 @@ public:
     }
 };
 
+constexpr Said kathetossaid{
+    "classroom::Classroom", "kathetos",
+    platform::translatable("classroom::Classroom", "Δείξε κάθετη και γωνίες"),
+    platform::translatable("classroom::Classroom",
+                           "Όταν είναι επιλεγμένο, η εικόνα δείχνει την κάθετη στη διαχωριστική "
+                           "επιφάνεια και τις γωνίες πρόσπτωσης, διάθλασης και ανάκλασης")};
+constexpr Said kathetoscaptionsaid{
+    "classroom::Classroom", "kathetoscaption",
+    platform::translatable("classroom::Classroom", "Δείξε κάθετη και γωνίες"),
+    platform::translatable("classroom::Classroom", "Λεζάντα του πλαισίου επιλογής")};
+constexpr Said taxytitacaptionsaid{
+    "classroom::Classroom", "taxytitacaption",
+    platform::translatable("classroom::Classroom", "Ταχύτητα"),
+    platform::translatable("classroom::Classroom", "Λεζάντα της μπάρας της ταχύτητας")};
+constexpr Said taxytitasaid{
+    "classroom::Classroom", "taxytita",
+    platform::translatable("classroom::Classroom", "Ταχύτητα της κίνησης"),
+    platform::translatable("classroom::Classroom",
+                           "Ρυθμίζει πόσο συχνά προχωρά η κίνηση, από ένα βήμα το δευτερόλεπτο "
+                           "έως την κανονική ταχύτητα")};
+constexpr Said ylikacaptionsaid{
+    "classroom::Classroom", "ylikacaption", platform::translatable("classroom::Classroom", "Υλικά"),
+    platform::translatable("classroom::Classroom", "Λεζάντα της λίστας των υλικών")};
+constexpr Said ylikasaid{
+    "classroom::Classroom", "ylika",
+    platform::translatable("classroom::Classroom", "Υλικά, πάνω → κάτω"),
+    platform::translatable("classroom::Classroom",
+                           "Ζεύγη συνηθισμένων υλικών· η επιλογή ρυθμίζει το λόγο n2/n1")};
+constexpr Said deiktessaid{
+    "classroom::Classroom", "deiktes",
+    platform::translatable("classroom::Classroom", "Δείκτες διάθλασης"),
+    platform::translatable("classroom::Classroom", "Οι δείκτες διάθλασης των υλικών της λίστας")};
+constexpr Said antistrofisaid{
+    "classroom::Classroom", "antistrofi",
+    platform::translatable("classroom::Classroom", "Αντιστροφή μέσων"),
+    platform::translatable(
+        "classroom::Classroom",
+        "Ανταλλάσσει το πάνω και το κάτω μέσο: ο λόγος n2/n1 γίνεται 1/(n2/n1)")};
+
+QString medium(const optics::Medium& m) {
+    return QCoreApplication::translate("optics", std::string(m.name).c_str());
+}
+
 QString pairtext(const optics::MediaPair& pair, int value, const std::string& mark) {
-    return QString::fromUtf8(pair.upper.name.data(), qsizetype(pair.upper.name.size())) +
-           QStringLiteral(" → ") +
-           QString::fromUtf8(pair.lower.name.data(), qsizetype(pair.lower.name.size())) +
-           QStringLiteral(" (") + platform::qstring(platform::Format(value / 100.0, "0.00", mark)) +
-           QStringLiteral(")");
+    return medium(pair.upper) + QStringLiteral(" → ") + medium(pair.lower) + QStringLiteral(" (") +
+           platform::qstring(platform::Format(value / 100.0, "0.00", mark)) + QStringLiteral(")");
 }
 
 }  // namespace
@@ -74,6 +117,10 @@ struct Classroom::Parts {
     QPointer<platform::Canvas> canvas;
     int fastestms = 16;
     QCheckBox* kathetos = nullptr;
+    QLabel* kathetoscaption = nullptr;
+    QLabel* taxytitacaption = nullptr;
+    QLabel* ylikacaption = nullptr;
+    QLabel* deiktes = nullptr;
     QScrollBar* taxytita = nullptr;
     QComboBox* ylika = nullptr;
     QPushButton* antistrofi = nullptr;
@@ -92,6 +139,7 @@ struct Classroom::Parts {
     PrintSetup printsetup;
     PrintedTable printedtable;
     std::vector<MarksWatcher> markswatchers;
+    std::vector<std::function<void()>> languagewatchers;
 };
 
 Classroom::Classroom(platform::QtToolkit& toolkit, app::Program& program)
@@ -121,6 +169,10 @@ void Classroom::watchmarks(MarksWatcher watcher) {
     parts->markswatchers.push_back(std::move(watcher));
 }
 
+void Classroom::watchlanguage(std::function<void()> watcher) {
+    parts->languagewatchers.push_back(std::move(watcher));
+}
+
 void Classroom::loaded() {
     Parts& p = *parts;
     p.rixo = toolkit.qtwindow(program.drawingwindow());
@@ -135,32 +187,26 @@ void Classroom::loaded() {
     addcontrols();
     addcommands();
     details();
+    retranslated(*p.rixotext, [this] { retranslate(); });
 }
 
 void Classroom::addcontrols() {
     Parts& p = *parts;
     platform::QtFormWindow& form = *p.rixotext;
-    const std::string mark = toolkit.decimalmark();
     float y = form.bottom() + 240;
 
     p.kathetos = new QCheckBox(&form);
-    form.addcontrol(*p.kathetos,
-                    {"kathetos", "Δείξε κάθετη και γωνίες",
-                     "Όταν είναι επιλεγμένο, η εικόνα δείχνει την κάθετη στη διαχωριστική "
-                     "επιφάνεια και τις γωνίες πρόσπτωσης, διάθλασης και ανάκλασης"},
-                    {840, y, 255, 255});
-    form.addcontrol(platform::plainlabel(form, QStringLiteral("ΔΕΙΞΕ ΚΑΘΕΤΗ ΚΑΙ ΓΩΝΙΕΣ")),
-                    {"kathetoscaption", "Δείξε κάθετη και γωνίες", "Λεζάντα του πλαισίου επιλογής"},
-                    {1200, y, 2895, 255});
+    form.addcontrol(*p.kathetos, identity(kathetossaid), {840, y, 255, 255});
+    p.kathetoscaption = &platform::plainlabel(form, QString());
+    form.addcontrol(*p.kathetoscaption, identity(kathetoscaptionsaid), {1200, y, 2895, 255});
     QObject::connect(p.kathetos, &QCheckBox::toggled, p.kathetos, [this](bool shown) {
         showmarks();
         for (const MarksWatcher& watcher : parts->markswatchers) watcher(shown);
     });
     y += 255 + 240;
 
-    form.addcontrol(platform::plainlabel(form, QStringLiteral("ΤΑΧΥΤΗΤΑ")),
-                    {"taxytitacaption", "Ταχύτητα", "Λεζάντα της μπάρας της ταχύτητας"},
-                    {720, y, 2415, 255});
+    p.taxytitacaption = &platform::plainlabel(form, QString());
+    form.addcontrol(*p.taxytitacaption, identity(taxytitacaptionsaid), {720, y, 2415, 255});
     y += 255;
     p.taxytita = new QScrollBar(Qt::Horizontal, &form);
     p.taxytita->setRange(slowestlevel, fastestlevel);
@@ -169,30 +215,20 @@ void Classroom::addcontrols() {
     p.taxytita->setSingleStep(1);
     p.taxytita->setFocusPolicy(Qt::StrongFocus);
     p.taxytita->setInvertedControls(false);
-    form.addcontrol(*p.taxytita,
-                    {"taxytita", "Ταχύτητα της κίνησης",
-                     "Ρυθμίζει πόσο συχνά προχωρά η κίνηση, από ένα βήμα το δευτερόλεπτο "
-                     "έως την κανονική ταχύτητα"},
-                    {720, y, 1695, 375});
+    form.addcontrol(*p.taxytita, identity(taxytitasaid), {720, y, 1695, 375});
     QObject::connect(p.taxytita, &QScrollBar::valueChanged, p.taxytita,
                      [this](int level) { program.setpace(paceinterval(level, parts->fastestms)); });
     y += 375 + 240;
 
-    form.addcontrol(platform::plainlabel(form, QStringLiteral("ΥΛΙΚΑ")),
-                    {"ylikacaption", "Υλικά", "Λεζάντα της λίστας των υλικών"},
-                    {720, y, 2415, 255});
+    p.ylikacaption = &platform::plainlabel(form, QString());
+    form.addcontrol(*p.ylikacaption, identity(ylikacaptionsaid), {720, y, 2415, 255});
     y += 255;
     p.ylika = new QComboBox(&form);
     p.ylika->addItem(QString());
+    for (std::size_t i = 0; i < optics::mediapairs().size(); ++i) p.ylika->addItem(QString());
+    form.addcontrol(*p.ylika, identity(ylikasaid), {720, y, 3015, 375});
     const int lowest = app::Program::ratiorange.min;
     const int highest = app::Program::ratiorange.max;
-    for (const optics::MediaPair& pair : optics::mediapairs()) {
-        p.ylika->addItem(pairtext(pair, optics::ratiovalue(pair, lowest, highest), mark));
-    }
-    form.addcontrol(*p.ylika,
-                    {"ylika", "Υλικά, πάνω → κάτω",
-                     "Ζεύγη συνηθισμένων υλικών· η επιλογή ρυθμίζει το λόγο n2/n1"},
-                    {720, y, 3015, 375});
     QObject::connect(p.ylika, &QComboBox::activated, p.ylika, [this, lowest, highest](int index) {
         if (index > 0) {
             const auto& pair = optics::mediapairs()[static_cast<std::size_t>(index - 1)];
@@ -202,27 +238,64 @@ void Classroom::addcontrols() {
     });
     y += 375 + 60;
 
-    const auto index = [&](const optics::Medium& m) {
-        return QString::fromUtf8(m.name.data(), qsizetype(m.name.size())) + QLatin1Char(' ') +
-               platform::qstring(platform::Format(m.index, "0.00", mark));
-    };
-    form.addcontrol(
-        platform::plainlabel(form, QStringLiteral("Δείκτες διάθλασης: ") + index(optics::air) +
-                                       QStringLiteral(" · ") + index(optics::water) +
-                                       QStringLiteral(" · ") + index(optics::glass) +
-                                       QStringLiteral(" · ") + index(optics::diamond)),
-        {"deiktes", "Δείκτες διάθλασης", "Οι δείκτες διάθλασης των υλικών της λίστας"},
-        {720, y, 3255, 435});
+    p.deiktes = &platform::plainlabel(form, QString());
+    form.addcontrol(*p.deiktes, identity(deiktessaid), {720, y, 3255, 435});
     y += 435 + 180;
 
-    p.antistrofi = new QPushButton(QStringLiteral("ΑΝΤΙΣΤΡΟΦΗ ΜΕΣΩΝ"), &form);
-    form.addcontrol(*p.antistrofi,
-                    {"antistrofi", "Αντιστροφή μέσων",
-                     "Ανταλλάσσει το πάνω και το κάτω μέσο: ο λόγος n2/n1 γίνεται 1/(n2/n1)"},
-                    {720, y, 2415, 375});
+    p.antistrofi = new QPushButton(&form);
+    form.addcontrol(*p.antistrofi, identity(antistrofisaid), {720, y, 2415, 375});
     QObject::connect(p.antistrofi, &QPushButton::clicked, p.antistrofi,
                      [this] { program.setratio(parts->swap->swapped(program.ratio())); });
     showmedia(program.ratio());
+}
+
+void Classroom::retranslate() {
+    Parts& p = *parts;
+    const std::string mark = toolkit.decimalmark();
+    setidentity(*p.kathetos, identity(kathetossaid));
+    setidentity(*p.kathetoscaption, identity(kathetoscaptionsaid));
+    p.kathetoscaption->setText(tr("ΔΕΙΞΕ ΚΑΘΕΤΗ ΚΑΙ ΓΩΝΙΕΣ"));
+    setidentity(*p.taxytitacaption, identity(taxytitacaptionsaid));
+    p.taxytitacaption->setText(tr("ΤΑΧΥΤΗΤΑ"));
+    setidentity(*p.taxytita, identity(taxytitasaid));
+    setidentity(*p.ylikacaption, identity(ylikacaptionsaid));
+    p.ylikacaption->setText(tr("ΥΛΙΚΑ"));
+    setidentity(*p.ylika, identity(ylikasaid));
+    const int lowest = app::Program::ratiorange.min;
+    const int highest = app::Program::ratiorange.max;
+    int item = 1;
+    for (const optics::MediaPair& pair : optics::mediapairs()) {
+        p.ylika->setItemText(item++,
+                             pairtext(pair, optics::ratiovalue(pair, lowest, highest), mark));
+    }
+    const auto index = [&](const optics::Medium& m) {
+        return medium(m) + QLatin1Char(' ') +
+               platform::qstring(platform::Format(m.index, "0.00", mark));
+    };
+    setidentity(*p.deiktes, identity(deiktessaid));
+    p.deiktes->setText(tr("Δείκτες διάθλασης: ") + index(optics::air) + QStringLiteral(" · ") +
+                       index(optics::water) + QStringLiteral(" · ") + index(optics::glass) +
+                       QStringLiteral(" · ") + index(optics::diamond));
+    setidentity(*p.antistrofi, identity(antistrofisaid));
+    p.antistrofi->setText(tr("ΑΝΤΙΣΤΡΟΦΗ ΜΕΣΩΝ"));
+
+    const auto command = [&](const char* name, const QString& text) {
+        if (auto* action = p.canvas->findChild<QAction*>(QLatin1String(name)))
+            action->setText(text);
+    };
+    command("antigrafi", tr("ΑΝΤΙΓΡΑΦΗ") + QLatin1Char('\t') +
+                             QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText));
+    command("apothikefsi", tr("ΑΠΟΘΗΚΕΥΣΗ ΕΙΚΟΝΑΣ…"));
+    command("ektyposi", tr("ΕΚΤΥΠΩΣΗ…"));
+    command("provoli", tr("ΟΛΗ Η ΟΘΟΝΗ"));
+    command("voitheia", tr("ΒΟΗΘΕΙΑ"));
+    p.canvas->setAccessibleName(tr("Εικόνα των κυμάτων"));
+    if (p.drawn)
+        p.canvas->setAccessibleDescription(
+            QString::fromStdString(description(*p.drawn, mark, translated)));
+    if (p.savedialog != nullptr) namesavedialog(*p.savedialog);
+    projectorreadouts();
+    for (const auto& watcher : p.languagewatchers) watcher();
 }
 
 void Classroom::addcommands() {
@@ -239,21 +312,16 @@ void Classroom::addcommands() {
         return action;
     };
     // Ctrl+C is the window's own shortcut already: shown here, not bound twice.
-    command("antigrafi",
-            QStringLiteral("ΑΝΤΙΓΡΑΦΗ\t") +
-                QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText),
-            {}, [this] { parts->rixo->copypicture(); });
-    command("apothikefsi", QStringLiteral("ΑΠΟΘΗΚΕΥΣΗ ΕΙΚΟΝΑΣ…"), QKeySequence::Save,
-            [this] { savepicture(); });
-    command("ektyposi", QStringLiteral("ΕΚΤΥΠΩΣΗ…"), QKeySequence::Print,
-            [this] { printpicture(); });
+    command("antigrafi", {}, {}, [this] { parts->rixo->copypicture(); });
+    command("apothikefsi", {}, QKeySequence::Save, [this] { savepicture(); });
+    command("ektyposi", {}, QKeySequence::Print, [this] { printpicture(); });
     auto* line = new QAction(&canvas);
     line->setSeparator(true);
     canvas.addAction(line);
-    p.provoli = command("provoli", QStringLiteral("ΟΛΗ Η ΟΘΟΝΗ"), QKeySequence(Qt::Key_F11),
-                        [this] { parts->projector->toggle(); });
+    p.provoli =
+        command("provoli", {}, QKeySequence(Qt::Key_F11), [this] { parts->projector->toggle(); });
     p.provoli->setCheckable(true);
-    command("voitheia", QStringLiteral("ΒΟΗΘΕΙΑ"), QKeySequence(Qt::Key_F1), [this] { help(); });
+    command("voitheia", {}, QKeySequence(Qt::Key_F1), [this] { help(); });
 
     auto* f11 = new QShortcut(QKeySequence(Qt::Key_F11), p.rixotext);
     QObject::connect(f11, &QShortcut::activated, f11, [this] { parts->projector->toggle(); });
@@ -284,7 +352,6 @@ void Classroom::details() {
     p.rixotext->setMinimumSize(p.rixotext->page().minimumSize().boundedTo(p.rixotext->size()));
 
     announceas(*p.rixotext, QAccessible::Window);
-    p.canvas->setAccessibleName(QStringLiteral("Εικόνα των κυμάτων"));
     announceas(*p.canvas, QAccessible::Graphic);
 }
 
@@ -299,7 +366,8 @@ void Classroom::changed(app::Event event, const app::Snapshot& snapshot) {
     p.worldwidth = snapshot.state.worldwidth;
     p.worldheight = snapshot.state.worldheight;
     showmarks();
-    const QString text = QString::fromStdString(description(*p.drawn, toolkit.decimalmark()));
+    const QString text =
+        QString::fromStdString(description(*p.drawn, toolkit.decimalmark(), translated));
     if (p.canvas->accessibleDescription() != text) p.canvas->setAccessibleDescription(text);
     p.swap->seen(snapshot.n1overn2);
     showmedia(snapshot.n1overn2);
@@ -335,15 +403,12 @@ QStringList Classroom::readouts() const {
         return platform::qstring(platform::Format(value, pattern, mark));
     };
     QStringList lines{
-        QStringLiteral("ΓΩΝΙΑ ΠΡΟΣΠΤΩΣΗΣ ") + number(r.incidence, "0") + QStringLiteral("°"),
+        tr("ΓΩΝΙΑ ΠΡΟΣΠΤΩΣΗΣ %1°").arg(number(r.incidence, "0")),
         QStringLiteral("n2/n1 = ") + number(r.ratio, "0.00"),
-        QStringLiteral("ΑΝΑΚΛΩΜΕΝΟ ") + number(r.reflected, "0.00") + QStringLiteral(" %"),
-        QStringLiteral("ΔΙΑΘΛΩΜΕΝΟ ") + number(r.refracted, "0.00") + QStringLiteral(" %"),
+        tr("ΑΝΑΚΛΩΜΕΝΟ %1 %").arg(number(r.reflected, "0.00")),
+        tr("ΔΙΑΘΛΩΜΕΝΟ %1 %").arg(number(r.refracted, "0.00")),
     };
-    if (r.critical) {
-        lines << QStringLiteral("ΚΡΙΣΙΜΗ ΓΩΝΙΑ ") + number(*r.critical, "0.00") +
-                     QStringLiteral("°");
-    }
+    if (r.critical) lines << tr("ΚΡΙΣΙΜΗ ΓΩΝΙΑ %1°").arg(number(*r.critical, "0.00"));
     return lines;
 }
 
@@ -385,10 +450,21 @@ void Classroom::savepicture() {
     path = withsuffix(path);
     files::remember(path);
     if (const auto failure = classroom::savepicture(path, picture, drawing())) {
-        complain(QStringLiteral("Η εικόνα δεν αποθηκεύτηκε στο %1: %2.\n"
-                                "Αν υπήρχε ήδη αρχείο με αυτό το όνομα, έμεινε όπως ήταν.")
+        complain(tr("Η εικόνα δεν αποθηκεύτηκε στο %1: %2.\n"
+                    "Αν υπήρχε ήδη αρχείο με αυτό το όνομα, έμεινε όπως ήταν.")
                      .arg(QDir::toNativeSeparators(path), *failure));
     }
+}
+
+void Classroom::namesavedialog(QFileDialog& dialog) {
+    dialog.setWindowTitle(tr("ΑΠΟΘΗΚΕΥΣΗ ΕΙΚΟΝΑΣ"));
+    // The kind chosen stays chosen in the other language.
+    const qsizetype kind =
+        std::max<qsizetype>(0, dialog.nameFilters().indexOf(dialog.selectedNameFilter()));
+    const QStringList kinds{tr("Εικόνα PNG (*.png)"), tr("Εικόνα JPEG (*.jpg *.jpeg)"),
+                            tr("Σχέδιο SVG (*.svg)")};
+    dialog.setNameFilters(kinds);
+    dialog.selectNameFilter(kinds.at(kind));
 }
 
 QString Classroom::choosefile(const QString& suggested) {
@@ -396,11 +472,9 @@ QString Classroom::choosefile(const QString& suggested) {
     // One dialog for the whole lesson: every new file dialog keeps some of
     // its memory after it closes.
     if (p.savedialog == nullptr) {
-        auto* dialog = new QFileDialog(p.rixo, QStringLiteral("ΑΠΟΘΗΚΕΥΣΗ ΕΙΚΟΝΑΣ"));
+        auto* dialog = new QFileDialog(p.rixo);
         dialog->setAcceptMode(QFileDialog::AcceptSave);
-        dialog->setNameFilters({QStringLiteral("Εικόνα PNG (*.png)"),
-                                QStringLiteral("Εικόνα JPEG (*.jpg *.jpeg)"),
-                                QStringLiteral("Σχέδιο SVG (*.svg)")});
+        namesavedialog(*dialog);
         dialog->setDefaultSuffix(QStringLiteral("png"));
         // A name typed without a suffix takes the chosen kind's.
         QObject::connect(dialog, &QFileDialog::filterSelected, dialog,
@@ -432,17 +506,17 @@ void Classroom::printpicture() {
     }
     if (printer.outputFormat() == QPrinter::PdfFormat) files::remember(printer.outputFileName());
     QStringList lines = readouts();
-    lines << QStringLiteral("Ημερομηνία: ") +
+    lines << tr("Ημερομηνία: ") +
                  QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
     const auto failure = print(
         printer, {drawing(), lines, p.printedtable ? p.printedtable() : QList<QStringList>()});
     if (!failure) return;
     if (printer.outputFormat() == QPrinter::PdfFormat) {
-        complain(QStringLiteral("Το PDF δεν γράφτηκε στο %1: %2.\n"
-                                "Αν υπήρχε ήδη αρχείο με αυτό το όνομα, έμεινε όπως ήταν.")
+        complain(tr("Το PDF δεν γράφτηκε στο %1: %2.\n"
+                    "Αν υπήρχε ήδη αρχείο με αυτό το όνομα, έμεινε όπως ήταν.")
                      .arg(QDir::toNativeSeparators(printer.outputFileName()), *failure));
     } else {
-        complain(QStringLiteral("Η εκτύπωση δεν έγινε: %1.").arg(*failure));
+        complain(tr("Η εκτύπωση δεν έγινε: %1.").arg(*failure));
     }
 }
 

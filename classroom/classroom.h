@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -11,6 +12,7 @@
 #include "classroom/picture.h"
 #include "platform/qt/qttoolkit.h"
 
+class QFileDialog;
 class QPrinter;
 
 namespace classroom {
@@ -23,6 +25,8 @@ class Projector;
 // projector mode, saving and printing the picture, the guide, and what the
 // screen reader and the window manager are told.
 class Classroom final : public app::Observer {
+    Q_DECLARE_TR_FUNCTIONS(classroom::Classroom)
+
 public:
     Classroom(platform::QtToolkit& toolkit, app::Program& program);
     ~Classroom() override;
@@ -48,6 +52,10 @@ public:
     using MarksWatcher = std::function<void(bool shown)>;
     void watchmarks(MarksWatcher watcher);
 
+    // Told after the tools have taken the new language, so that what is
+    // added to their texts goes on the new ones.
+    void watchlanguage(std::function<void()> watcher);
+
     // Once loaded.
     const Marks& marks() const;
     // Whether the user asked for the normal and angles.
@@ -63,6 +71,7 @@ private:
     struct Parts;
     void addcontrols();
     void addcommands();
+    void retranslate();
     void details();
     void showmarks();
     void showmedia(int n1overn2);
@@ -72,6 +81,7 @@ private:
     Drawing drawing() const;
     // The file dialog's answer: empty to cancel.
     QString choosefile(const QString& suggested);
+    static void namesavedialog(QFileDialog& dialog);
 
     platform::QtToolkit& toolkit;
     app::Program& program;

@@ -3,10 +3,15 @@
 #include <QString>
 #include <QWidget>
 
+class QEvent;
+
 namespace classroom {
 
 // The user guide, Greek then English: the README's own section, built in.
 QString guide();
+// The guide's part in one language, under its heading ("### English"), with
+// the guide's title; empty if the guide has no such part.
+QString guidepart(const QString& language);
 
 // The guide in a window of its own (objectName "voitheia").
 class HelpWindow final : public QWidget {
@@ -16,6 +21,12 @@ public:
     explicit HelpWindow(QWidget* parent);
     // Shows it, or brings it to the front.
     void open();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void retranslate();
 };
 
 }  // namespace classroom

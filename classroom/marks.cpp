@@ -4,6 +4,7 @@
 
 #include "optics/formulas.h"
 #include "platform/format.h"
+#include "platform/words.h"
 #include "rays/diagram.h"
 #include "waves/wavestep.h"
 
@@ -61,21 +62,51 @@ ArcSpan reflectedarc(double thetai, double xscale, double yscale) {
     return {90, -screenangle(thetai, xscale, yscale)};
 }
 
-std::string description(const Drawn& d, std::string_view decimalmark) {
-    const std::string incidence = "γωνία πρόσπτωσης " + angle(d.thetai, decimalmark);
-    const std::string opening = "Γωνία πρόσπτωσης " + angle(d.thetai, decimalmark);
-    const std::string refraction = "γωνία διάθλασης " + angle(d.thetat, decimalmark);
+std::string untranslated(const char* /*context*/, const char* source) {
+    return source;
+}
+
+std::string filled(std::string_view pattern, std::initializer_list<std::string_view> values) {
+    std::string text;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+        const auto n = static_cast<std::size_t>(next - '1');
+        if (pattern[i] == '%' && next >= '1' && n < values.size()) {
+            text += *(values.begin() + n);
+            ++i;
+        } else {
+            text += pattern[i];
+        }
+    }
+    return text;
+}
+
+std::string description(const Drawn& d, std::string_view decimalmark, const Translate& translate) {
+    const auto words = [&](const char* source) { return translate("classroom", source); };
+    const std::string incidence = angle(d.thetai, decimalmark);
+    const std::string refraction = angle(d.thetat, decimalmark);
     if (d.diagram) {
-        std::string text = "Διάγραμμα ακτίνων: " + std::to_string(d.incidentrays) +
-                           " προσπίπτουσες ακτίνες, " + std::to_string(d.refractedrays) +
-                           " διαθλώμενες, " + std::to_string(d.reflectedrays) + " ανακλώμενες. " +
-                           opening;
-        if (d.refracted) text += ", " + refraction;
+        std::string text = filled(
+            words(platform::translatable("classroom",
+                                         "Διάγραμμα ακτίνων: %1 προσπίπτουσες ακτίνες, %2 "
+                                         "διαθλώμενες, %3 ανακλώμενες. Γωνία πρόσπτωσης %4")),
+            {std::to_string(d.incidentrays), std::to_string(d.refractedrays),
+             std::to_string(d.reflectedrays), incidence});
+        if (d.refracted) {
+            text += filled(words(platform::translatable("classroom", ", γωνία διάθλασης %1")),
+                           {refraction});
+        }
         return text + ".";
     }
-    std::string text = "Κίνηση κυμάτων: προσπίπτον κύμα με " + incidence;
-    text += d.refracted ? ", διαθλώμενο κύμα με " + refraction : ", χωρίς διαθλώμενο κύμα";
-    if (d.reflected) text += ", ανακλώμενο κύμα";
+    std::string text =
+        filled(words(platform::translatable(
+                   "classroom", "Κίνηση κυμάτων: προσπίπτον κύμα με γωνία πρόσπτωσης %1")),
+               {incidence});
+    text += d.refracted ? filled(words(platform::translatable(
+                                     "classroom", ", διαθλώμενο κύμα με γωνία διάθλασης %1")),
+                                 {refraction})
+                        : words(platform::translatable("classroom", ", χωρίς διαθλώμενο κύμα"));
+    if (d.reflected) text += words(platform::translatable("classroom", ", ανακλώμενο κύμα"));
     return text + ".";
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -22,6 +24,15 @@ struct Drawn {
     bool operator==(const Drawn&) const = default;
 };
 
+// A source text, which is Greek, in the chosen language.
+using Translate = std::function<std::string(const char* context, const char* source)>;
+// The source itself: Greek.
+std::string untranslated(const char* context, const char* source);
+
+// pattern with %1, %2 ... replaced by the values, in one pass: a value that
+// holds a "%2" keeps it.
+std::string filled(std::string_view pattern, std::initializer_list<std::string_view> values);
+
 // The picture an event has just drawn. Start-up reports the animation about
 // to begin.
 Drawn drawnby(app::Event event, const app::Snapshot& snapshot);
@@ -42,6 +53,7 @@ ArcSpan refractedarc(double thetat, double xscale, double yscale);
 ArcSpan reflectedarc(double thetai, double xscale, double yscale);
 
 // What a screen reader says of the picture.
-std::string description(const Drawn& drawn, std::string_view decimalmark);
+std::string description(const Drawn& drawn, std::string_view decimalmark,
+                        const Translate& translate = untranslated);
 
 }  // namespace classroom

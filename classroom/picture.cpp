@@ -1,5 +1,6 @@
 #include "classroom/picture.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -79,7 +80,9 @@ QString withsuffix(const QString& path) {
 std::optional<QString> savepicture(const QString& path, const QImage& image,
                                    const Drawing& drawing) {
     const std::optional<Format> format = formatof(path);
-    if (!format) return QStringLiteral("το όνομα πρέπει να τελειώνει σε .png, .jpg ή .svg");
+    if (!format)
+        return QCoreApplication::translate("classroom",
+                                           "το όνομα πρέπει να τελειώνει σε .png, .jpg ή .svg");
     return files::writewhole(path, [&](QIODevice& file) {
         switch (*format) {
             case Format::png:
@@ -138,7 +141,7 @@ std::optional<QString> print(QPrinter& printer, const Printout& printout) {
     const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
     if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) {
         if (printon(printer, area, printout)) return std::nullopt;
-        return QStringLiteral("ο εκτυπωτής δεν μπόρεσε να ξεκινήσει");
+        return QCoreApplication::translate("classroom", "ο εκτυπωτής δεν μπόρεσε να ξεκινήσει");
     }
     // The printer would write the file in place: a PDF writer on a file
     // beside it, with the same page, replaces it only when whole.

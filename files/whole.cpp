@@ -1,6 +1,7 @@
 #include "files/whole.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -42,18 +43,21 @@ QString reason(const QString& path, const QSaveFile& file, qint64 size) {
     const QFileInfo info(path);
     const QFileInfo folder(info.absolutePath());
     if (!folder.isDir()) {
-        return QStringLiteral("ο φάκελος %1 δεν υπάρχει")
+        return QCoreApplication::translate("files", "ο φάκελος %1 δεν υπάρχει")
             .arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
     }
-    if (info.isDir()) return QStringLiteral("υπάρχει ήδη φάκελος με αυτό το όνομα");
+    if (info.isDir())
+        return QCoreApplication::translate("files", "υπάρχει ήδη φάκελος με αυτό το όνομα");
     if (!folder.isWritable() || (info.exists() && !info.isWritable())) {
-        return QStringLiteral("δεν επιτρέπεται η εγγραφή εκεί");
+        return QCoreApplication::translate("files", "δεν επιτρέπεται η εγγραφή εκεί");
     }
     if (file.errorString() == QString::fromLocal8Bit(std::strerror(ENOSPC)) ||
         QStorageInfo(folder.absoluteFilePath()).bytesAvailable() < size) {
-        return QStringLiteral("δεν υπάρχει αρκετός ελεύθερος χώρος στο δίσκο");
+        return QCoreApplication::translate("files",
+                                           "δεν υπάρχει αρκετός ελεύθερος χώρος στο δίσκο");
     }
-    return QStringLiteral("σφάλμα κατά την εγγραφή (%1)").arg(file.errorString());
+    return QCoreApplication::translate("files", "σφάλμα κατά την εγγραφή (%1)")
+        .arg(file.errorString());
 }
 
 }  // namespace
@@ -65,7 +69,8 @@ std::optional<QString> writewhole(const QString& path, const Writer& write) {
     const bool made = write(counted);
     // Left uncommitted, the file is discarded with the old one untouched.
     if (!made && !counted.shortwrite && file.error() == QFileDevice::NoError) {
-        return QStringLiteral("το περιεχόμενο του αρχείου δεν μπόρεσε να φτιαχτεί");
+        return QCoreApplication::translate("files",
+                                           "το περιεχόμενο του αρχείου δεν μπόρεσε να φτιαχτεί");
     }
     // commit() would not notice the last buffered bytes failing: flushed
     // here, and the file's size on disk checked against every byte given.

@@ -1,8 +1,11 @@
 #include "fresnel/feature.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
+
+#include "platform/words.h"
 
 namespace fresnel {
 
@@ -10,6 +13,19 @@ namespace {
 
 // Between the lowest control so far and the box, as between the controls above.
 constexpr float gap = 120;
+
+QString translated(const char* source) {
+    return QCoreApplication::translate("fresnel::Feature", source);
+}
+
+constexpr const char* boxname =
+    platform::translatable("fresnel::Feature", "Δείξε πίνακα και γράφημα Fresnel");
+constexpr const char* boxdescription = platform::translatable(
+    "fresnel::Feature",
+    "Όταν είναι επιλεγμένο, το παράθυρο FRESNEL δείχνει τους συντελεστές Fresnel των δύο "
+    "πολώσεων και τις καμπύλες τους");
+constexpr const char* captiondescription =
+    platform::translatable("fresnel::Feature", "Λεζάντα του πλαισίου επιλογής");
 
 }  // namespace
 
@@ -28,20 +44,25 @@ void Feature::loaded() {
     const float top = form->bottom() + gap;
     // Like the reflected-wave box: a bare box, its caption a label beside it.
     box = new QCheckBox("FRESNEL TABLE AND GRAPH", form);
-    form->addcontrol(*box,
-                     {"showfresnel", "Δείξε πίνακα και γράφημα Fresnel",
-                      "Όταν είναι επιλεγμένο, το παράθυρο FRESNEL δείχνει τους συντελεστές "
-                      "Fresnel των δύο πολώσεων και τις καμπύλες τους"},
-                     {840, top, 255, 255});
-    form->addcontrol(
-        platform::plainlabel(*form, "ΔΕΙΞΕ ΠΙΝΑΚΑ ΚΑΙ ΓΡΑΦΗΜΑ FRESNEL"),
-        {"showfresnelcaption", "Δείξε πίνακα και γράφημα Fresnel", "Λεζάντα του πλαισίου επιλογής"},
-        {1200, top, 3615, 255});
+    form->addcontrol(*box, {"showfresnel", {}, {}}, {840, top, 255, 255});
+    caption = &platform::plainlabel(*form, {});
+    form->addcontrol(*caption, {"showfresnelcaption", {}, {}}, {1200, top, 3615, 255});
+    retranslate();
     connect(box, &QCheckBox::toggled, this, [this](bool shown) { show(shown); });
     form->installEventFilter(this);
 }
 
+void Feature::retranslate() {
+    box->setAccessibleName(translated(boxname));
+    box->setAccessibleDescription(translated(boxdescription));
+    caption->setText(
+        QCoreApplication::translate("fresnel::Feature", "ΔΕΙΞΕ ΠΙΝΑΚΑ ΚΑΙ ΓΡΑΦΗΜΑ FRESNEL"));
+    caption->setAccessibleName(translated(boxname));
+    caption->setAccessibleDescription(translated(captiondescription));
+}
+
 bool Feature::eventFilter(QObject* /*watched*/, QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) retranslate();
     // Not when minimised: that hide comes from the window system.
     if (event->type() == QEvent::Hide && !event->spontaneous() && fresnelwindow) {
         fresnelwindow->hide();

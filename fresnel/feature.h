@@ -10,6 +10,7 @@
 #include "platform/qt/qttoolkit.h"
 
 class QCheckBox;
+class QLabel;
 
 namespace fresnel {
 
@@ -38,10 +39,12 @@ protected:
 
 private:
     void show(bool shown);
+    void retranslate();
 
     platform::QtToolkit& toolkit;
     app::Program& program;
     QCheckBox* box = nullptr;
+    QLabel* caption = nullptr;
     Reading reading;
     std::unique_ptr<Window> fresnelwindow;
 };

@@ -8,6 +8,7 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -33,13 +34,13 @@
 #include "files/dialogs.h"
 #include "files/whole.h"
 #include "platform/format.h"
+#include "platform/words.h"
 
 namespace fresnel {
 
 namespace {
 
 using platform::qstring;
-using platform::setidentity;
 
 // s and p in two colours far apart for every kind of colour vision; r and R
 // drawn solid, t and T dashed.
@@ -61,14 +62,64 @@ struct ModeText {
     std::array<const char*, 4> series;
 };
 
+// The captions and the axis are Greek, the source of their translations.
 const std::array<ModeText, 3> modetexts{{
-    {"amplitude", "ΠΛΑΤΟΣ", "r, t", "%.1f", {"rₛ", "rₚ", "tₛ", "tₚ"}},
-    {"energy", "ΕΝΕΡΓΕΙΑ", "R, T (%)", "%.0f", {"Rₛ", "Rₚ", "Tₛ", "Tₚ"}},
-    {"phase", "ΦΑΣΗ", "φάση ανάκλασης (°)", "%.0f", {"φ(rₛ)", "φ(rₚ)", "", ""}},
+    {"amplitude",
+     platform::translatable("fresnel::Window", "ΠΛΑΤΟΣ"),
+     "r, t",
+     "%.1f",
+     {"rₛ", "rₚ", "tₛ", "tₚ"}},
+    {"energy",
+     platform::translatable("fresnel::Window", "ΕΝΕΡΓΕΙΑ"),
+     "R, T (%)",
+     "%.0f",
+     {"Rₛ", "Rₚ", "Tₛ", "Tₚ"}},
+    {"phase",
+     platform::translatable("fresnel::Window", "ΦΑΣΗ"),
+     platform::translatable("fresnel::Window", "φάση ανάκλασης (°)"),
+     "%.0f",
+     {"φ(rₛ)", "φ(rₚ)", "", ""}},
 }};
 
-const ModeText amplitudesizes{
-    "amplitude", "ΠΛΑΤΟΣ", "|r|, |t|", "%.1f", {"|rₛ|", "|rₚ|", "|tₛ|", "|tₚ|"}};
+const ModeText amplitudesizes{"amplitude",
+                              platform::translatable("fresnel::Window", "ΠΛΑΤΟΣ"),
+                              "|r|, |t|",
+                              "%.1f",
+                              {"|rₛ|", "|rₚ|", "|tₛ|", "|tₚ|"}};
+
+// A control's name and what a screen reader is told of it, in Greek.
+struct Said {
+    const char* name;
+    const char* accessiblename;
+    const char* description;
+};
+
+constexpr Said windowsaid{
+    "fresnel", "FRESNEL",
+    platform::translatable("fresnel::Window",
+                           "Πίνακας και γράφημα των συντελεστών Fresnel για τις δύο πολώσεις")};
+// The line of angles, left to right.
+constexpr std::array<Said, 5> readoutsaid{{
+    {"ratio", platform::translatable("fresnel::Window", "Λόγος n2/n1"),
+     platform::translatable("fresnel::Window", "Ο λόγος των δεικτών διάθλασης")},
+    {"theta1", platform::translatable("fresnel::Window", "Γωνία πρόσπτωσης"),
+     platform::translatable("fresnel::Window", "Η γωνία πρόσπτωσης του πίνακα")},
+    {"theta2", platform::translatable("fresnel::Window", "Γωνία διάθλασης"),
+     platform::translatable("fresnel::Window", "Η γωνία διάθλασης, αν υπάρχει")},
+    {"brewster", platform::translatable("fresnel::Window", "Γωνία Brewster"),
+     platform::translatable("fresnel::Window", "Όπου το rp μηδενίζεται")},
+    {"critical", platform::translatable("fresnel::Window", "Κρίσιμη γωνία"),
+     platform::translatable("fresnel::Window",
+                            "Η κρίσιμη γωνία, όταν το κάτω μέσο είναι αραιότερο")},
+}};
+constexpr Said tablesaid{
+    "fresneltable", platform::translatable("fresnel::Window", "Πίνακας Fresnel"),
+    platform::translatable("fresnel::Window",
+                           "Συντελεστές πλάτους, ποσοστά ισχύος και φάση της ανάκλασης")};
+constexpr Said graphsaid{"graph", platform::translatable("fresnel::Window", "Γράφημα Fresnel"),
+                         platform::translatable("fresnel::Window",
+                                                "Οι συντελεστές ως προς τη γωνία πρόσπτωσης· το "
+                                                "μενού του το αντιγράφει και το αποθηκεύει")};
 
 const ModeText& textof(Mode mode, double n) {
     if (mode == Mode::amplitude && magnitudes(n)) {
@@ -114,11 +165,19 @@ protected:
 constexpr int columns = 5;
 constexpr const char* dash = "—";
 
-QLabel* readout(QWidget& parent, const platform::Identity& identity) {
+QString translated(const char* source) {
+    return QCoreApplication::translate("fresnel::Window", source);
+}
+
+void setidentity(QWidget& widget, const Said& said) {
+    widget.setObjectName(QLatin1String(said.name));
+    widget.setAccessibleName(translated(said.accessiblename));
+    widget.setAccessibleDescription(translated(said.description));
+}
+
+QLabel* readout(QWidget& parent) {
     auto* label = new QLabel(&parent);
     label->setTextFormat(Qt::PlainText);
-    setidentity(*label, identity);
-    label->setProperty("readout", qstring(identity.accessiblename));
     return label;
 }
 
@@ -156,8 +215,6 @@ QGraphicsSimpleTextItem* markerlabel(QChart& chart) {
 Window::Window(std::string decimalmark, const platform::TwipScale& twips,
                const platform::Twips& place, std::function<void()> closed)
     : decimalmark(std::move(decimalmark)), placer(twips, false), closed(std::move(closed)) {
-    setidentity(*this, {"fresnel", "FRESNEL",
-                        "Πίνακας και γράφημα των συντελεστών Fresnel για τις δύο πολώσεις"});
     setWindowTitle("FRESNEL");
     // The controls window keeps the keyboard: its scroll bars drive this one.
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -166,12 +223,11 @@ Window::Window(std::string decimalmark, const platform::TwipScale& twips,
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(4);
     angles = new QHBoxLayout;
-    ratio = readout(*this, {"ratio", "Λόγος n2/n1", "Ο λόγος των δεικτών διάθλασης"});
-    theta1 = readout(*this, {"theta1", "Γωνία πρόσπτωσης", "Η γωνία πρόσπτωσης του πίνακα"});
-    theta2 = readout(*this, {"theta2", "Γωνία διάθλασης", "Η γωνία διάθλασης, αν υπάρχει"});
-    brewster = readout(*this, {"brewster", "Γωνία Brewster", "Όπου το rp μηδενίζεται"});
-    critical = readout(
-        *this, {"critical", "Κρίσιμη γωνία", "Η κρίσιμη γωνία, όταν το κάτω μέσο είναι αραιότερο"});
+    ratio = readout(*this);
+    theta1 = readout(*this);
+    theta2 = readout(*this);
+    brewster = readout(*this);
+    critical = readout(*this);
     for (QLabel* label : {ratio, theta1, theta2, brewster, critical}) {
         angles->addWidget(label);
     }
@@ -181,12 +237,11 @@ Window::Window(std::string decimalmark, const platform::TwipScale& twips,
     layout->addWidget(table);
 
     auto* choice = new QHBoxLayout;
-    choice->addWidget(new QLabel("ΓΡΑΦΗΜΑ:", this));
+    graphcaption = new QLabel(this);
+    choice->addWidget(graphcaption);
     modes = new QButtonGroup(this);
     for (int i = 0; i < static_cast<int>(modetexts.size()); ++i) {
-        const auto& text = modetexts.at(static_cast<std::size_t>(i));
-        auto* button = new QRadioButton(text.caption, this);
-        setidentity(*button, {text.name, text.caption, "Τι δείχνει το γράφημα"});
+        auto* button = new QRadioButton(this);
         modes->addButton(button, i);
         choice->addWidget(button);
     }
@@ -199,16 +254,53 @@ Window::Window(std::string decimalmark, const platform::TwipScale& twips,
     layout->addWidget(view, 1);
     windowfont = font();
     settextsize();
+    retranslate();
 
     placer.place(*this, place);
 }
 
+void Window::retranslate() {
+    setidentity(*this, windowsaid);
+    const std::array<QLabel*, 5> line{ratio, theta1, theta2, brewster, critical};
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        setidentity(*line.at(i), readoutsaid.at(i));
+        line.at(i)->setProperty("readout", translated(readoutsaid.at(i).accessiblename));
+    }
+    graphcaption->setText(tr("ΓΡΑΦΗΜΑ:"));
+    for (std::size_t i = 0; i < modetexts.size(); ++i) {
+        const ModeText& text = modetexts.at(i);
+        QAbstractButton* button = modes->button(static_cast<int>(i));
+        button->setText(translated(text.caption));
+        button->setObjectName(QLatin1String(text.name));
+        button->setAccessibleName(translated(text.caption));
+        button->setAccessibleDescription(tr("Τι δείχνει το γράφημα"));
+    }
+    setidentity(*table, tablesaid);
+    table->setVerticalHeaderLabels({"s (⊥)", "p (∥)", tr("απόλωτο")});
+    xaxis->setTitleText(tr("γωνία πρόσπτωσης θ₁ (°)"));
+    shade->setName(tr("ολική ανάκλαση"));
+    setidentity(*view, graphsaid);
+    const auto action = [this](const char* name, const QString& text) {
+        if (auto* item = view->findChild<QAction*>(QLatin1String(name))) item->setText(text);
+    };
+    action("copy", tr("Αντιγραφή"));
+    action("savesvg", tr("Αποθήκευση ως SVG…"));
+    action("savepng", tr("Αποθήκευση ως PNG…"));
+    // Texts made with numbers are made again from the numbers.
+    if (drawnratio != 0) {
+        filltable(optics::fresnelat(reading.theta1, optics::exactratio(reading.n1overn2)));
+        namecurves();
+    }
+}
+
+void Window::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) retranslate();
+}
+
 void Window::maketable() {
     table = new QTableWidget(3, columns, this);
-    setidentity(*table, {"fresneltable", "Πίνακας Fresnel",
-                         "Συντελεστές πλάτους, ποσοστά ισχύος και φάση της ανάκλασης"});
     table->setHorizontalHeaderLabels({"r", "t", "R (%)", "T (%)", "φ (°)"});
-    table->setVerticalHeaderLabels({"s (⊥)", "p (∥)", "απόλωτο"});
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < columns; ++column) {
             auto* item = new QTableWidgetItem;
@@ -242,7 +334,6 @@ void Window::makegraph() {
     xaxis->setRange(0, 90);
     xaxis->setTickCount(10);
     xaxis->setLabelFormat("%.0f");
-    xaxis->setTitleText("γωνία πρόσπτωσης θ₁ (°)");
     yaxis = new QValueAxis;
     // Ticks from the labelled range's foot, in an axis a little taller, so
     // that curves along 0, 100 % or 180 degrees lie clear of the frame.
@@ -254,7 +345,6 @@ void Window::makegraph() {
     // Beneath the curves, first in the legend.
     shade = new QAreaSeries(new QLineSeries(chart), new QLineSeries(chart));
     shade->setObjectName("totalreflection");
-    shade->setName("ολική ανάκλαση");
     shade->setPen(Qt::NoPen);
     shade->setBrush(shadecolour);
     chart->addSeries(shade);
@@ -291,25 +381,22 @@ void Window::makegraph() {
     connect(chart, &QChart::plotAreaChanged, this, [this] { placelabels(); });
 
     view = new GraphView(chart, this);
-    setidentity(*view, {"graph", "Γράφημα Fresnel",
-                        "Οι συντελεστές ως προς τη γωνία πρόσπτωσης· το μενού του το αντιγράφει "
-                        "και το αποθηκεύει"});
     view->setRenderHint(QPainter::Antialiasing);
     // Marker names outside the plot area are left behind by partial updates.
     view->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     view->setContextMenuPolicy(Qt::ActionsContextMenu);
-    const auto action = [this](const char* name, const QString& text, auto run) {
-        auto* item = new QAction(text, view);
+    const auto action = [this](const char* name, auto run) {
+        auto* item = new QAction(view);
         item->setObjectName(name);
         connect(item, &QAction::triggered, this, run);
         view->addAction(item);
         return item;
     };
-    auto* copying = action("copy", "Αντιγραφή", [this] { copy(); });
+    auto* copying = action("copy", [this] { copy(); });
     copying->setShortcut(QKeySequence::Copy);
     copying->setShortcutContext(Qt::WindowShortcut);
-    action("savesvg", "Αποθήκευση ως SVG…", [this] { asktosave(Picture::svg); });
-    action("savepng", "Αποθήκευση ως PNG…", [this] { asktosave(Picture::png); });
+    action("savesvg", [this] { asktosave(Picture::svg); });
+    action("savepng", [this] { asktosave(Picture::png); });
 }
 
 std::string Window::format(double x, const char* pattern) const {
@@ -356,7 +443,8 @@ void Window::filltable(const optics::FresnelValues& v) {
     settext(*ratio, "n = n₂/n₁ = " + format(v.n, "0.00"));
     settext(*theta1, "θ₁ = " + degrees(v.theta1));
     settext(*theta2, v.theta2 ? "θ₂ = " + degrees(*v.theta2)
-                              : std::string("θ₂: ") + dash + " (ολική ανάκλαση)");
+                              : std::string("θ₂: ") + dash + " (" +
+                                    tr("ολική ανάκλαση").toStdString() + ")");
     settext(*brewster, "θB = " + degrees(v.brewster));
     critical->setVisible(v.critical.has_value());
     settext(*critical, v.critical ? "θc = " + degrees(*v.critical) : std::string());
@@ -366,9 +454,7 @@ void Window::drawcurves() {
     const double n = optics::exactratio(reading.n1overn2);
     const Curves curves = curvesof(mode, n);
     const Range range = rangeof(mode, n);
-    const ModeText& text = textof(mode, n);
-    yaxis->setLabelFormat(text.labelformat);
-    yaxis->setTitleText(text.yaxis);
+    yaxis->setLabelFormat(textof(mode, n).labelformat);
     yaxis->setTickAnchor(range.low);
     yaxis->setTickInterval(range.tick);
     // Grid lines at the halves of the wider steps: 10 %, or 0.5 when t_p is tall.
@@ -383,11 +469,17 @@ void Window::drawcurves() {
             points.append({point.x, point.y});
         }
         lines.at(i)->replace(points);
-        lines.at(i)->setName(text.series.at(i));
         lines.at(i)->setVisible(!points.isEmpty());
     }
     drawnratio = reading.n1overn2;
+    namecurves();
     placemarkers();
+}
+
+void Window::namecurves() {
+    const ModeText& text = textof(mode, optics::exactratio(reading.n1overn2));
+    yaxis->setTitleText(translated(text.yaxis));
+    for (std::size_t i = 0; i < lines.size(); ++i) lines.at(i)->setName(text.series.at(i));
 }
 
 void Window::placemarkers() {
@@ -435,7 +527,8 @@ void Window::placelabels() {
 QString Window::title() const {
     const double n = optics::exactratio(reading.n1overn2);
     return qstring("Fresnel · n₂/n₁ = " + format(n, "0.00") +
-                   " · θ₁ = " + format(reading.theta1, "0.0") + "° · " + textof(mode, n).caption);
+                   " · θ₁ = " + format(reading.theta1, "0.0") + "° · ") +
+           translated(textof(mode, n).caption);
 }
 
 QSizeF Window::picturesize() const {
@@ -492,15 +585,15 @@ bool Window::save(const QString& path, Picture kind) {
         // As large on paper as on the screen.
         svg.setResolution(view->logicalDpiX());
         svg.setTitle(title());
-        svg.setDescription("Συντελεστές Fresnel ως προς τη γωνία πρόσπτωσης");
+        svg.setDescription(tr("Συντελεστές Fresnel ως προς τη γωνία πρόσπτωσης"));
         QPainter painter;
         if (!painter.begin(&svg)) return false;
         render(painter);
         return painter.end();
     });
     if (failure) {
-        tell(QString("Το γράφημα δεν αποθηκεύτηκε στο %1: %2.\n"
-                     "Αν υπήρχε ήδη αρχείο με αυτό το όνομα, έμεινε όπως ήταν.")
+        tell(tr("Το γράφημα δεν αποθηκεύτηκε στο %1: %2.\n"
+                "Αν υπήρχε ήδη αρχείο με αυτό το όνομα, έμεινε όπως ήταν.")
                  .arg(QDir::toNativeSeparators(path), *failure));
     }
     return !failure;
@@ -513,8 +606,8 @@ void Window::asktosave(Picture kind) {
     // after it closes.
     if (savedialog == nullptr) savedialog = new QFileDialog(this);
     QFileDialog& dialog = *savedialog;
-    dialog.setWindowTitle(svg ? "Αποθήκευση του γραφήματος ως SVG"
-                              : "Αποθήκευση του γραφήματος ως PNG");
+    dialog.setWindowTitle(svg ? tr("Αποθήκευση του γραφήματος ως SVG")
+                              : tr("Αποθήκευση του γραφήματος ως PNG"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(svg ? "SVG (*.svg)" : "PNG (*.png)");
     dialog.setDefaultSuffix(suffix);

@@ -59,6 +59,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -66,6 +67,8 @@ private:
     void makegraph();
     void filltable(const optics::FresnelValues& v);
     void drawcurves();
+    void namecurves();
+    void retranslate();
     void placemarkers();
     void placelabels();
     void settextsize();
@@ -92,6 +95,7 @@ private:
     QLabel* theta2 = nullptr;
     QLabel* brewster = nullptr;
     QLabel* critical = nullptr;
+    QLabel* graphcaption = nullptr;
     QTableWidget* table = nullptr;
     QButtonGroup* modes = nullptr;
     QChart* chart = nullptr;

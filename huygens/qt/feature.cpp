@@ -2,12 +2,15 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
 #include <cmath>
 
+#include "classroom/words.h"
 #include "huygens/qt/words.h"
+#include "platform/words.h"
 
 namespace huygens {
 
@@ -22,12 +25,30 @@ QString joined(const std::vector<std::string>& lines) {
     return text;
 }
 
+constexpr classroom::Said boxsaid{
+    "huygens", "huygens", platform::translatable("huygens", "Δείξε την αρχή του Huygens"),
+    platform::translatable(
+        "huygens",
+        "Όταν είναι επιλεγμένο, η εικόνα δείχνει την κατασκευή του Huygens: τα "
+        "κυματίδια από τα σημεία της διαχωριστικής επιφάνειας και το νέο μέτωπο")};
+constexpr classroom::Said captionsaid{
+    "huygens", "huygenscaption", platform::translatable("huygens", "Δείξε την αρχή του Huygens"),
+    platform::translatable("huygens", "Λεζάντα του πλαισίου επιλογής")};
+constexpr classroom::Said numberssaid{
+    "huygens", "huygensnumbers", platform::translatable("huygens", "Ταχύτητες και μήκη κύματος"),
+    platform::translatable("huygens", "Ο λόγος των ταχυτήτων και των μηκών κύματος στα δύο μέσα")};
+constexpr classroom::Said stepsaid{
+    "huygens", "enabima", platform::translatable("huygens", "Ένα βήμα"),
+    platform::translatable(
+        "huygens", "Όταν η κίνηση είναι σταματημένη, την προχωρά ένα βήμα (πλήκτρο τελεία)")};
+
 }  // namespace
 
 Feature::Feature(platform::QtToolkit& toolkit, app::Program& program, classroom::Classroom& tools)
     : toolkit(toolkit), program(program), tools(tools) {
     program.addobserver(*this);
     tools.watchmarks([this](bool) { show(); });
+    tools.watchlanguage([this] { retranslate(); });
 }
 
 Feature::~Feature() {
@@ -45,33 +66,21 @@ void Feature::loaded() {
 
     float y = form->bottom() + 240;
     box = new QCheckBox(form);
-    form->addcontrol(*box,
-                     {"huygens", "Δείξε την αρχή του Huygens",
-                      "Όταν είναι επιλεγμένο, η εικόνα δείχνει την κατασκευή του Huygens: τα "
-                      "κυματίδια από τα σημεία της διαχωριστικής επιφάνειας και το νέο μέτωπο"},
-                     {840, y, 255, 255});
-    form->addcontrol(
-        platform::plainlabel(*form, QStringLiteral("ΔΕΙΞΕ ΤΗΝ ΑΡΧΗ ΤΟΥ HUYGENS")),
-        {"huygenscaption", "Δείξε την αρχή του Huygens", "Λεζάντα του πλαισίου επιλογής"},
-        {1200, y, 2895, 255});
+    form->addcontrol(*box, classroom::identity(boxsaid), {840, y, 255, 255});
+    caption = &platform::plainlabel(*form, QString());
+    form->addcontrol(*caption, classroom::identity(captionsaid), {1200, y, 2895, 255});
     y += 255 + 120;
     numberlines = &platform::plainlabel(*form, QString());
-    form->addcontrol(*numberlines,
-                     {"huygensnumbers", "Ταχύτητες και μήκη κύματος",
-                      "Ο λόγος των ταχυτήτων και των μηκών κύματος στα δύο μέσα"},
-                     {720, y, 3615, 735});
+    form->addcontrol(*numberlines, classroom::identity(numberssaid), {720, y, 3615, 735});
     numberlines->hide();
     y += 735 + 120;
 
     // The same key in both windows; the period is where it is on a Greek keyboard too.
     const QKeySequence key(Qt::Key_Period);
-    auto* step = new QPushButton(QStringLiteral("ΕΝΑ ΒΗΜΑ"), form);
-    form->addcontrol(*step,
-                     {"enabima", "Ένα βήμα",
-                      "Όταν η κίνηση είναι σταματημένη, την προχωρά ένα βήμα (πλήκτρο τελεία)"},
-                     {720, y, 2415, 375});
+    step = new QPushButton(form);
+    form->addcontrol(*step, classroom::identity(stepsaid), {720, y, 2415, 375});
     QObject::connect(step, &QPushButton::clicked, step, [this] { this->program.onestep(); });
-    auto* command = new QAction(QStringLiteral("ΕΝΑ ΒΗΜΑ"), canvas);
+    command = new QAction(canvas);
     command->setObjectName(QStringLiteral("enabima"));
     command->setShortcut(key);
     canvas->addAction(command);
@@ -86,6 +95,23 @@ void Feature::loaded() {
                        step->geometry().bottom() + 1 + margin);
     form->setMinimumSize(form->minimumSize().expandedTo(needed).boundedTo(form->size()));
     QObject::connect(box, &QCheckBox::toggled, box, [this] { show(); });
+    retranslate();
+}
+
+void Feature::retranslate() {
+    if (drawing == nullptr) return;
+    platform::setidentity(*box, classroom::identity(boxsaid));
+    platform::setidentity(*caption, classroom::identity(captionsaid));
+    caption->setText(QCoreApplication::translate("huygens", "ΔΕΙΞΕ ΤΗΝ ΑΡΧΗ ΤΟΥ HUYGENS"));
+    platform::setidentity(*numberlines, classroom::identity(numberssaid));
+    platform::setidentity(*step, classroom::identity(stepsaid));
+    step->setText(QCoreApplication::translate("huygens", "ΕΝΑ ΒΗΜΑ"));
+    command->setText(QCoreApplication::translate("huygens", "ΕΝΑ ΒΗΜΑ"));
+    // The numbers and the description are composed anew, and the figure
+    // draws its words again.
+    added.clear();
+    drawing->relabel();
+    show();
 }
 
 void Feature::changed(app::Event event, const app::Snapshot& snapshot) {
@@ -120,8 +146,8 @@ void Feature::show() {
         if (const auto pair = optics::pairfor(n1overn2, range.min, range.max)) {
             media = optics::mediapairs()[*pair];
         }
-        const QString text =
-            joined(numbers(state.speed1, state.speed2, media, toolkit.decimalmark()));
+        const QString text = joined(numbers(state.speed1, state.speed2, media,
+                                            toolkit.decimalmark(), classroom::translated));
         if (numberlines->text() != text) numberlines->setText(text);
     }
     describe(scene.construction);
@@ -130,8 +156,8 @@ void Feature::show() {
 void Feature::describe(const std::optional<Construction>& shown) {
     QString text = canvas->accessibleDescription();
     if (!added.isEmpty() && text.endsWith(added)) text.chop(added.size());
-    added = shown ? QLatin1Char(' ') +
-                        QString::fromStdString(description(*shown, toolkit.decimalmark()))
+    added = shown ? QLatin1Char(' ') + QString::fromStdString(description(
+                                           *shown, toolkit.decimalmark(), classroom::translated))
                   : QString();
     text += added;
     if (canvas->accessibleDescription() != text) canvas->setAccessibleDescription(text);

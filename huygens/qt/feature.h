@@ -13,8 +13,10 @@
 #include "optics/state.h"
 #include "platform/qt/qttoolkit.h"
 
+class QAction;
 class QCheckBox;
 class QLabel;
+class QPushButton;
 
 namespace huygens {
 
@@ -39,6 +41,7 @@ public:
 
 private:
     void show();
+    void retranslate();
     void describe(const std::optional<Construction>& shown);
 
     platform::QtToolkit& toolkit;
@@ -46,6 +49,9 @@ private:
     const classroom::Classroom& tools;
     QPointer<platform::Canvas> canvas;
     QCheckBox* box = nullptr;
+    QLabel* caption = nullptr;
+    QPushButton* step = nullptr;
+    QAction* command = nullptr;
     QLabel* numberlines = nullptr;
     std::unique_ptr<Figure> drawing;
     // The last picture.

@@ -1,5 +1,6 @@
 #include "huygens/qt/figure.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLineF>
 #include <QPainter>
@@ -41,6 +42,11 @@ double arcangle(QPointF v) {
 void Figure::setscene(const Scene& next) {
     if (next == scene) return;
     scene = next;
+    rendered.reset();
+    canvas.overlaychanged();
+}
+
+void Figure::relabel() {
     rendered.reset();
     canvas.overlaychanged();
 }
@@ -182,7 +188,8 @@ Figure::Layout Figure::layout() const {
             label(touch, unit(touch - a) + QPointF(0, 1), QStringLiteral("A′"));
         }
     } else {
-        const QString words = QStringLiteral(
+        const QString words = QCoreApplication::translate(
+            "huygens",
             "Καμία εφαπτομένη από το B′: το κυματίδιο του A φτάνει πέρα από το B′. "
             "Δεν υπάρχει διαθλώμενο κύμα, μόνο ανακλώμενο.");
         const QRectF room(a.x(), a.y() + metrics.height(), span, 4 * metrics.lineSpacing());

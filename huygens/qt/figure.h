@@ -41,6 +41,8 @@ public:
     explicit Figure(platform::Canvas& canvas) : canvas(canvas) {}
 
     void setscene(const Scene& next);
+    // Draws its words again, in the language now chosen.
+    void relabel();
     const Scene& shown() const { return scene; }
 
     QRegion area() const override;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "classroom/marks.h"
 #include "huygens/construction.h"
 #include "optics/media.h"
 
@@ -15,9 +16,11 @@ namespace huygens {
 // for 500 nm in the upper one.
 std::vector<std::string> numbers(double v1, double v2,
                                  const std::optional<optics::MediaPair>& media,
-                                 std::string_view decimalmark);
+                                 std::string_view decimalmark,
+                                 const classroom::Translate& translate = classroom::untranslated);
 
 // What a screen reader adds to the picture's description while the figure is shown.
-std::string description(const Construction& c, std::string_view decimalmark);
+std::string description(const Construction& c, std::string_view decimalmark,
+                        const classroom::Translate& translate = classroom::untranslated);
 
 }  // namespace huygens

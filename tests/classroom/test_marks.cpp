@@ -160,6 +160,45 @@ TEST(Marks, DescriptionSaysWhatThePictureShows) {
     for (const Case& c : cases) EXPECT_EQ(classroom::description(c.drawn, ","), c.text);
 }
 
+TEST(Marks, FilledPutsEachValueInItsPlaceOnce) {
+    struct Case {
+        const char* pattern;
+        std::initializer_list<std::string_view> values;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"%1 of %2", {"3", "10"}, "3 of 10"},
+        // A translation may turn the order round.
+        {"%2: %1", {"3", "10"}, "10: 3"},
+        {"%1 and %1", {"x"}, "x and x"},
+        // A value is not read again for places.
+        {"%1 %2", {"%2", "b"}, "%2 b"},
+        // A percent sign that marks no place stays.
+        {"%1 %", {"30,00"}, "30,00 %"},
+        {"100%", {}, "100%"},
+        {"%3", {"a", "b"}, "%3"},
+        {"%0", {"a"}, "%0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(classroom::filled(c.pattern, c.values), c.text) << c.pattern;
+}
+
+TEST(Marks, TheDescriptionFillsItsNumbersIntoTheTranslatedWords) {
+    // Each translated piece marked, so that what went through the translation shows.
+    const classroom::Translate marked = [](const char* context, const char* source) {
+        EXPECT_STREQ(context, "classroom");
+        return "<" + std::string(source) + ">";
+    };
+    const Drawn animation{.thetai = 0.5, .thetat = 0.3, .refracted = true, .reflected = true};
+    EXPECT_EQ(classroom::description(animation, ".", marked),
+              "<Κίνηση κυμάτων: προσπίπτον κύμα με γωνία πρόσπτωσης 28.6°>"
+              "<, διαθλώμενο κύμα με γωνία διάθλασης 17.2°><, ανακλώμενο κύμα>.");
+    const Drawn diagram{.diagram = true, .thetai = 0.5, .incidentrays = 10, .reflectedrays = 10};
+    EXPECT_EQ(classroom::description(diagram, ".", marked),
+              "<Διάγραμμα ακτίνων: 10 προσπίπτουσες ακτίνες, 0 διαθλώμενες, 10 ανακλώμενες. "
+              "Γωνία πρόσπτωσης 28.6°>.");
+}
+
 TEST(Pace, FromAStepASecondToTheTimersOwnPace) {
     struct Case {
         int level;

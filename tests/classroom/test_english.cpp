@@ -1,0 +1,352 @@
+// The features beside the two windows in English and back in Greek: every
+// text they show or tell a screen reader, and what the user had set.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QImage>
+#include <QLabel>
+#include <QLegendMarker>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QTranslator>
+#include <QValueAxis>
+#include <functional>
+#include <memory>
+
+#include "app/program.h"
+#include "classroom/classroom.h"
+#include "classroom/help.h"
+#include "classroom/picture.h"
+#include "files/whole.h"
+#include "fresnel/feature.h"
+#include "fresnel/window.h"
+#include "huygens/qt/feature.h"
+#include "platform/qt/qtcanvas.h"
+#include "platform/qt/qttoolkit.h"
+#include "realwindows.h"
+
+namespace {
+
+// The program with every feature beside the two windows, as main() makes it.
+struct Lesson {
+    Lesson() {
+        toolkit = std::make_unique<platform::QtToolkit>(testing_support::testscreen());
+        program = std::make_unique<app::Program>(*toolkit);
+        tools = std::make_unique<classroom::Classroom>(*toolkit, *program);
+        program->addobserver(*tools);
+        construction = std::make_unique<huygens::Feature>(*toolkit, *program, *tools);
+        fresnel = std::make_unique<fresnel::Feature>(*toolkit, *program);
+        program->Main();
+        rixo = toolkit->qtwindow(program->drawingwindow());
+        rixotext = toolkit->qtwindow(program->controlswindow());
+        canvas = &rixo->canvas();
+    }
+    ~Lesson() {
+        fresnel.reset();
+        construction.reset();
+        tools.reset();
+        program.reset();
+        toolkit.reset();
+    }
+    Lesson(const Lesson&) = delete;
+    Lesson& operator=(const Lesson&) = delete;
+
+    template <typename T>
+    T& get(const char* name) const {
+        T* found = rixotext->findChild<T*>(name);
+        if (found == nullptr) found = rixo->findChild<T*>(name);
+        if (found == nullptr) throw std::runtime_error(std::string("no widget ") + name);
+        return *found;
+    }
+
+    std::unique_ptr<platform::QtToolkit> toolkit;
+    std::unique_ptr<app::Program> program;
+    std::unique_ptr<classroom::Classroom> tools;
+    std::unique_ptr<huygens::Feature> construction;
+    std::unique_ptr<fresnel::Feature> fresnel;
+    platform::QtDrawingWindow* rixo = nullptr;
+    platform::QtFormWindow* rixotext = nullptr;
+    platform::Canvas* canvas = nullptr;
+};
+
+// What a widget shows and tells a screen reader.
+QStringList textsof(const QWidget& widget) {
+    QStringList texts{widget.accessibleName(), widget.accessibleDescription()};
+    if (widget.isWindow()) texts << widget.windowTitle();
+    if (const auto* label = qobject_cast<const QLabel*>(&widget)) texts << label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) texts << button->text();
+    if (const auto* list = qobject_cast<const QComboBox*>(&widget)) {
+        for (int i = 0; i < list->count(); ++i) texts << list->itemText(i);
+    }
+    if (const auto* table = qobject_cast<const QTableWidget*>(&widget)) {
+        for (int c = 0; c < table->columnCount(); ++c)
+            texts << table->horizontalHeaderItem(c)->text();
+        for (int r = 0; r < table->rowCount(); ++r) texts << table->verticalHeaderItem(r)->text();
+    }
+    if (const auto* view = qobject_cast<const QChartView*>(&widget)) {
+        for (const QAbstractAxis* axis : view->chart()->axes()) texts << axis->titleText();
+        for (const QLegendMarker* entry : view->chart()->legend()->markers())
+            texts << entry->label();
+    }
+    for (const QAction* action : widget.actions()) texts << action->text();
+    texts.removeAll(QString());
+    return texts;
+}
+
+QStringList textsof(const QList<const QWidget*>& widgets) {
+    QStringList texts;
+    for (const QWidget* widget : widgets) texts << textsof(*widget);
+    return texts;
+}
+
+QList<const QWidget*> withchildren(const QWidget& window) {
+    QList<const QWidget*> all{&window};
+    for (const QWidget* child : window.findChildren<QWidget*>()) all << child;
+    return all;
+}
+
+// Two or more Greek letters in a row: a Greek word, not a symbol such as θ₁.
+bool hasgreekword(const QString& text) {
+    static const QRegularExpression word(QStringLiteral("\\p{Greek}{2,}"));
+    return text.contains(word);
+}
+
+struct View {
+    const char* name;
+    std::function<QList<const QWidget*>(const Lesson&)> widgets;
+    // Beyond the widgets: texts composed for other uses.
+    std::function<QStringList(const Lesson&)> more;
+};
+
+// The tools among the controls, the picture with its menu and description,
+// the FRESNEL window, the help window.
+const std::vector<View>& views() {
+    static const std::vector<View> all{
+        {"controls",
+         [](const Lesson& l) {
+             QList<const QWidget*> mine;
+             for (const char* name :
+                  {"kathetos", "kathetoscaption", "taxytita", "taxytitacaption", "ylika",
+                   "ylikacaption", "deiktes", "antistrofi", "showfresnel", "showfresnelcaption",
+                   "huygens", "huygenscaption", "huygensnumbers", "enabima"}) {
+                 mine << &l.get<QWidget>(name);
+             }
+             return mine;
+         },
+         [](const Lesson& l) { return l.tools->readouts(); }},
+        {"picture", [](const Lesson& l) { return QList<const QWidget*>{l.canvas}; },
+         [](const Lesson& l) { return l.construction->figure().labels(); }},
+        {"fresnel", [](const Lesson& l) { return withchildren(*l.fresnel->window()); },
+         [](const Lesson& l) { return QStringList{l.fresnel->window()->title()}; }},
+        {"help",
+         [](const Lesson& l) {
+             return withchildren(*l.rixo->findChild<QWidget*>(QStringLiteral("voitheia")));
+         },
+         [](const Lesson&) { return QStringList(); }},
+    };
+    return all;
+}
+
+class English : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        english = std::make_unique<QTranslator>();
+        ASSERT_TRUE(english->load(QStringLiteral(":/translations/wavebend_en.qm")));
+    }
+    static void TearDownTestSuite() { english.reset(); }
+
+    void SetUp() override {
+        run = std::make_unique<Lesson>();
+        // A lesson under way: a pair of media, the normal and angles, the
+        // construction, a slower pace, the FRESNEL window on its energy graph,
+        // the help open; at total reflection for the construction's words.
+        run->program->Endof_Click();
+        run->get<QScrollBar>("n1overn2").setValue(67);
+        run->get<QScrollBar>("prosptosi").setValue(50);
+        run->get<QCheckBox>("kathetos").setChecked(true);
+        run->get<QCheckBox>("huygens").setChecked(true);
+        run->get<QScrollBar>("taxytita").setValue(4);
+        run->get<QCheckBox>("showfresnel").setChecked(true);
+        run->fresnel->window()->setmode(fresnel::Mode::energy);
+        run->tools->help();
+    }
+    void TearDown() override {
+        QCoreApplication::removeTranslator(english.get());
+        run.reset();
+    }
+
+    static void speak(bool inenglish) {
+        if (inenglish) {
+            QCoreApplication::installTranslator(english.get());
+        } else {
+            QCoreApplication::removeTranslator(english.get());
+        }
+        // The application posts the change on to every window.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents();
+    }
+
+    // As UTF-8, for a failure that can be read.
+    std::vector<std::string> texts(const View& view) const {
+        std::vector<std::string> all;
+        for (const QString& text : textsof(view.widgets(*run)) + view.more(*run)) {
+            all.push_back(text.toStdString());
+        }
+        return all;
+    }
+
+    // What the user set, which a change of language leaves alone.
+    std::vector<int> state() const {
+        const auto* window = run->fresnel->window();
+        return {run->program->angle(),
+                run->program->ratio(),
+                run->get<QComboBox>("ylika").currentIndex(),
+                run->get<QScrollBar>("taxytita").value(),
+                int(run->tools->marksshown()),
+                int(run->get<QCheckBox>("huygens").isChecked()),
+                int(window->isVisible()),
+                window->findChild<QButtonGroup*>()->checkedId(),
+                int(run->rixo->findChild<QWidget*>("voitheia")->isVisible())};
+    }
+
+    static std::unique_ptr<QTranslator> english;
+    std::unique_ptr<Lesson> run;
+};
+
+std::unique_ptr<QTranslator> English::english;
+
+TEST_F(English, TheHelpShowsTheEnglishGuideAloneAndTheWholeGuideAgainInGreek) {
+    const auto& guide = run->get<QTextBrowser>("odigos");
+    const QString whole = guide.toPlainText();
+    const QString greekstart = QStringLiteral("Το Wavebend ανοίγει δύο παράθυρα");
+    const QString englishstart = QStringLiteral("Wavebend opens two windows");
+    ASSERT_TRUE(whole.contains(greekstart));
+    ASSERT_TRUE(whole.contains(englishstart));
+
+    speak(true);
+    const QString english = guide.toPlainText();
+    EXPECT_TRUE(english.startsWith(QStringLiteral("USER GUIDE\nEnglish\n")))
+        << english.left(40).toStdString();
+    EXPECT_TRUE(english.contains(englishstart));
+    EXPECT_FALSE(english.contains(greekstart));
+
+    speak(false);
+    EXPECT_EQ(guide.toPlainText().toStdString(), whole.toStdString());
+    // A language the guide has no part for.
+    EXPECT_TRUE(classroom::guidepart(QStringLiteral("Deutsch")).isEmpty());
+}
+
+TEST_F(English, EveryViewSpeaksEnglishAndComesBackToTheSameGreek) {
+    std::vector<std::vector<std::string>> greek;
+    for (const View& view : views()) greek.push_back(texts(view));
+    const std::vector<int> before = state();
+
+    speak(true);
+    for (const View& view : views()) {
+        for (const std::string& text : texts(view)) {
+            EXPECT_FALSE(hasgreekword(QString::fromStdString(text))) << view.name << ": " << text;
+            // A number left out of a text composed with it.
+            static const QRegularExpression unfilled(QStringLiteral("%\\d"));
+            EXPECT_FALSE(QString::fromStdString(text).contains(unfilled))
+                << view.name << ": " << text;
+        }
+    }
+    EXPECT_EQ(state(), before);
+
+    speak(false);
+    for (std::size_t i = 0; i < views().size(); ++i) {
+        EXPECT_EQ(texts(views().at(i)), greek.at(i)) << views().at(i).name;
+    }
+    EXPECT_EQ(state(), before);
+}
+
+// Opens the picture's save dialog, lets act on it once it is shown, and cancels it.
+void withsavedialog(const Lesson& lesson, const std::function<void(QFileDialog&)>& act) {
+    bool seen = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible() || seen) return;
+        seen = true;
+        act(*dialog);
+        dialog->reject();
+    });
+    poll.start(50);
+    lesson.get<QAction>("apothikefsi").trigger();
+    EXPECT_TRUE(seen);
+}
+
+TEST_F(English, TheSaveDialogKeepsTheChosenKindInTheOtherLanguage) {
+    withsavedialog(*run, [](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle().toStdString(), "ΑΠΟΘΗΚΕΥΣΗ ΕΙΚΟΝΑΣ");
+        dialog.selectNameFilter(dialog.nameFilters().at(1));
+    });
+    speak(true);
+    withsavedialog(*run, [](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle().toStdString(), "SAVE PICTURE");
+        for (const QString& kind : dialog.nameFilters()) {
+            EXPECT_FALSE(hasgreekword(kind)) << kind.toStdString();
+        }
+        EXPECT_EQ(dialog.selectedNameFilter().toStdString(),
+                  dialog.nameFilters().at(1).toStdString());
+        EXPECT_TRUE(dialog.selectedNameFilter().contains(QStringLiteral("*.jpg")));
+    });
+}
+
+TEST_F(English, FailuresAreToldInEnglish) {
+    speak(true);
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QString nowhere = folder.filePath(QStringLiteral("nowhere/picture.png"));
+    QStringList told;
+    run->tools->setcomplaint([&](const QString& message) { told << message; });
+    run->tools->setchooser([&](const QString&) { return nowhere; });
+    run->tools->savepicture();
+    ASSERT_FALSE(run->fresnel->window()->save(nowhere, fresnel::Picture::svg));
+    const auto* box = run->fresnel->window()->findChild<QMessageBox*>(QStringLiteral("savefailed"));
+    ASSERT_NE(box, nullptr);
+    told << box->text();
+    // The reasons, whichever fits.
+    const QImage image(4, 4, QImage::Format_RGB32);
+    const classroom::Drawing drawing{QSizeF(4, 4), [](QPainter&) {}};
+    const std::optional<QString> reasons[] = {
+        files::writewhole(folder.filePath(QStringLiteral("graph.svg")),
+                          [](QIODevice&) { return false; }),
+        files::writewhole(folder.path(), [](QIODevice&) { return true; }),
+        classroom::savepicture(folder.filePath(QStringLiteral("picture.gif")), image, drawing),
+    };
+    for (const auto& reason : reasons) {
+        ASSERT_TRUE(reason.has_value());
+        told << *reason;
+    }
+    ASSERT_EQ(told.size(), 5);
+    for (const QString& message : told) {
+        EXPECT_FALSE(hasgreekword(message)) << message.toStdString();
+        EXPECT_FALSE(message.contains(QStringLiteral("%1"))) << message.toStdString();
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
