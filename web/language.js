@@ -147,6 +147,7 @@ const language = (() => {
     choose,
     show,
     text,
+    own: OWN,
     chosen: () => chosen,
     // Called after every change of language, for what the page makes anew.
     onchange: (listener) => listeners.push(listener),

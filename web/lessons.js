@@ -570,7 +570,7 @@ const lessons = (() => {
     if (!guide) return;
     const name = language.text(translatable("web", "Ελληνικά"));
     const part = GUIDE.split(/^(?=### )/m).find((p) => p.startsWith(`### ${name}\n`));
-    guide.replaceChildren(...markdown(language.chosen() === "el" || !part ? GUIDE : part));
+    guide.replaceChildren(...markdown(language.chosen() === language.own || !part ? GUIDE : part));
   }
 
   // Enough of Markdown for the guide: headings, paragraphs, lists, bold.

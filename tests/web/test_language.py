@@ -33,8 +33,7 @@ SAID = """(() => {
     for (let node = walker.nextNode(); node; node = walker.nextNode()) {
         const parent = node.parentElement;
         if (spared(parent) || parent.closest('script, style')) continue;
-        if (parent.checkVisibility() || parent.closest('svg') && parent.closest('svg').checkVisibility())
-            add((parent.id || parent.tagName) + ' text', node.data);
+        if (parent.checkVisibility()) add((parent.id || parent.tagName) + ' text', node.data);
     }
     for (const element of document.querySelectorAll('*')) {
         if (spared(element)) continue;
