@@ -70,7 +70,7 @@ private:
     std::map<int, std::function<void(int)>> inputs;
     std::map<int, std::function<void(const std::string&)>> texts;
     std::vector<platform::Timer*> timers;
-    std::map<std::string, std::string, std::less<>> translations;  // context, NUL, source
+    std::map<std::string, std::string> translations;  // by context, NUL, source
 };
 
 }  // namespace web
