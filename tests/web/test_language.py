@@ -102,9 +102,9 @@ def canvas(browser):
         return c.getContext('2d').getImageData(0, 0, c.width, c.height).data.join(); })()""")
 
 
-# Settings that bring out every text: the lesson tools open, no tangent in
-# Huygens' construction and a critical angle, then a pair of media, the ray
-# diagram, help and full screen.
+# Settings that bring out every text: the lesson tools open, the critical
+# angle's read-outs, a pair of media with their speeds, the ray diagram; then
+# help, full screen and the end.
 SETTINGS = [
     ("the lesson tools open", "$('Endof').click(); $('fresnelcheck').click(); $('kathetos').click();"
                               "$('huygens').click(); $('reflected').click();"),
