@@ -45,18 +45,24 @@ for source in "${throwing[@]}"; do
     compile "$source" -fexceptions
 done
 
-# The page: the lesson tools' script and the README's guide, which the
-# desktop's help window shows too, go into the shell.
+# The page: the lesson tools' and the languages' scripts, the README's guide,
+# which the desktop's help window shows too, and every translation's table
+# go into the shell.
 python3 - "$out/shell.html" <<'PYTHON'
 import json, re, sys
+sys.path.insert(0, "tools")
+import webwords
 readme = open("README.md", encoding="utf-8").read()
 guide = re.search(r"^## User guide\n(.*?)(?=^## )", readme, re.S | re.M)
 if not guide:
     sys.exit("README.md has no User guide section")
 shell = open("web/shell.html", encoding="utf-8").read()
 lessons = open("web/lessons.js", encoding="utf-8").read()
-text = json.dumps(guide.group(1).strip(), ensure_ascii=False).replace("</", "<\\/")
-shell = shell.replace('/*GUIDE*/""', text).replace("/*LESSONS*/", lessons)
+language = open("web/language.js", encoding="utf-8").read()
+script = lambda value: json.dumps(value, ensure_ascii=False, sort_keys=True).replace("</", "<\\/")
+shell = (shell.replace('/*GUIDE*/""', script(guide.group(1).strip()))
+         .replace("/*TRANSLATIONS*/{}", script(webwords.tables("translations")))
+         .replace("/*LESSONS*/", lessons).replace("/*LANGUAGE*/", language))
 open(sys.argv[1], "w", encoding="utf-8").write(shell)
 PYTHON
 

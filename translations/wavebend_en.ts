@@ -837,4 +837,171 @@ Any file that already had this name is as it was.</translation>
         <translation>n2 OF THE LOWER  TO n1 OF THE UPPER: n2/n1 = </translation>
     </message>
 </context>
+<context>
+    <name>web</name>
+    <message>
+        <source>Ελληνικά</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>ΤΕΛΟΣ</source>
+        <translation>END</translation>
+    </message>
+    <message>
+        <source>ΞΑΝΑ ΑΠΟ ΤΗΝ ΑΡΧΗ</source>
+        <translation>START AGAIN</translation>
+    </message>
+    <message>
+        <source>Εικόνα των κυμάτων</source>
+        <translation>Picture of the waves</translation>
+    </message>
+    <message>
+        <source>Δείξε κάθετη και γωνίες</source>
+        <translation>Show the normal and the angles</translation>
+    </message>
+    <message>
+        <source>ΔΕΙΞΕ ΚΑΘΕΤΗ ΚΑΙ ΓΩΝΙΕΣ</source>
+        <translation>SHOW NORMAL AND ANGLES</translation>
+    </message>
+    <message>
+        <source>Ταχύτητα της κίνησης</source>
+        <translation>Speed of the animation</translation>
+    </message>
+    <message>
+        <source>ΤΑΧΥΤΗΤΑ</source>
+        <translation>SPEED</translation>
+    </message>
+    <message>
+        <source>Υλικά, πάνω → κάτω</source>
+        <translation>Media, upper → lower</translation>
+    </message>
+    <message>
+        <source>ΥΛΙΚΑ</source>
+        <translation>MEDIA</translation>
+    </message>
+    <message>
+        <source>Αντιστροφή μέσων</source>
+        <translation>Swap the media</translation>
+    </message>
+    <message>
+        <source>ΑΝΤΙΣΤΡΟΦΗ ΜΕΣΩΝ</source>
+        <translation>SWAP MEDIA</translation>
+    </message>
+    <message>
+        <source>Δείξε πίνακα και γράφημα Fresnel</source>
+        <translation>Show the Fresnel table and graph</translation>
+    </message>
+    <message>
+        <source>ΔΕΙΞΕ ΠΙΝΑΚΑ ΚΑΙ ΓΡΑΦΗΜΑ FRESNEL</source>
+        <translation>SHOW FRESNEL TABLE AND GRAPH</translation>
+    </message>
+    <message>
+        <source>Δείξε την αρχή του Huygens</source>
+        <translation>Show Huygens&apos; principle</translation>
+    </message>
+    <message>
+        <source>ΔΕΙΞΕ ΤΗΝ ΑΡΧΗ ΤΟΥ HUYGENS</source>
+        <translation>SHOW HUYGENS&apos; PRINCIPLE</translation>
+    </message>
+    <message>
+        <source>Ταχύτητες και μήκη κύματος</source>
+        <translation>Speeds and wavelengths</translation>
+    </message>
+    <message>
+        <source>ΕΝΑ ΒΗΜΑ</source>
+        <translation>ONE STEP</translation>
+    </message>
+    <message>
+        <source>ΟΛΗ Η ΟΘΟΝΗ</source>
+        <translation>FULL SCREEN</translation>
+    </message>
+    <message>
+        <source>ΑΠΟΘΗΚΕΥΣΗ ΕΙΚΟΝΑΣ</source>
+        <translation>SAVE PICTURE</translation>
+    </message>
+    <message>
+        <source>ΕΚΤΥΠΩΣΗ</source>
+        <translation>PRINT</translation>
+    </message>
+    <message>
+        <source>ΒΟΗΘΕΙΑ</source>
+        <translation>HELP</translation>
+    </message>
+    <message>
+        <source>Καμία εφαπτομένη από το B′: το κυματίδιο του A φτάνει πέρα από το B′. Δεν υπάρχει διαθλώμενο κύμα, μόνο ανακλώμενο.</source>
+        <translation>No tangent from B′: the wavelet of A reaches beyond B′. There is no refracted wave, only a reflected one.</translation>
+    </message>
+    <message>
+        <source>Πίνακας Fresnel</source>
+        <translation>Fresnel table</translation>
+    </message>
+    <message>
+        <source>ΓΡΑΦΗΜΑ</source>
+        <translation>GRAPH</translation>
+    </message>
+    <message>
+        <source>ΓΡΑΦΗΜΑ:</source>
+        <translation>GRAPH:</translation>
+    </message>
+    <message>
+        <source>ΠΛΑΤΟΣ</source>
+        <translation>AMPLITUDE</translation>
+    </message>
+    <message>
+        <source>ΕΝΕΡΓΕΙΑ</source>
+        <translation>ENERGY</translation>
+    </message>
+    <message>
+        <source>ΦΑΣΗ</source>
+        <translation>PHASE</translation>
+    </message>
+    <message>
+        <source>απόλωτο</source>
+        <translation>unpolarised</translation>
+    </message>
+    <message>
+        <source>Γράφημα Fresnel</source>
+        <translation>Fresnel graph</translation>
+    </message>
+    <message>
+        <source>γωνία πρόσπτωσης θ₁ (°)</source>
+        <translation>angle of incidence θ₁ (°)</translation>
+    </message>
+    <message>
+        <source>ΓΩΝΙΑ ΠΡΟΣΠΤΩΣΗΣ</source>
+        <translation>ANGLE OF INCIDENCE</translation>
+    </message>
+    <message>
+        <source>ΑΝΑΚΛΩΜΕΝΟ</source>
+        <translation>REFLECTED</translation>
+    </message>
+    <message>
+        <source>ΔΙΑΘΛΩΜΕΝΟ</source>
+        <translation>REFRACTED</translation>
+    </message>
+    <message>
+        <source>ΚΡΙΣΙΜΗ ΓΩΝΙΑ</source>
+        <translation>CRITICAL ANGLE</translation>
+    </message>
+    <message>
+        <source>Βοήθεια</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>ΚΛΕΙΣΙΜΟ</source>
+        <translation>CLOSE</translation>
+    </message>
+    <message>
+        <source>Οδηγός χρήσης</source>
+        <translation>User guide</translation>
+    </message>
+    <message>
+        <source>ολική ανάκλαση</source>
+        <translation>total reflection</translation>
+    </message>
+    <message>
+        <source>Δείκτες διάθλασης:</source>
+        <translation>Refractive indices:</translation>
+    </message>
+</context>
 </TS>

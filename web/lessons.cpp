@@ -11,6 +11,7 @@
 #include "huygens/qt/words.h"
 #include "optics/fresnel.h"
 #include "platform/format.h"
+#include "platform/words.h"
 
 namespace web {
 
@@ -38,13 +39,14 @@ std::string number(double x) {
     return buffer.data();
 }
 
-std::string name(const optics::Medium& medium) {
-    return std::string(medium.name);
-}
-
 }  // namespace
 
-Lessons::Lessons(std::string decimalmark) : mark(std::move(decimalmark)) {}
+Lessons::Lessons(const platform::Toolkit& toolkit, std::string decimalmark)
+    : toolkit(toolkit), mark(std::move(decimalmark)) {}
+
+std::string Lessons::said(const char* context, std::string_view text) const {
+    return toolkit.translate(context, std::string(text).c_str());
+}
 
 void Lessons::changed(app::Event event, const app::Snapshot& snapshot) {
     drawn = classroom::drawnby(event, snapshot);
@@ -101,8 +103,14 @@ std::string Lessons::huygens(double x0, double xscale, double y0, double yscale,
                            "]");
     }
     std::optional<optics::MediaPair> media;
+    std::string upper;  // the media's names in the chosen language, while media is used
+    std::string lower;
     if (const auto pair = optics::pairfor(n1overn2, lowest, highest)) {
         media = optics::mediapairs()[*pair];
+        upper = said("optics", media->upper.name);
+        lower = said("optics", media->lower.name);
+        media->upper.name = upper;
+        media->lower.name = lower;
     }
     std::vector<std::string> lines;
     for (const std::string& line : ::huygens::numbers(state.speed1, state.speed2, media, mark)) {
@@ -185,7 +193,10 @@ std::string Lessons::fresnel(int mode) const {
     }
     return "{\"ratio\":" + quoted("n = n₂/n₁ = " + format(v.n, "0.00")) +
            ",\"theta1\":" + quoted("θ₁ = " + degrees(v.theta1)) + ",\"theta2\":" +
-           quoted(v.theta2 ? "θ₂ = " + degrees(*v.theta2) : "θ₂: " + dash + " (ολική ανάκλαση)") +
+           quoted(v.theta2
+                      ? "θ₂ = " + degrees(*v.theta2)
+                      : "θ₂: " + dash + " (" +
+                            said("web", platform::translatable("web", "ολική ανάκλαση")) + ")") +
            ",\"brewster\":" + quoted("θB = " + degrees(v.brewster)) +
            ",\"critical\":" + (v.critical ? quoted("θc = " + degrees(*v.critical)) : "null") +
            ",\"at\":" + number(reading.theta1) + ",\"brewsterdeg\":" + number(v.brewster) +
@@ -200,16 +211,16 @@ std::string Lessons::media() const {
         const int value = optics::ratiovalue(pair, lowest, highest);
         if (!pairs.empty()) pairs += ",";
         pairs += "{\"text\":" +
-                 quoted(name(pair.upper) + " → " + name(pair.lower) + " (" +
-                        platform::Format(value / 100.0, "0.00", mark) + ")") +
+                 quoted(said("optics", pair.upper.name) + " → " + said("optics", pair.lower.name) +
+                        " (" + platform::Format(value / 100.0, "0.00", mark) + ")") +
                  ",\"value\":" + std::to_string(value) + "}";
     }
     const auto index = [&](const optics::Medium& m) {
-        return name(m) + " " + platform::Format(m.index, "0.00", mark);
+        return said("optics", m.name) + " " + platform::Format(m.index, "0.00", mark);
     };
-    const std::string indices = "Δείκτες διάθλασης: " + index(optics::air) + " · " +
-                                index(optics::water) + " · " + index(optics::glass) + " · " +
-                                index(optics::diamond);
+    const std::string indices = said("web", platform::translatable("web", "Δείκτες διάθλασης:")) +
+                                " " + index(optics::air) + " · " + index(optics::water) + " · " +
+                                index(optics::glass) + " · " + index(optics::diamond);
     return R"({"pairs":[)" + pairs + R"(],"indices":)" + quoted(indices) + "}";
 }
 

@@ -8,15 +8,16 @@
 #include "fresnel/reading.h"
 #include "optics/media.h"
 #include "optics/state.h"
+#include "platform/controls.h"
 
 namespace web {
 
 // The lesson tools' models, told what the program does, with what the page
 // shows of them as JSON: the FRESNEL table and curves, the angles at the
-// normal, the media and their swap.
+// normal, the media and their swap, in the language the toolkit speaks.
 class Lessons final : public app::Observer {
 public:
-    explicit Lessons(std::string decimalmark);
+    Lessons(const platform::Toolkit& toolkit, std::string decimalmark);
     void changed(app::Event event, const app::Snapshot& snapshot) override;
 
     // What the picture shows, for a screen reader.
@@ -39,6 +40,10 @@ public:
     int swapped(int n1overn2);
 
 private:
+    // A text of the program's own language, in the chosen one.
+    std::string said(const char* context, std::string_view text) const;
+
+    const platform::Toolkit& toolkit;
     std::string mark;
     std::optional<classroom::Drawn> drawn;
     optics::State state;

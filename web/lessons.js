@@ -9,16 +9,23 @@ const lessons = (() => {
   let media = null;
   let mode = 0;
 
+  // A translatable text among the properties or the children is shown in
+  // the chosen language, and again after each change of language.
+  const istext = (value) => value !== null && typeof value === "object" && "source" in value;
+
   function element(tag, properties, ...children) {
     const made = document.createElement(tag);
     for (const [key, value] of Object.entries(properties || {})) {
-      if (key.startsWith("aria-") || key === "role" || key === "for") {
+      if (istext(value)) {
+        language.show(made, key, value);
+      } else if (key.startsWith("aria-") || key === "role" || key === "for") {
         made.setAttribute(key, value);
       } else {
         made[key] = value;
       }
     }
-    made.append(...children);
+    made.append(...children.map((child) => istext(child)
+      ? language.show(document.createTextNode(""), "data", child) : child));
     return made;
   }
 
@@ -39,14 +46,16 @@ const lessons = (() => {
     media = json("wavebend_media");
     const controls = document.querySelector("#rixotext .controls");
     const tools = element("div", { className: "lessons" });
-    tools.append(checkrow("kathetos", "Δείξε κάθετη και γωνίες", "ΔΕΙΞΕ ΚΑΘΕΤΗ ΚΑΙ ΓΩΝΙΕΣ", drawmarks));
+    tools.append(checkrow("kathetos", translatable("web", "Δείξε κάθετη και γωνίες"),
+                          translatable("web", "ΔΕΙΞΕ ΚΑΘΕΤΗ ΚΑΙ ΓΩΝΙΕΣ"), drawmarks));
 
-    const speed = element("input", { type: "range", id: "taxytita", min: 0, max: 12, step: 1,
-                                     value: 12, "aria-label": "Ταχύτητα της κίνησης" });
+    const speed = element("input", { type: "range", id: "taxytita", min: 0, max: 12, step: 1, value: 12,
+                                     "aria-label": translatable("web", "Ταχύτητα της κίνησης") });
     speed.addEventListener("input", () => Module.call("wavebend_pace", Number(speed.value)));
-    tools.append(element("span", { className: "caption" }, "ΤΑΧΥΤΗΤΑ"), speed);
+    tools.append(element("span", { className: "caption" }, translatable("web", "ΤΑΧΥΤΗΤΑ")), speed);
 
-    const list = element("select", { id: "ylika", "aria-label": "Υλικά, πάνω → κάτω" },
+    const list = element("select", { id: "ylika",
+                                     "aria-label": translatable("web", "Υλικά, πάνω → κάτω") },
                          element("option", { value: "-1" }, ""));
     media.pairs.forEach((pair, index) => list.append(element("option", { value: index }, pair.text)));
     list.addEventListener("change", () => {
@@ -54,37 +63,40 @@ const lessons = (() => {
       if (value > 0) setbar("n1overn2", value);
       showmedia();
     });
-    tools.append(element("span", { className: "caption" }, "ΥΛΙΚΑ"), list,
+    tools.append(element("span", { className: "caption" }, translatable("web", "ΥΛΙΚΑ")), list,
                  element("span", { className: "caption small", id: "deiktes" }, media.indices));
     const swap = element("button", { type: "button", id: "antistrofi",
-                                     "aria-label": "Αντιστροφή μέσων" }, "ΑΝΤΙΣΤΡΟΦΗ ΜΕΣΩΝ");
+                                     "aria-label": translatable("web", "Αντιστροφή μέσων") },
+                         translatable("web", "ΑΝΤΙΣΤΡΟΦΗ ΜΕΣΩΝ"));
     swap.addEventListener("click", () => {
       setbar("n1overn2", Module._wavebend_swapped(Number($("n1overn2").value)));
     });
     tools.append(swap);
-    tools.append(checkrow("fresnelcheck", "Δείξε πίνακα και γράφημα Fresnel",
-                          "ΔΕΙΞΕ ΠΙΝΑΚΑ ΚΑΙ ΓΡΑΦΗΜΑ FRESNEL", (on) => {
+    tools.append(checkrow("fresnelcheck", translatable("web", "Δείξε πίνακα και γράφημα Fresnel"),
+                          translatable("web", "ΔΕΙΞΕ ΠΙΝΑΚΑ ΚΑΙ ΓΡΑΦΗΜΑ FRESNEL"), (on) => {
                             $("fresnel").hidden = !on;
                             if (on) showfresnel();
                           }));
-    tools.append(checkrow("huygens", "Δείξε την αρχή του Huygens", "ΔΕΙΞΕ ΤΗΝ ΑΡΧΗ ΤΟΥ HUYGENS",
+    tools.append(checkrow("huygens", translatable("web", "Δείξε την αρχή του Huygens"),
+                          translatable("web", "ΔΕΙΞΕ ΤΗΝ ΑΡΧΗ ΤΟΥ HUYGENS"),
                           (on) => {
                             Module._wavebend_showhuygens(on ? 1 : 0);
                             drawmarks();
                           }));
-    tools.append(element("div", { className: "caption small", id: "huygensnumbers", hidden: true,
-                                  "aria-label": "Ταχύτητες και μήκη κύματος" }));
+    tools.append(element("div", {
+      className: "caption small", id: "huygensnumbers", hidden: true,
+      "aria-label": translatable("web", "Ταχύτητες και μήκη κύματος") }));
     const commands = element("div", { className: "commands noprint" });
     const command = (id, text, key, run) => {
       const button = element("button", { type: "button", id, title: key }, text);
       button.addEventListener("click", run);
       commands.append(button);
     };
-    command("enabima", "ΕΝΑ ΒΗΜΑ", ".", () => Module.call("wavebend_onestep"));
-    command("provoli", "ΟΛΗ Η ΟΘΟΝΗ", "F11", fullscreen);
-    command("apothikefsi", "ΑΠΟΘΗΚΕΥΣΗ ΕΙΚΟΝΑΣ", "Ctrl+S", save);
-    command("ektyposi", "ΕΚΤΥΠΩΣΗ", "Ctrl+P", () => window.print());
-    command("voitheia", "ΒΟΗΘΕΙΑ", "F1", help);
+    command("enabima", translatable("web", "ΕΝΑ ΒΗΜΑ"), ".", () => Module.call("wavebend_onestep"));
+    command("provoli", translatable("web", "ΟΛΗ Η ΟΘΟΝΗ"), "F11", fullscreen);
+    command("apothikefsi", translatable("web", "ΑΠΟΘΗΚΕΥΣΗ ΕΙΚΟΝΑΣ"), "Ctrl+S", save);
+    command("ektyposi", translatable("web", "ΕΚΤΥΠΩΣΗ"), "Ctrl+P", () => window.print());
+    command("voitheia", translatable("web", "ΒΟΗΘΕΙΑ"), "F1", help);
     tools.append(commands);
     controls.append(tools);
 
@@ -99,6 +111,7 @@ const lessons = (() => {
       showprojector();
     });
     showmedia();
+    language.onchange(retranslate);
   }
 
   function showmedia() {
@@ -311,8 +324,9 @@ const lessons = (() => {
           label(c.refracted, plus(unit(minus(c.refracted, c.a)), [0, 1]), "A′");
         }
       } else {
-        const words = "Καμία εφαπτομένη από το B′: το κυματίδιο του A φτάνει πέρα από το B′. " +
-          "Δεν υπάρχει διαθλώμενο κύμα, μόνο ανακλώμενο.";
+        const words = language.text(translatable("web",
+          "Καμία εφαπτομένη από το B′: το κυματίδιο του A φτάνει πέρα από το B′. " +
+          "Δεν υπάρχει διαθλώμενο κύμα, μόνο ανακλώμενο."));
         const lines = [];
         for (const word of words.split(" ")) {
           const last = lines.length - 1;
@@ -368,14 +382,15 @@ const lessons = (() => {
                             element("h2", { id: "fresnel-title" }, "FRESNEL"));
     const body = element("div", { className: "controls" });
     body.append(element("div", { className: "readouts", id: "fresnelreadouts" }));
-    const table = element("table", { id: "fresneltable", "aria-label": "Πίνακας Fresnel" });
+    const table = element("table", { id: "fresneltable", "aria-label": translatable("web", "Πίνακας Fresnel") });
     const head = element("tr", {}, element("th", {}, ""),
                          ...["r", "t", "R (%)", "T (%)", "φ (°)"].map((h) => element("th", { scope: "col" }, h)));
     table.append(element("thead", {}, head), element("tbody"));
     body.append(table);
-    const choice = element("div", { className: "row", role: "radiogroup", "aria-label": "ΓΡΑΦΗΜΑ" },
-                           element("span", {}, "ΓΡΑΦΗΜΑ:"));
-    ["ΠΛΑΤΟΣ", "ΕΝΕΡΓΕΙΑ", "ΦΑΣΗ"].forEach((caption, index) => {
+    const choice = element("div", { className: "row", role: "radiogroup",
+                                    "aria-label": translatable("web", "ΓΡΑΦΗΜΑ") },
+                           element("span", {}, translatable("web", "ΓΡΑΦΗΜΑ:")));
+    [translatable("web", "ΠΛΑΤΟΣ"), translatable("web", "ΕΝΕΡΓΕΙΑ"), translatable("web", "ΦΑΣΗ")].forEach((caption, index) => {
       const id = ["amplitude", "energy", "phase"][index];
       const radio = element("input", { type: "radio", name: "graph", id, checked: index === 0 });
       radio.addEventListener("change", () => { mode = index; showfresnel(); });
@@ -397,7 +412,8 @@ const lessons = (() => {
       .filter((t) => t !== null).map((t) => element("span", {}, t)));
     const body = $("fresneltable").tBodies[0];
     body.replaceChildren(...v.table.map((row, index) => element("tr", {},
-      element("th", { scope: "row" }, ["s (⊥)", "p (∥)", "απόλωτο"][index]),
+      element("th", { scope: "row" },
+              ["s (⊥)", "p (∥)", language.text(translatable("web", "απόλωτο"))][index]),
       ...row.map((cell) => element("td", {}, cell)))));
     $("fresnelgraph").replaceChildren(graph(v));
   }
@@ -415,7 +431,8 @@ const lessons = (() => {
     const x = (deg) => left + (width - left - right) * deg / 90;
     const y = (value) => top + (height - top - bottom) * (high - value) / (high - low);
     const svg = make("svg", { viewBox: `0 0 ${width} ${height}`, role: "img",
-                              "aria-label": "Γράφημα Fresnel", class: "graph" });
+                              "aria-label": language.text(translatable("web", "Γράφημα Fresnel")),
+                              class: "graph" });
     for (let value = low; value <= high + 1e-9; value += tick) {
       svg.append(make("line", { x1: left, x2: width - right, y1: y(value), y2: y(value),
                                 stroke: "#ddd" }));
@@ -427,7 +444,8 @@ const lessons = (() => {
                                 "font-size": 11 }, String(deg)));
     }
     svg.append(make("text", { x: (left + width - right) / 2, y: height - 4, "text-anchor": "middle",
-                              "font-size": 12 }, "γωνία πρόσπτωσης θ₁ (°)"));
+                              "font-size": 12 },
+                      language.text(translatable("web", "γωνία πρόσπτωσης θ₁ (°)"))));
     svg.append(make("rect", { x: left, y: top, width: width - left - right,
                               height: height - top - bottom, fill: "none", stroke: "#555" }));
     const upright = (deg, label, colour) => {
@@ -462,13 +480,16 @@ const lessons = (() => {
   function showprojector() {
     const box = $("projector");
     if (!box || box.hidden) return;
+    const said = (text, value, unit) => language.text(text) + " " + valueof(value) + unit;
     const lines = [
-      "ΓΩΝΙΑ ΠΡΟΣΠΤΩΣΗΣ " + valueof($("Text1").value) + "°",
+      said(translatable("web", "ΓΩΝΙΑ ΠΡΟΣΠΤΩΣΗΣ"), $("Text1").value, "°"),
       "n2/n1 = " + valueof($("Label4").textContent),
-      "ΑΝΑΚΛΩΜΕΝΟ " + valueof($("Label1").textContent) + " %",
-      "ΔΙΑΘΛΩΜΕΝΟ " + valueof($("Label2").textContent) + " %",
+      said(translatable("web", "ΑΝΑΚΛΩΜΕΝΟ"), $("Label1").textContent, " %"),
+      said(translatable("web", "ΔΙΑΘΛΩΜΕΝΟ"), $("Label2").textContent, " %"),
     ];
-    if (!$("Label5").hidden) lines.push("ΚΡΙΣΙΜΗ ΓΩΝΙΑ " + valueof($("Label5").textContent) + "°");
+    if (!$("Label5").hidden) {
+      lines.push(said(translatable("web", "ΚΡΙΣΙΜΗ ΓΩΝΙΑ"), $("Label5").textContent, "°"));
+    }
     box.replaceChildren(...lines.map((line) => element("div", {}, line)));
   }
 
@@ -530,14 +551,26 @@ const lessons = (() => {
   function help() {
     let dialog = $("help");
     if (!dialog) {
-      dialog = element("dialog", { id: "help", "aria-label": "Βοήθεια" });
-      const close = element("button", { type: "button", id: "helpclose" }, "ΚΛΕΙΣΙΜΟ");
+      dialog = element("dialog", { id: "help", "aria-label": translatable("web", "Βοήθεια") });
+      const close = element("button", { type: "button", id: "helpclose" },
+                            translatable("web", "ΚΛΕΙΣΙΜΟ"));
       close.addEventListener("click", () => dialog.close());
       dialog.append(close, element("div", { className: "guide", role: "document",
-                                            "aria-label": "Οδηγός χρήσης" }, ...markdown(GUIDE)));
+                                            "aria-label": translatable("web", "Οδηγός χρήσης") }));
       document.body.append(dialog);
+      showguide();
     }
     if (!dialog.open) dialog.showModal();
+  }
+
+  // The whole guide in Greek; in another language, its part headed with
+  // that language's name where it has one.
+  function showguide() {
+    const guide = document.querySelector("#help .guide");
+    if (!guide) return;
+    const name = language.text(translatable("web", "Ελληνικά"));
+    const part = GUIDE.split(/^(?=### )/m).find((p) => p.startsWith(`### ${name}\n`));
+    guide.replaceChildren(...markdown(language.chosen() === language.own || !part ? GUIDE : part));
   }
 
   // Enough of Markdown for the guide: headings, paragraphs, lists, bold.
@@ -586,5 +619,19 @@ const lessons = (() => {
     showprojector();
   }
 
-  return { build, changed, figuretexts: () => drawn };
+  // What the page makes anew from the program's texts or its own, after a change of language.
+  function retranslate() {
+    media = json("wavebend_media");
+    [...$("ylika").options].slice(1).forEach((option, index) => {
+      option.textContent = media.pairs[index].text;
+    });
+    $("deiktes").textContent = media.indices;
+    lastmarks = "";
+    drawmarks();
+    showfresnel();
+    showprojector();
+    showguide();
+  }
+
+  return { build, changed, retranslate, figuretexts: () => drawn };
 })();

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/program.h"
 #include "classroom/pace.h"
@@ -46,7 +47,7 @@ private:
 
 struct Edition {
     Edition(double width, double height, const std::string& mark)
-        : toolkit(width, height, mark), program(toolkit), lessons(mark), watcher(lessons) {
+        : toolkit(width, height, mark), program(toolkit), lessons(toolkit, mark), watcher(lessons) {
         program.addobserver(watcher);
     }
     web::PageToolkit toolkit;
@@ -73,6 +74,15 @@ EMSCRIPTEN_KEEPALIVE void wavebend_start(double screenwidth, double screenheight
                                          const char* decimalmark) {
     edition = std::make_unique<Edition>(screenwidth, screenheight, decimalmark);
     edition->program.Main();
+}
+
+// The chosen language's translations, as PageToolkit::setlanguage takes them:
+// every text of the program is shown again in it, and nothing else changes.
+EMSCRIPTEN_KEEPALIVE void wavebend_language(const char* entries, int length) {
+    if (!edition) return;
+    edition->toolkit.setlanguage(std::string_view(entries, static_cast<std::size_t>(length)));
+    edition->program.retranslate();
+    edition->watcher.describe();
 }
 
 EMSCRIPTEN_KEEPALIVE int wavebend_input(int id, int value) {

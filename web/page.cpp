@@ -305,6 +305,37 @@ void PageToolkit::End() {
     page_end();
 }
 
+namespace {
+
+std::string key(std::string_view context, std::string_view source) {
+    std::string joined(context);
+    joined += '\0';
+    joined += source;
+    return joined;
+}
+
+}  // namespace
+
+std::string PageToolkit::translate(const char* context, const char* source) const {
+    const auto found = translations.find(key(context, source));
+    return found == translations.end() ? source : found->second;
+}
+
+void PageToolkit::setlanguage(std::string_view entries) {
+    translations.clear();
+    const auto next = [&entries] {
+        const auto end = entries.find('\0');
+        const std::string_view part = entries.substr(0, end);
+        entries.remove_prefix(end == std::string_view::npos ? entries.size() : end + 1);
+        return part;
+    };
+    while (!entries.empty()) {
+        const std::string_view context = next();
+        const std::string_view source = next();
+        translations.insert_or_assign(key(context, source), std::string(next()));
+    }
+}
+
 bool PageToolkit::input(int id, int value) {
     const auto it = inputs.find(id);
     if (it == inputs.end()) return false;

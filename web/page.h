@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/controls.h"
@@ -32,6 +33,11 @@ public:
     platform::DrawingWindow& newdrawingwindow(const platform::Identity& identity) override;
     platform::FormWindow& newformwindow(const platform::Identity& identity) override;
     void End() override;
+    std::string translate(const char* context, const char* source) const override;
+
+    // The chosen language's translations: context, source and translation,
+    // each ended by a NUL, one entry after another; none for the program's own.
+    void setlanguage(std::string_view entries);
 
     // A scroll bar's new value, a check box's 0 or 1, a menu command's
     // click, a timer's tick; false when no element has that number.
@@ -64,6 +70,7 @@ private:
     std::map<int, std::function<void(int)>> inputs;
     std::map<int, std::function<void(const std::string&)>> texts;
     std::vector<platform::Timer*> timers;
+    std::map<std::string, std::string> translations;  // by context, NUL, source
 };
 
 }  // namespace web
