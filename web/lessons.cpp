@@ -48,6 +48,10 @@ std::string Lessons::said(const char* context, std::string_view text) const {
     return toolkit.translate(context, std::string(text).c_str());
 }
 
+classroom::Translate Lessons::translator() const {
+    return [this](const char* context, const char* source) { return said(context, source); };
+}
+
 void Lessons::changed(app::Event event, const app::Snapshot& snapshot) {
     drawn = classroom::drawnby(event, snapshot);
     if (const auto read = fresnel::readingof(event, snapshot)) reading = *read;
@@ -58,9 +62,10 @@ void Lessons::changed(app::Event event, const app::Snapshot& snapshot) {
 
 std::string Lessons::description() const {
     if (!drawn) return {};
-    std::string text = classroom::description(*drawn, mark);
+    std::string text = classroom::description(*drawn, mark, translator());
     if (huygensshown) {
-        text += " " + ::huygens::description(::huygens::construct(drawn->thetai, state), mark);
+        text += " " + ::huygens::description(::huygens::construct(drawn->thetai, state), mark,
+                                             translator());
     }
     return text;
 }
@@ -113,7 +118,8 @@ std::string Lessons::huygens(double x0, double xscale, double y0, double yscale,
         media->lower.name = lower;
     }
     std::vector<std::string> lines;
-    for (const std::string& line : ::huygens::numbers(state.speed1, state.speed2, media, mark)) {
+    for (const std::string& line :
+         ::huygens::numbers(state.speed1, state.speed2, media, mark, translator())) {
         lines.push_back(quoted(line));
     }
     out += R"(,"construction":{"theta1":)" + number(c.theta1) +

@@ -42,6 +42,8 @@ public:
 private:
     // A text of the program's own language, in the chosen one.
     std::string said(const char* context, std::string_view text) const;
+    // The same, for the models that translate their own sentences.
+    classroom::Translate translator() const;
 
     const platform::Toolkit& toolkit;
     std::string mark;
