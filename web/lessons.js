@@ -175,7 +175,8 @@ const lessons = (() => {
 
   function shownumbers(construction) {
     const box = $("huygensnumbers");
-    box.hidden = !construction;
+    // Every step comes here: a change of style only when there is one.
+    if (box.hidden !== !construction) box.hidden = !construction;
     const text = construction ? construction.numbers.join("\n") : "";
     if (box.textContent !== text) {
       box.replaceChildren(...(construction ? construction.numbers : [])
