@@ -289,13 +289,16 @@ def huygens(browser, page, desktop):
         ".getAttribute('aria-describedby')).textContent")
     numbers = lambda: browser.evaluate("""(() => { const e = document.getElementById('huygensnumbers');
         return e.hidden ? null : [...e.children].map((line) => line.textContent); })()""")
+    # An empty overlay stays out of the page: the browser would blend it over every frame.
+    shown = lambda: browser.evaluate(
+        "getComputedStyle(document.getElementById('marks')).display") != "none"
     act(browser, "ratio", 150)
     act(browser, "angle", 40)
-    check(not any(browser.evaluate(overlay)) and numbers() is None and
+    check(not any(browser.evaluate(overlay)) and numbers() is None and not shown() and
           "Huygens" not in described(), "nothing of the construction before the box is checked")
     before = canvaspixels(browser)
     browser.evaluate("document.getElementById('huygens').click()")
-    check(any(browser.evaluate(overlay)), "the construction drawn once checked")
+    check(any(browser.evaluate(overlay)) and shown(), "the construction drawn once checked")
     check(canvaspixels(browser) == before, "the construction stays out of the picture")
     check(numbers() == ["v₂/v₁ = 0,67 · λ₂/λ₁ = 0,67", "αέρας: v = 299792 km/s, λ₁ = 500 nm",
                         "γυαλί: v = 199862 km/s, λ₂ = 333 nm"], f"numbers: {numbers()}")
@@ -343,7 +346,7 @@ def huygens(browser, page, desktop):
         .getImageData({round(x)}, {round(y)}, 1, 1).data]""")
     check(ink[3] > 150 and ink[0] > 150 and ink[1] < 100, f"the refracted front at A′B′: {ink}")
     browser.evaluate("document.getElementById('huygens').click()")
-    check(not any(browser.evaluate(overlay)) and numbers() is None and
+    check(not any(browser.evaluate(overlay)) and numbers() is None and not shown() and
           "Huygens" not in described(), "nothing of the construction once unchecked")
 
     # ΕΝΑ ΒΗΜΑ, by its button and by its key, is the timer's step: the picture
