@@ -116,19 +116,22 @@ def percent(spent, wall):
 
 
 def pagecpu(browser, url, timing=False):
-    """% of one core by kind of process and in all, and the page's own timing."""
+    """% of one core by kind of process and in all, and the page's own work."""
     browser.open(url)
     if timing:
         browser.evaluate(TIMING)
     browser.pump(SETTLE)
     if timing:
-        browser.evaluate("Object.keys(timed).forEach((k) => timed[k] = 0)")
+        browser.evaluate("Object.keys(timed).forEach((k) => timed[k] = 0); "
+                         "timed.since = performance.now()")
     start, began = browserticks(browser.process.pid), time.monotonic()
     browser.pump(SECONDS)
     end, wall = browserticks(browser.process.pid), time.monotonic() - began
     kinds = {k: percent(end[k] - start.get(k, 0), wall) for k in end}
     kinds["all"] = sum(kinds.values())
-    return kinds, (browser.evaluate("timed") if timing else None), wall
+    if timing:
+        browser.evaluate("timed.seconds = (performance.now() - timed.since) / 1000")
+    return kinds, (browser.evaluate("timed") if timing else None)
 
 
 def desktopcpu(program):
@@ -192,9 +195,9 @@ def main():
             rounds = {"page": [], "pixel": [], "frames": [], "desktop": [], "x": []}
             timings = []
             for _ in range(ROUNDS):
-                kinds, timed, wall = pagecpu(browser, page, timing=True)
+                kinds, timed = pagecpu(browser, page, timing=True)
                 rounds["page"].append(kinds)
-                timings.append((timed, wall))
+                timings.append(timed)
                 rounds["pixel"].append(pagecpu(browser, references["pixel"])[0])
                 rounds["frames"].append(pagecpu(browser, references["frames"])[0])
                 if program:
@@ -213,7 +216,8 @@ def main():
     row(f"the page (canvas {size[0]}x{size[1]}), all browser processes", rounds["page"])
     row("a page that changes one pixel every frame", rounds["pixel"])
     row("a page that asks for every frame only", rounds["frames"])
-    for timed, wall in timings:
+    for timed in timings:
+        wall = timed["seconds"]
         print(f"  the page a second: {timed['frames'] / wall:.1f} frames, "
               f"{timed['ticks'] / wall:.1f} ticks of "
               f"{1000 * timed['tick'] / max(1, timed['ticks']):.0f} us, "
