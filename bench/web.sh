@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The web edition's figures: one animation step in wasm under node beside the
 # same step native (Google Benchmark), the page's CPU while animating in
-# headless Chromium at 1920x1080, the file's size and the time to the first
+# headless Chromium at 1920x1080 beside the desktop program's on an X screen of
+# that size, the file's size and the time to the first
 # picture. Builds what it needs; run from anywhere.
 # usage: bench/web.sh [BUILD_DIR]
 set -euo pipefail
@@ -11,7 +12,7 @@ out=$build/web-bench
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 
 tools/web.sh "$build/web-edition" >/dev/null
-cmake --build "$build" --target webstep >/dev/null
+cmake --build "$build" --target webstep wavebend >/dev/null
 mkdir -p "$out"
 em++ -std=c++20 -O2 -I. -sENVIRONMENT=node -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1 \
     optics/formulas.cpp optics/fresnel.cpp platform/format.cpp platform/locales.cpp \
@@ -27,4 +28,4 @@ echo "== one step, wasm under node $(node --version) (CPU, median of 5 runs)"
 node "$out/webstep.js"
 echo "== the page"
 echo "file: $(stat -c %s "$build/web-edition/wavebend.html") bytes"
-/usr/bin/python3 bench/webpage.py "$build/web-edition/wavebend.html"
+/usr/bin/python3 bench/webpage.py "$build/web-edition/wavebend.html" "$build/app/wavebend"

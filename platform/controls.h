@@ -57,6 +57,10 @@ public:
     virtual int value() const = 0;
 };
 
+// The shortest interval a timer on a screen keeps, in milliseconds: 1 ms asks
+// for "as often as you can", and a steady frame rate looks smoother.
+inline constexpr int shortestinterval = 16;
+
 class Timer {
 public:
     virtual ~Timer() = default;

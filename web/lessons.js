@@ -124,15 +124,26 @@ const lessons = (() => {
   function drawmarks() {
     const overlay = $("marks");
     if (!overlay) return;
+    const angles = $("kathetos").checked;
+    // Out of the page while empty: the browser would blend it over every frame of the picture.
+    if (!angles && !$("huygens").checked) {
+      if (!overlay.hidden) {
+        overlay.getContext("2d").clearRect(0, 0, overlay.width, overlay.height);
+        overlay.hidden = true;
+        lastmarks = "";
+        drawn = [];
+      }
+      shownumbers(null);
+      return;
+    }
+    if (overlay.hidden) overlay.hidden = false;
     const ratio = window.devicePixelRatio || 1;
     const width = Math.round(overlay.clientWidth * ratio);
     const height = Math.round(overlay.clientHeight * ratio);
     const radius = 0.22 * Math.min(overlay.clientWidth, overlay.clientHeight);
-    const angles = $("kathetos").checked;
     const text = angles ? Module.UTF8ToString(Module._wavebend_marks(radius)) : "";
-    const figure = angles || $("huygens").checked
-      ? Module.UTF8ToString(Module._wavebend_huygens(angles ? 1 : 0)) : "";
-    const parsed = figure === "" ? null : JSON.parse(figure);
+    const figure = Module.UTF8ToString(Module._wavebend_huygens(angles ? 1 : 0));
+    const parsed = JSON.parse(figure);
     shownumbers(parsed && parsed.construction);
     // Most animation steps draw at the angles of the one before, and the
     // construction grows only while shown.
@@ -188,7 +199,8 @@ const lessons = (() => {
 
   function shownumbers(construction) {
     const box = $("huygensnumbers");
-    box.hidden = !construction;
+    // Every step comes here: a change of style only when there is one.
+    if (box.hidden !== !construction) box.hidden = !construction;
     const text = construction ? construction.numbers.join("\n") : "";
     if (box.textContent !== text) {
       box.replaceChildren(...(construction ? construction.numbers : [])

@@ -54,6 +54,7 @@ struct Edition {
     app::Program program;
     web::Lessons lessons;
     Watcher watcher;
+    int fastestms = platform::shortestinterval;  // the timer's own pace
 };
 
 std::unique_ptr<Edition> edition;
@@ -74,6 +75,7 @@ EMSCRIPTEN_KEEPALIVE void wavebend_start(double screenwidth, double screenheight
                                          const char* decimalmark) {
     edition = std::make_unique<Edition>(screenwidth, screenheight, decimalmark);
     edition->program.Main();
+    edition->fastestms = edition->program.pace();
 }
 
 // The chosen language's translations, as PageToolkit::setlanguage takes them:
@@ -182,7 +184,7 @@ EMSCRIPTEN_KEEPALIVE void wavebend_onestep() {
 
 // The pace control's level, from a step a second to the timer's own pace.
 EMSCRIPTEN_KEEPALIVE void wavebend_pace(int level) {
-    if (edition) edition->program.setpace(classroom::paceinterval(level, 1));
+    if (edition) edition->program.setpace(classroom::paceinterval(level, edition->fastestms));
 }
 
 EMSCRIPTEN_KEEPALIVE int wavebend_pairfor(int n1overn2) {

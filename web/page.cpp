@@ -134,12 +134,14 @@ private:
     bool checked = false;
 };
 
-// Ticks at most once a frame of the page, and no sooner than its interval
-// after the tick before, while enabled.
+// Ticks every interval while enabled, as the desktop's timer does; the page
+// runs the ticks due at each of its frames.
 class PageTimer final : public platform::Timer, public Element {
 public:
     PageTimer(int id, int intervalms, platform::Handler tick)
-        : id(id), every(intervalms), handler(std::move(tick)) {
+        : id(id),
+          every(std::max(intervalms, platform::shortestinterval)),
+          handler(std::move(tick)) {
         page_timer(id, 1, every);
     }
     bool enabled() const override { return on; }
@@ -149,7 +151,7 @@ public:
     }
     int interval() const override { return every; }
     void setinterval(int intervalms) override {
-        every = intervalms;
+        every = std::max(intervalms, platform::shortestinterval);
         page_timer(id, on ? 1 : 0, every);
     }
     void tick() {

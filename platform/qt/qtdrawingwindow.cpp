@@ -80,8 +80,7 @@ QtTimer::QtTimer(const Identity& identity, int intervalms, Handler tick) : tick(
 }
 
 void QtTimer::setinterval(int intervalms) {
-    // 1 ms means "as often as you can"; a steady frame rate looks smoother.
-    timer.setInterval(std::max(intervalms, 16));
+    timer.setInterval(std::max(intervalms, shortestinterval));
 }
 
 void QtTimer::setenabled(bool enabled) {

@@ -289,13 +289,16 @@ def huygens(browser, page, desktop):
         ".getAttribute('aria-describedby')).textContent")
     numbers = lambda: browser.evaluate("""(() => { const e = document.getElementById('huygensnumbers');
         return e.hidden ? null : [...e.children].map((line) => line.textContent); })()""")
+    # An empty overlay stays out of the page: the browser would blend it over every frame.
+    shown = lambda: browser.evaluate(
+        "getComputedStyle(document.getElementById('marks')).display") != "none"
     act(browser, "ratio", 150)
     act(browser, "angle", 40)
-    check(not any(browser.evaluate(overlay)) and numbers() is None and
+    check(not any(browser.evaluate(overlay)) and numbers() is None and not shown() and
           "Huygens" not in described(), "nothing of the construction before the box is checked")
     before = canvaspixels(browser)
     browser.evaluate("document.getElementById('huygens').click()")
-    check(any(browser.evaluate(overlay)), "the construction drawn once checked")
+    check(any(browser.evaluate(overlay)) and shown(), "the construction drawn once checked")
     check(canvaspixels(browser) == before, "the construction stays out of the picture")
     check(numbers() == ["v₂/v₁ = 0,67 · λ₂/λ₁ = 0,67", "αέρας: v = 299792 km/s, λ₁ = 500 nm",
                         "γυαλί: v = 199862 km/s, λ₂ = 333 nm"], f"numbers: {numbers()}")
@@ -343,7 +346,7 @@ def huygens(browser, page, desktop):
         .getImageData({round(x)}, {round(y)}, 1, 1).data]""")
     check(ink[3] > 150 and ink[0] > 150 and ink[1] < 100, f"the refracted front at A′B′: {ink}")
     browser.evaluate("document.getElementById('huygens').click()")
-    check(not any(browser.evaluate(overlay)) and numbers() is None and
+    check(not any(browser.evaluate(overlay)) and numbers() is None and not shown() and
           "Huygens" not in described(), "nothing of the construction once unchecked")
 
     # ΕΝΑ ΒΗΜΑ, by its button and by its key, is the timer's step: the picture
@@ -459,6 +462,41 @@ def animation(browser, page):
                     " && document.getElementById('ending').hidden")
 
 
+# The page's frames come when the test calls frameat, at the time it gives.
+MANUALFRAMES = """(() => {
+    let waiting = [];
+    window.requestAnimationFrame = (callback) => waiting.push(callback);
+    window.frameat = (time) => { const now = waiting; waiting = []; now.forEach((c) => c(time)); };
+})()"""
+
+
+def pacing(page):
+    # The fronts move as far in a second as on the desktop, whose timer ticks
+    # every 16 ms, at any frame rate of the display; a frame puts the picture
+    # on the canvas once, however many ticks it runs.
+    with Browser(width=1000, height=500) as browser:
+        browser.send("Page.addScriptToEvaluateOnNewDocument", source=MANUALFRAMES)
+        for hz in (30, 60, 75, 144):
+            fresh(browser, page)
+            browser.evaluate("""(() => {
+                globalThis.counted = { steps: 0, puts: 0 };
+                const page = Module.page, changed = page.changed;
+                page.changed = (event) => { if (event === 1) counted.steps++; changed(event); };
+                const context = document.getElementById('canvas').getContext('2d');
+                const put = context.putImageData;
+                context.putImageData = (...args) => { counted.puts++; put.apply(context, args); };
+            })()""")
+            act(browser, "menu", "TIMERSTART")
+            browser.evaluate(f"for (let i = 0; i <= {hz}; i++) frameat(1000 + i * 1000 / {hz})")
+            steps, puts = browser.evaluate("[counted.steps, counted.puts]")
+            check(62 <= steps <= 63 and puts <= hz + 1,
+                  f"one second at {hz} Hz: {steps} steps, the picture put {puts} times")
+            # After a pause (a hidden tab) the animation goes on, without a burst.
+            browser.evaluate("frameat(7000)")
+            after = browser.evaluate("counted.steps")
+            check(after - steps == 1, f"after a pause at {hz} Hz: {after - steps} steps")
+
+
 def crisp(page):
     # Twice as many device pixels as CSS pixels: the picture has them all.
     with Browser(width=1000, height=700, scale=2) as browser:
@@ -494,6 +532,7 @@ def main():
         check(browser.requests() == [], f"requests: {browser.requests()}")
     narrow(page)
     crisp(page)
+    pacing(page)
     print(f"{len(failures)} failures")
     return 1 if failures else 0
 
