@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>language</name>
+    <message>
+        <source>Ελληνικά</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Η γλώσσα των παραθύρων του προγράμματος</source>
+        <translation>The language of the program&apos;s windows</translation>
+    </message>
+</context>
+<context>
     <name>optics</name>
     <message>
         <source>αέρας</source>
