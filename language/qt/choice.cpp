@@ -22,6 +22,8 @@ const QString key = QStringLiteral("language");
 const QString title = QStringLiteral("ΓΛΩΣΣΑ / LANGUAGE");
 // A translation file gives its language's own name as the translation of this one's.
 constexpr const char* ownname = translatable("language", "Ελληνικά");
+constexpr const char* description =
+    translatable("language", "Η γλώσσα των παραθύρων του προγράμματος");
 
 QString filename(const QString& language) {
     return folder + QStringLiteral("/wavebend_") + language + QStringLiteral(".qm");
@@ -149,8 +151,7 @@ void Choice::loaded() {
 }
 
 void Choice::describe() {
-    button->setAccessibleDescription(QCoreApplication::translate(
-        "language", translatable("language", "Η γλώσσα των παραθύρων του προγράμματος")));
+    button->setAccessibleDescription(QCoreApplication::translate("language", description));
 }
 
 }  // namespace language
