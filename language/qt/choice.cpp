@@ -45,7 +45,7 @@ QString nativename(const QString& language) {
     if (language == QLatin1String(own)) return QString::fromUtf8(ownname);
     QTranslator translator;
     if (translator.load(filename(language))) {
-        const QString name = translator.translate("language", ownname);
+        QString name = translator.translate("language", ownname);
         if (!name.isEmpty()) return name;
     }
     return QLocale(language).nativeLanguageName();
@@ -111,7 +111,7 @@ void Choice::speak(const QString& chosen) {
     if (words) QCoreApplication::removeTranslator(words.get());
     if (dialogwords) QCoreApplication::removeTranslator(dialogwords.get());
     words.reset();
-    language = chosen;
+    spoken = chosen;
     if (chosen != QLatin1String(own)) {
         words = std::make_unique<QTranslator>();
         if (words->load(filename(chosen))) {
@@ -139,7 +139,7 @@ void Choice::loaded() {
         action->setObjectName(QStringLiteral("language_") + each);
         action->setData(each);
         action->setCheckable(true);
-        action->setChecked(each == language);
+        action->setChecked(each == spoken);
         menu->addAction(action);
         QObject::connect(action, &QAction::triggered, button, [this, each] { choose(each); });
     }

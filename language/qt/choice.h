@@ -44,20 +44,20 @@ public:
     // remembered, or else the program's own.
     void start(const QString& asked);
     // Speaks the language at once and remembers it.
-    void choose(const QString& language);
-    QString current() const { return language; }
+    void choose(const QString& chosen);
+    QString current() const { return spoken; }
 
     void loaded() override;
     void changed(app::Event /*event*/, const app::Snapshot& /*snapshot*/) override {}
 
 private:
-    void speak(const QString& language);
+    void speak(const QString& chosen);
     void describe();
 
     platform::QtToolkit& toolkit;
     app::Program& program;
     QSettings& settings;
-    QString language = QString::fromLatin1(own);
+    QString spoken = QString::fromLatin1(own);
     std::unique_ptr<QTranslator> words;        // the program's texts
     std::unique_ptr<QTranslator> dialogwords;  // Qt's own dialogs'
     QToolButton* button = nullptr;             // owned by the controls window

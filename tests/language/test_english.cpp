@@ -103,7 +103,7 @@ TEST(English, EveryWindowMenuAndNameIsEnglish) {
         texts.emplace("projector read-out", line);
     whole.classroom->projector().toggle();
 
-    // The drawing's context menu, the language menu and the two save dialogs.
+    // The drawing's context menu, the language menu, the two save dialogs and the print dialog.
     QWidget* canvas = &whole.toolkit->qtwindow(whole.program->drawingwindow())->canvas();
     EXPECT_TRUE(testing_support::whileopen(opened, [canvas] {
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20),
@@ -116,6 +116,8 @@ TEST(English, EveryWindowMenuAndNameIsEnglish) {
         << "the language menu";
     EXPECT_TRUE(testing_support::whileopen(opened, [&whole] { whole.classroom->savepicture(); }))
         << "the picture's save dialog";
+    EXPECT_TRUE(testing_support::whileopen(opened, [&whole] { whole.classroom->printpicture(); }))
+        << "the print dialog";
     QWidget* fresnel = find("fresnel");
     ASSERT_NE(fresnel, nullptr);
     auto* savepng = fresnel->findChild<QAction*>("savepng");
@@ -130,6 +132,7 @@ TEST(English, EveryWindowMenuAndNameIsEnglish) {
     EXPECT_TRUE(seen(texts, "REFLECTION AND REFRACTION"));
     EXPECT_TRUE(seen(texts, "English"));
     EXPECT_TRUE(seen(texts, "Cancel"));
+    EXPECT_TRUE(seen(texts, "Print"));
     QStringList greek;
     for (const auto& [where, text] : texts) {
         if (greekword(text)) greek << where + ": " + text.left(160);
