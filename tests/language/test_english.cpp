@@ -75,7 +75,7 @@ TEST(English, EveryWindowMenuAndNameIsEnglish) {
     };
     Texts opened;
     const auto find = [](const char* name) {
-        QWidget* widget = testing_support::findwidget<QWidget>(name);
+        auto* widget = testing_support::findwidget<QWidget>(name);
         EXPECT_NE(widget, nullptr) << name;
         return widget;
     };
