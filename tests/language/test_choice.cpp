@@ -145,6 +145,18 @@ TEST(Choice, WithNoChoiceTheProgramIsGreekAsEver) {
     EXPECT_FALSE(whole.settings.contains("language"));
 }
 
+// Counts the changes of language a widget is told of.
+class LanguageChanges final : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::LanguageChange) ++count;
+        return false;
+    }
+};
+
 // The menu's English, then its Greek again: every text as it was, and the
 // angle, the ratio, the animation and the picture untouched throughout.
 TEST(Choice, ChangingTheLanguageRewritesTheTextsAndKeepsTheRest) {
@@ -168,6 +180,11 @@ TEST(Choice, ChangingTheLanguageRewritesTheTextsAndKeepsTheRest) {
     };
     ASSERT_TRUE(animating());
 
+    // A feature's view, deep in its window, is told so that it can retranslate itself.
+    LanguageChanges told;
+    auto* graph = testing_support::findwidget<QWidget>("graph");
+    ASSERT_NE(graph, nullptr);
+    graph->installEventFilter(&told);
     const auto choose = [](const char* language) {
         QAction* action = languageaction(language);
         ASSERT_NE(action, nullptr);
@@ -180,6 +197,7 @@ TEST(Choice, ChangingTheLanguageRewritesTheTextsAndKeepsTheRest) {
     EXPECT_FALSE(languageaction("el")->isChecked());
     EXPECT_EQ(whole.settings.value("language").toString(), "en");
     EXPECT_EQ(rixotext->windowTitle(), QStringLiteral("REFLECTION AND REFRACTION"));
+    EXPECT_GE(told.count, 1);
     EXPECT_NE(testing_support::alltexts(), greek);
     EXPECT_TRUE(animating());
     EXPECT_EQ(whole.program->angle(), 40);
