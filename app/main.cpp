@@ -1,23 +1,35 @@
 #include <QApplication>
+#include <QSettings>
+#include <cstdio>
 
 #include "app/program.h"
 #include "classroom/classroom.h"
-#include "classroom/language.h"
 #include "fresnel/feature.h"
 #include "huygens/qt/feature.h"
+#include "language/qt/choice.h"
 #include "platform/qt/qtsession.h"
 #include "platform/qt/qttoolkit.h"
 
 int main(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const language::Asked asked = language::asked(arguments);
+    if (!asked.complaint.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(asked.complaint));
+        return 2;
+    }
     if (const auto name = platform::preferredplatform(platform::Session::current(argc, argv))) {
         qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*name));
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName("wavebend");
     QApplication::setDesktopFileName("io.github.wavebend.Wavebend");
-    classroom::speakuserslanguage(application);
     platform::QtToolkit toolkit;
     app::Program program(toolkit);
+    QSettings settings(QStringLiteral("wavebend"), QStringLiteral("wavebend"));
+    language::Choice choice(toolkit, program, settings);
+    choice.start(asked.language);
+    program.addobserver(choice);
     fresnel::Feature feature(toolkit, program);
     classroom::Classroom classroom(toolkit, program);
     program.addobserver(classroom);

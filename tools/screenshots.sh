@@ -133,6 +133,17 @@ shot docs/angles.png
 menu end
 EOF
 
+# The program in English: the three windows, with the normal and the angles.
+shoot 1024x768 <<'EOF'
+language en
+reflected 1
+normal 1
+fresnel 1
+steps 80
+shot docs/english.png
+menu end
+EOF
+
 # The ray diagram alone at 40 degrees and n2/n1 = 1.50, with the normal and
 # the angles: rays and arcs true to a protractor (incident 40, refracted 25.4).
 shoot 1024x768 <<'EOF'

@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 #include <functional>
@@ -26,6 +28,7 @@
 #include "classroom/classroom.h"
 #include "fresnel/feature.h"
 #include "huygens/qt/feature.h"
+#include "language/qt/choice.h"
 #include "platform/qt/qttoolkit.h"
 
 namespace {
@@ -213,6 +216,11 @@ bool Shots::run(const std::string& command, std::istringstream& args) {
             throw Failure("no command named " + name);
         }
         action->trigger();
+    } else if (command == "language") {
+        // language CODE: chosen in the controls window's language menu.
+        const std::string code = word(args, command);
+        find<QAction>(("language_" + code).c_str()).trigger();
+        spin(100);
     } else if (command == "menu") {
         static const std::map<std::string, const char*> actions{
             {"stop", "Endof"}, {"waves", "TIMERSTART"}, {"ray", "aktina"}, {"end", "telos"}};
@@ -277,6 +285,12 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName("wavebend");
     platform::QtToolkit toolkit;
     app::Program program(toolkit);
+    // Every script starts in the program's own language and leaves no choice behind.
+    const QTemporaryDir settingsfolder;
+    QSettings settings(settingsfolder.filePath("wavebend.conf"), QSettings::IniFormat);
+    language::Choice choice(toolkit, program, settings);
+    choice.start({});
+    program.addobserver(choice);
     fresnel::Feature feature(toolkit, program);
     classroom::Classroom classroom(toolkit, program);
     program.addobserver(classroom);

@@ -4,42 +4,34 @@
 <context>
     <name>classroom</name>
     <message>
-        <location filename="../classroom/marks.cpp" line="90" />
         <source>Διάγραμμα ακτίνων: %1 προσπίπτουσες ακτίνες, %2 διαθλώμενες, %3 ανακλώμενες. Γωνία πρόσπτωσης %4</source>
         <translation>Ray diagram: %1 incident rays, %2 refracted, %3 reflected. Angle of incidence %4</translation>
     </message>
     <message>
-        <location filename="../classroom/marks.cpp" line="96" />
         <source>, γωνία διάθλασης %1</source>
         <translation>, angle of refraction %1</translation>
     </message>
     <message>
-        <location filename="../classroom/marks.cpp" line="102" />
         <source>Κίνηση κυμάτων: προσπίπτον κύμα με γωνία πρόσπτωσης %1</source>
         <translation>Wave animation: incident wave at an angle of incidence of %1</translation>
     </message>
     <message>
-        <location filename="../classroom/marks.cpp" line="105" />
         <source>, διαθλώμενο κύμα με γωνία διάθλασης %1</source>
         <translation>, refracted wave at an angle of refraction of %1</translation>
     </message>
     <message>
-        <location filename="../classroom/marks.cpp" line="108" />
         <source>, χωρίς διαθλώμενο κύμα</source>
         <translation>, no refracted wave</translation>
     </message>
     <message>
-        <location filename="../classroom/marks.cpp" line="109" />
         <source>, ανακλώμενο κύμα</source>
         <translation>, reflected wave</translation>
     </message>
     <message>
-        <location filename="../classroom/picture.cpp" line="84" />
         <source>το όνομα πρέπει να τελειώνει σε .png, .jpg ή .svg</source>
         <translation>the name must end in .png, .jpg or .svg</translation>
     </message>
     <message>
-        <location filename="../classroom/picture.cpp" line="144" />
         <source>ο εκτυπωτής δεν μπόρεσε να ξεκινήσει</source>
         <translation>the printer could not start</translation>
     </message>
@@ -47,197 +39,158 @@
 <context>
     <name>classroom::Classroom</name>
     <message>
-        <location filename="../classroom/classroom.cpp" line="66" />
-        <location filename="../classroom/classroom.cpp" line="72" />
         <source>Δείξε κάθετη και γωνίες</source>
         <translation>Show normal and angles</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="67" />
         <source>Όταν είναι επιλεγμένο, η εικόνα δείχνει την κάθετη στη διαχωριστική επιφάνεια και τις γωνίες πρόσπτωσης, διάθλασης και ανάκλασης</source>
         <translation>When checked, the picture shows the normal to the boundary and the angles of incidence, refraction and reflection</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="73" />
         <source>Λεζάντα του πλαισίου επιλογής</source>
         <translation>Caption of the check box</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="76" />
         <source>Ταχύτητα</source>
         <translation>Pace</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="77" />
         <source>Λεζάντα της μπάρας της ταχύτητας</source>
         <translation>Caption of the pace bar</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="80" />
         <source>Ταχύτητα της κίνησης</source>
         <translation>Pace of the animation</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="81" />
         <source>Ρυθμίζει πόσο συχνά προχωρά η κίνηση, από ένα βήμα το δευτερόλεπτο έως την κανονική ταχύτητα</source>
         <translation>Sets how often the animation moves on, from one step a second to the normal pace</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="85" />
         <source>Υλικά</source>
         <translation>Media</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="86" />
         <source>Λεζάντα της λίστας των υλικών</source>
         <translation>Caption of the list of media</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="89" />
         <source>Υλικά, πάνω → κάτω</source>
         <translation>Media, upper → lower</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="90" />
         <source>Ζεύγη συνηθισμένων υλικών· η επιλογή ρυθμίζει το λόγο n2/n1</source>
         <translation>Pairs of common media; the choice sets the ratio n2/n1</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="94" />
         <source>Δείκτες διάθλασης</source>
         <translation>Refractive indices</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="95" />
         <source>Οι δείκτες διάθλασης των υλικών της λίστας</source>
         <translation>The refractive indices of the media in the list</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="98" />
         <source>Αντιστροφή μέσων</source>
         <translation>Swap media</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="99" />
         <source>Ανταλλάσσει το πάνω και το κάτω μέσο: ο λόγος n2/n1 γίνεται 1/(n2/n1)</source>
         <translation>Swaps the upper and the lower medium: the ratio n2/n1 becomes 1/(n2/n1)</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="257" />
         <source>ΔΕΙΞΕ ΚΑΘΕΤΗ ΚΑΙ ΓΩΝΙΕΣ</source>
         <translation>SHOW NORMAL AND ANGLES</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="259" />
         <source>ΤΑΧΥΤΗΤΑ</source>
         <translation>PACE</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="262" />
         <source>ΥΛΙΚΑ</source>
         <translation>MEDIA</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="276" />
         <source>Δείκτες διάθλασης: </source>
         <translation>Refractive indices: </translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="280" />
         <source>ΑΝΤΙΣΤΡΟΦΗ ΜΕΣΩΝ</source>
         <translation>SWAP MEDIA</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="286" />
         <source>ΑΝΤΙΓΡΑΦΗ</source>
         <translation>COPY</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="288" />
         <source>ΑΠΟΘΗΚΕΥΣΗ ΕΙΚΟΝΑΣ…</source>
         <translation>SAVE PICTURE…</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="289" />
         <source>ΕΚΤΥΠΩΣΗ…</source>
         <translation>PRINT…</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="290" />
         <source>ΟΛΗ Η ΟΘΟΝΗ</source>
         <translation>FULL SCREEN</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="291" />
         <source>ΒΟΗΘΕΙΑ</source>
         <translation>HELP</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="292" />
         <source>Εικόνα των κυμάτων</source>
         <translation>Picture of the waves</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="406" />
         <source>ΓΩΝΙΑ ΠΡΟΣΠΤΩΣΗΣ %1°</source>
         <translation>ANGLE OF INCIDENCE %1°</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="408" />
         <source>ΑΝΑΚΛΩΜΕΝΟ %1 %</source>
         <translation>REFLECTED %1 %</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="409" />
         <source>ΔΙΑΘΛΩΜΕΝΟ %1 %</source>
         <translation>REFRACTED %1 %</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="411" />
         <source>ΚΡΙΣΙΜΗ ΓΩΝΙΑ %1°</source>
         <translation>CRITICAL ANGLE %1°</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="453" />
         <source>Η εικόνα δεν αποθηκεύτηκε στο %1: %2.
 Αν υπήρχε ήδη αρχείο με αυτό το όνομα, έμεινε όπως ήταν.</source>
         <translation>The picture was not saved to %1: %2.
 Any file that already had this name is as it was.</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="460" />
         <source>ΑΠΟΘΗΚΕΥΣΗ ΕΙΚΟΝΑΣ</source>
         <translation>SAVE PICTURE</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="464" />
         <source>Εικόνα PNG (*.png)</source>
         <translation>PNG picture (*.png)</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="464" />
         <source>Εικόνα JPEG (*.jpg *.jpeg)</source>
         <translation>JPEG picture (*.jpg *.jpeg)</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="465" />
         <source>Σχέδιο SVG (*.svg)</source>
         <translation>SVG drawing (*.svg)</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="509" />
         <source>Ημερομηνία: </source>
         <translation>Date: </translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="515" />
         <source>Το PDF δεν γράφτηκε στο %1: %2.
 Αν υπήρχε ήδη αρχείο με αυτό το όνομα, έμεινε όπως ήταν.</source>
         <translation>The PDF was not written to %1: %2.
 Any file that already had this name is as it was.</translation>
     </message>
     <message>
-        <location filename="../classroom/classroom.cpp" line="519" />
         <source>Η εκτύπωση δεν έγινε: %1.</source>
         <translation>Nothing was printed: %1.</translation>
     </message>
@@ -245,89 +198,73 @@ Any file that already had this name is as it was.</translation>
 <context>
     <name>classroom::HelpWindow</name>
     <message>
-        <location filename="../classroom/help.cpp" line="27" />
         <source># ΟΔΗΓΟΣ ΧΡΗΣΗΣ</source>
         <translation># USER GUIDE</translation>
     </message>
     <message>
-        <location filename="../classroom/help.cpp" line="51" />
         <source>ΒΟΗΘΕΙΑ</source>
         <translation>HELP</translation>
     </message>
     <message>
-        <location filename="../classroom/help.cpp" line="52" />
         <source>Βοήθεια</source>
         <translation>Help</translation>
     </message>
     <message>
-        <location filename="../classroom/help.cpp" line="53" />
         <source>Οδηγός χρήσης του προγράμματος</source>
-        <translation>The program's user guide</translation>
+        <translation>The program&apos;s user guide</translation>
     </message>
     <message>
-        <location filename="../classroom/help.cpp" line="55" />
         <source>Οδηγός χρήσης</source>
         <translation>User guide</translation>
     </message>
     <message>
-        <location filename="../classroom/help.cpp" line="57" />
         <source>Ελληνικά</source>
-        <comment>the heading of the guide's part in this language</comment>
+        <comment>the heading of the guide&apos;s part in this language</comment>
         <translation>English</translation>
     </message>
 </context>
 <context>
     <name>files</name>
     <message>
-        <location filename="../files/whole.cpp" line="46" />
         <source>ο φάκελος %1 δεν υπάρχει</source>
         <translation>the folder %1 does not exist</translation>
     </message>
     <message>
-        <location filename="../files/whole.cpp" line="50" />
         <source>υπάρχει ήδη φάκελος με αυτό το όνομα</source>
         <translation>there is already a folder with this name</translation>
     </message>
     <message>
-        <location filename="../files/whole.cpp" line="52" />
         <source>δεν επιτρέπεται η εγγραφή εκεί</source>
         <translation>writing there is not allowed</translation>
     </message>
     <message>
-        <location filename="../files/whole.cpp" line="56" />
         <source>δεν υπάρχει αρκετός ελεύθερος χώρος στο δίσκο</source>
         <translation>there is not enough free space on the disk</translation>
     </message>
     <message>
-        <location filename="../files/whole.cpp" line="59" />
         <source>σφάλμα κατά την εγγραφή (%1)</source>
         <translation>error while writing (%1)</translation>
     </message>
     <message>
-        <location filename="../files/whole.cpp" line="72" />
         <source>το περιεχόμενο του αρχείου δεν μπόρεσε να φτιαχτεί</source>
-        <translation>the file's contents could not be made</translation>
+        <translation>the file&apos;s contents could not be made</translation>
     </message>
 </context>
 <context>
     <name>fresnel::Feature</name>
     <message>
-        <location filename="../fresnel/feature.cpp" line="22" />
         <source>Δείξε πίνακα και γράφημα Fresnel</source>
         <translation>Show Fresnel table and graph</translation>
     </message>
     <message>
-        <location filename="../fresnel/feature.cpp" line="23" />
         <source>Όταν είναι επιλεγμένο, το παράθυρο FRESNEL δείχνει τους συντελεστές Fresnel των δύο πολώσεων και τις καμπύλες τους</source>
         <translation>When checked, the FRESNEL window shows the Fresnel coefficients of both polarisations and their curves</translation>
     </message>
     <message>
-        <location filename="../fresnel/feature.cpp" line="28" />
         <source>Λεζάντα του πλαισίου επιλογής</source>
         <translation>Caption of the check box</translation>
     </message>
     <message>
-        <location filename="../fresnel/feature.cpp" line="59" />
         <source>ΔΕΙΞΕ ΠΙΝΑΚΑ ΚΑΙ ΓΡΑΦΗΜΑ FRESNEL</source>
         <translation>SHOW FRESNEL TABLE AND GRAPH</translation>
     </message>
@@ -335,161 +272,128 @@ Any file that already had this name is as it was.</translation>
 <context>
     <name>fresnel::Window</name>
     <message>
-        <location filename="../fresnel/window.cpp" line="68" />
-        <location filename="../fresnel/window.cpp" line="85" />
         <source>ΠΛΑΤΟΣ</source>
         <translation>AMPLITUDE</translation>
     </message>
     <message>
-        <location filename="../fresnel/window.cpp" line="73" />
         <source>ΕΝΕΡΓΕΙΑ</source>
         <translation>ENERGY</translation>
     </message>
     <message>
-        <location filename="../fresnel/window.cpp" line="78" />
         <source>ΦΑΣΗ</source>
         <translation>PHASE</translation>
     </message>
     <message>
-        <location filename="../fresnel/window.cpp" line="79" />
         <source>φάση ανάκλασης (°)</source>
         <translation>reflection phase (°)</translation>
     </message>
     <message>
-        <location filename="../fresnel/window.cpp" line="99" />
         <source>Πίνακας και γράφημα των συντελεστών Fresnel για τις δύο πολώσεις</source>
         <translation>Table and graph of the Fresnel coefficients for both polarisations</translation>
     </message>
     <message>
-        <location filename="../fresnel/window.cpp" line="103" />
         <source>Λόγος n2/n1</source>
         <translation>Ratio n2/n1</translation>
     </message>
     <message>
-        <location filename="../fresnel/window.cpp" line="104" />
         <source>Ο λόγος των δεικτών διάθλασης</source>
         <translation>The ratio of the refractive indices</translation>
     </message>
     <message>
-        <location filename="../fresnel/window.cpp" line="105" />
         <source>Γωνία πρόσπτωσης</source>
         <translation>Angle of incidence</translation>
     </message>
     <message>
-        <location filename="../fresnel/window.cpp" line="106" />
         <source>Η γωνία πρόσπτωσης του πίνακα</source>
-        <translation>The table's angle of incidence</translation>
+        <translation>The table&apos;s angle of incidence</translation>
     </message>
     <message>
-        <location filename="../fresnel/window.cpp" line="107" />
         <source>Γωνία διάθλασης</source>
         <translation>Angle of refraction</translation>
     </message>
     <message>
-        <location filename="../fresnel/window.cpp" line="108" />
         <source>Η γωνία διάθλασης, αν υπάρχει</source>
         <translation>The angle of refraction, if there is one</translation>
     </message>
     <message>
-        <location filename="../fresnel/window.cpp" line="109" />
         <source>Γωνία Brewster</source>
-        <translation>Brewster's angle</translation>
+        <translation>Brewster&apos;s angle</translation>
     </message>
     <message>
-        <location filename="../fresnel/window.cpp" line="110" />
         <source>Όπου το rp μηδενίζεται</source>
         <translation>Where rp is zero</translation>
     </message>
     <message>
-        <location filename="../fresnel/window.cpp" line="111" />
         <source>Κρίσιμη γωνία</source>
         <translation>Critical angle</translation>
     </message>
     <message>
-        <location filename="../fresnel/window.cpp" line="112" />
         <source>Η κρίσιμη γωνία, όταν το κάτω μέσο είναι αραιότερο</source>
         <translation>The critical angle, when the lower medium is the less dense</translation>
     </message>
     <message>
-        <location filename="../fresnel/window.cpp" line="116" />
         <source>Πίνακας Fresnel</source>
         <translation>Fresnel table</translation>
     </message>
     <message>
-        <location filename="../fresnel/window.cpp" line="117" />
         <source>Συντελεστές πλάτους, ποσοστά ισχύος και φάση της ανάκλασης</source>
         <translation>Amplitude coefficients, power percentages and the phase of reflection</translation>
     </message>
     <message>
-        <location filename="../fresnel/window.cpp" line="119" />
         <source>Γράφημα Fresnel</source>
         <translation>Fresnel graph</translation>
     </message>
     <message>
-        <location filename="../fresnel/window.cpp" line="120" />
         <source>Οι συντελεστές ως προς τη γωνία πρόσπτωσης· το μενού του το αντιγράφει και το αποθηκεύει</source>
         <translation>The coefficients against the angle of incidence; its menu copies and saves it</translation>
     </message>
     <message>
-        <location filename="../fresnel/window.cpp" line="269" />
         <source>ΓΡΑΦΗΜΑ:</source>
         <translation>GRAPH:</translation>
     </message>
     <message>
-        <location filename="../fresnel/window.cpp" line="276" />
         <source>Τι δείχνει το γράφημα</source>
         <translation>What the graph shows</translation>
     </message>
     <message>
-        <location filename="../fresnel/window.cpp" line="279" />
         <source>απόλωτο</source>
         <translation>unpolarised</translation>
     </message>
     <message>
-        <location filename="../fresnel/window.cpp" line="280" />
         <source>γωνία πρόσπτωσης θ₁ (°)</source>
         <translation>angle of incidence θ₁ (°)</translation>
     </message>
     <message>
-        <location filename="../fresnel/window.cpp" line="281" />
-        <location filename="../fresnel/window.cpp" line="447" />
         <source>ολική ανάκλαση</source>
         <translation>total reflection</translation>
     </message>
     <message>
-        <location filename="../fresnel/window.cpp" line="286" />
         <source>Αντιγραφή</source>
         <translation>Copy</translation>
     </message>
     <message>
-        <location filename="../fresnel/window.cpp" line="287" />
         <source>Αποθήκευση ως SVG…</source>
         <translation>Save as SVG…</translation>
     </message>
     <message>
-        <location filename="../fresnel/window.cpp" line="288" />
         <source>Αποθήκευση ως PNG…</source>
         <translation>Save as PNG…</translation>
     </message>
     <message>
-        <location filename="../fresnel/window.cpp" line="588" />
         <source>Συντελεστές Fresnel ως προς τη γωνία πρόσπτωσης</source>
         <translation>Fresnel coefficients against the angle of incidence</translation>
     </message>
     <message>
-        <location filename="../fresnel/window.cpp" line="595" />
         <source>Το γράφημα δεν αποθηκεύτηκε στο %1: %2.
 Αν υπήρχε ήδη αρχείο με αυτό το όνομα, έμεινε όπως ήταν.</source>
         <translation>The graph was not saved to %1: %2.
 Any file that already had this name is as it was.</translation>
     </message>
     <message>
-        <location filename="../fresnel/window.cpp" line="609" />
         <source>Αποθήκευση του γραφήματος ως SVG</source>
         <translation>Save the graph as SVG</translation>
     </message>
     <message>
-        <location filename="../fresnel/window.cpp" line="610" />
         <source>Αποθήκευση του γραφήματος ως PNG</source>
         <translation>Save the graph as PNG</translation>
     </message>
@@ -497,92 +401,84 @@ Any file that already had this name is as it was.</translation>
 <context>
     <name>huygens</name>
     <message>
-        <location filename="../huygens/qt/feature.cpp" line="29" />
-        <location filename="../huygens/qt/feature.cpp" line="35" />
         <source>Δείξε την αρχή του Huygens</source>
-        <translation>Show Huygens' principle</translation>
+        <translation>Show Huygens&apos; principle</translation>
     </message>
     <message>
-        <location filename="../huygens/qt/feature.cpp" line="30" />
         <source>Όταν είναι επιλεγμένο, η εικόνα δείχνει την κατασκευή του Huygens: τα κυματίδια από τα σημεία της διαχωριστικής επιφάνειας και το νέο μέτωπο</source>
-        <translation>When checked, the picture shows Huygens' construction: the wavelets from the points of the boundary and the new front</translation>
+        <translation>When checked, the picture shows Huygens&apos; construction: the wavelets from the points of the boundary and the new front</translation>
     </message>
     <message>
-        <location filename="../huygens/qt/feature.cpp" line="36" />
         <source>Λεζάντα του πλαισίου επιλογής</source>
         <translation>Caption of the check box</translation>
     </message>
     <message>
-        <location filename="../huygens/qt/feature.cpp" line="38" />
         <source>Ταχύτητες και μήκη κύματος</source>
         <translation>Speeds and wavelengths</translation>
     </message>
     <message>
-        <location filename="../huygens/qt/feature.cpp" line="39" />
         <source>Ο λόγος των ταχυτήτων και των μηκών κύματος στα δύο μέσα</source>
         <translation>The ratio of the speeds and of the wavelengths in the two media</translation>
     </message>
     <message>
-        <location filename="../huygens/qt/feature.cpp" line="41" />
         <source>Ένα βήμα</source>
         <translation>One step</translation>
     </message>
     <message>
-        <location filename="../huygens/qt/feature.cpp" line="42" />
         <source>Όταν η κίνηση είναι σταματημένη, την προχωρά ένα βήμα (πλήκτρο τελεία)</source>
         <translation>When the animation is stopped, moves it on one step (the period key)</translation>
     </message>
     <message>
-        <location filename="../huygens/qt/feature.cpp" line="105" />
         <source>ΔΕΙΞΕ ΤΗΝ ΑΡΧΗ ΤΟΥ HUYGENS</source>
-        <translation>SHOW HUYGENS' PRINCIPLE</translation>
+        <translation>SHOW HUYGENS&apos; PRINCIPLE</translation>
     </message>
     <message>
-        <location filename="../huygens/qt/feature.cpp" line="108" />
-        <location filename="../huygens/qt/feature.cpp" line="109" />
         <source>ΕΝΑ ΒΗΜΑ</source>
         <translation>ONE STEP</translation>
     </message>
     <message>
-        <location filename="../huygens/qt/figure.cpp" line="191" />
         <source>Καμία εφαπτομένη από το B′: το κυματίδιο του A φτάνει πέρα από το B′. Δεν υπάρχει διαθλώμενο κύμα, μόνο ανακλώμενο.</source>
-        <translation>No tangent from B′: A's wavelet reaches beyond B′. There is no refracted wave, only a reflected one.</translation>
+        <translation>No tangent from B′: A&apos;s wavelet reaches beyond B′. There is no refracted wave, only a reflected one.</translation>
     </message>
     <message>
-        <location filename="../huygens/qt/words.cpp" line="42" />
         <source>Κατασκευή του Huygens: το μέτωπο AB φτάνει στη διαχωριστική επιφάνεια από το A ως το B′, %1· κάθε σημείο της γίνεται πηγή κυματιδίου, με ακτίνα v₁·t στο πάνω μέσο και v₂·t στο κάτω, v₂/v₁ = %2</source>
-        <translation>Huygens' construction: the front AB reaches the boundary from A to B′, %1; each point of it becomes the source of a wavelet, of radius v₁·t in the upper medium and v₂·t in the lower, v₂/v₁ = %2</translation>
+        <translation>Huygens&apos; construction: the front AB reaches the boundary from A to B′, %1; each point of it becomes the source of a wavelet, of radius v₁·t in the upper medium and v₂·t in the lower, v₂/v₁ = %2</translation>
     </message>
     <message>
-        <location filename="../huygens/qt/words.cpp" line="55" />
         <source>. Το διαθλώμενο μέτωπο A′B′ εφάπτεται στα κυματίδια, %1.</source>
         <translation>. The refracted front A′B′ touches the wavelets, %1.</translation>
     </message>
     <message>
-        <location filename="../huygens/qt/words.cpp" line="60" />
         <source>. Το κυματίδιο του A φτάνει πέρα από το B′: καμία εφαπτομένη, δεν υπάρχει διαθλώμενο κύμα, μόνο ανακλώμενο.</source>
-        <translation>. A's wavelet reaches beyond B′: no tangent, there is no refracted wave, only a reflected one.</translation>
+        <translation>. A&apos;s wavelet reaches beyond B′: no tangent, there is no refracted wave, only a reflected one.</translation>
+    </message>
+</context>
+<context>
+    <name>language</name>
+    <message>
+        <source>Ελληνικά</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Η γλώσσα των παραθύρων του προγράμματος</source>
+        <translation>The language of the program&apos;s windows</translation>
     </message>
 </context>
 <context>
     <name>optics</name>
     <message>
-        <location filename="../optics/media.h" line="16" />
         <source>αέρας</source>
         <translation>air</translation>
     </message>
     <message>
-        <location filename="../optics/media.h" line="17" />
         <source>νερό</source>
         <translation>water</translation>
     </message>
     <message>
-        <location filename="../optics/media.h" line="18" />
         <source>γυαλί</source>
         <translation>glass</translation>
     </message>
     <message>
-        <location filename="../optics/media.h" line="19" />
         <source>διαμάντι</source>
         <translation>diamond</translation>
     </message>
@@ -590,249 +486,198 @@ Any file that already had this name is as it was.</translation>
 <context>
     <name>wavebend</name>
     <message>
-        <location filename="../app/program.cpp" line="23" />
         <source>ΣΥΜΠΕΡΙΦΟΡΑ ΤΩΝ ΚΥΜΑΤΩΝ</source>
         <translation>BEHAVIOUR OF WAVES</translation>
     </message>
     <message>
-        <location filename="../app/program.cpp" line="24" />
         <source>ΑΝΑΚΛΑΣΗ ΚΑΙ ΔΙΑΘΛΑΣΗ</source>
         <translation>REFLECTION AND REFRACTION</translation>
     </message>
     <message>
-        <location filename="../app/program.cpp" line="26" />
         <source>n2 ΤΟΥ ΚΑΤΩ ΠΡΟΣ n1 ΤΟΥ ΠΑΝΩ: n2/n1 = </source>
         <translation>n2 OF THE LOWER TO n1 OF THE UPPER: n2/n1 = </translation>
     </message>
     <message>
-        <location filename="../app/program.cpp" line="39" />
         <source>Παράθυρο σχεδίασης των κυμάτων και των ακτίνων</source>
         <translation>Window where the waves and the rays are drawn</translation>
     </message>
     <message>
-        <location filename="../app/program.cpp" line="40" />
         <source>Κάτω μέσο</source>
         <translation>Lower medium</translation>
     </message>
     <message>
-        <location filename="../app/program.cpp" line="41" />
         <source>Το δεύτερο μέσο</source>
         <translation>The second medium</translation>
     </message>
     <message>
-        <location filename="../app/program.cpp" line="42" />
         <source>Σταμάτα</source>
         <translation>Stop</translation>
     </message>
     <message>
-        <location filename="../app/program.cpp" line="43" />
         <source>Σταματά την κίνηση των κυμάτων</source>
         <translation>Stops the motion of the waves</translation>
     </message>
     <message>
-        <location filename="../app/program.cpp" line="44" />
         <source>Κύματα</source>
         <translation>Waves</translation>
     </message>
     <message>
-        <location filename="../app/program.cpp" line="45" />
         <source>Καθαρίζει την εικόνα και ξεκινά τα κύματα από την αρχή</source>
         <translation>Clears the picture and starts the waves from the beginning</translation>
     </message>
     <message>
-        <location filename="../app/program.cpp" line="46" />
         <source>Ακτίνα</source>
         <translation>Ray</translation>
     </message>
     <message>
-        <location filename="../app/program.cpp" line="47" />
         <source>Σταματά τα κύματα και σχεδιάζει το διάγραμμα των ακτίνων</source>
         <translation>Stops the waves and draws the ray diagram</translation>
     </message>
     <message>
-        <location filename="../app/program.cpp" line="49" />
         <source>Τέλος</source>
         <translation>End</translation>
     </message>
     <message>
-        <location filename="../app/program.cpp" line="50" />
         <source>Τερματίζει το πρόγραμμα</source>
         <translation>Ends the program</translation>
     </message>
     <message>
-        <location filename="../app/program.cpp" line="52" />
         <source>Ρυθμίσεις και ενδείξεις της προσομοίωσης</source>
         <translation>Settings and read-outs of the simulation</translation>
     </message>
     <message>
-        <location filename="../app/program.cpp" line="54" />
-        <location filename="../app/program.cpp" line="57" />
         <source>Δείξε ανακλώμενο κύμα</source>
         <translation>Show reflected wave</translation>
     </message>
     <message>
-        <location filename="../app/program.cpp" line="55" />
         <source>Όταν είναι επιλεγμένο, η κίνηση δείχνει και το ανακλώμενο κύμα</source>
         <translation>When checked, the animation shows the reflected wave too</translation>
     </message>
     <message>
-        <location filename="../app/program.cpp" line="58" />
         <source>Λεζάντα του πλαισίου επιλογής</source>
         <translation>Caption of the check box</translation>
     </message>
     <message>
-        <location filename="../app/program.cpp" line="59" />
         <source>Γωνία πρόσπτωσης</source>
         <translation>Angle of incidence</translation>
     </message>
     <message>
-        <location filename="../app/program.cpp" line="60" />
         <source>Ρυθμίζει τη γωνία πρόσπτωσης σε μοίρες, από 1 έως 90</source>
         <translation>Sets the angle of incidence in degrees, from 1 to 90</translation>
     </message>
     <message>
-        <location filename="../app/program.cpp" line="61" />
         <source>Γωνία πρόσπτωσης σε χρήση</source>
         <translation>Angle of incidence in use</translation>
     </message>
     <message>
-        <location filename="../app/program.cpp" line="62" />
         <source>Δείχνει τη γωνία πρόσπτωσης σε μοίρες</source>
         <translation>Shows the angle of incidence in degrees</translation>
     </message>
     <message>
-        <location filename="../app/program.cpp" line="63" />
         <source>Κρίσιμη γωνία</source>
         <translation>Critical angle</translation>
     </message>
     <message>
-        <location filename="../app/program.cpp" line="64" />
         <source>Δείχνει την κρίσιμη γωνία ολικής ανάκλασης, όταν το κάτω μέσο είναι το αραιότερο</source>
         <translation>Shows the critical angle of total reflection, when the lower medium is the optically less dense one</translation>
     </message>
     <message>
-        <location filename="../app/program.cpp" line="68" />
         <source>Ανακλώμενο ποσοστό</source>
         <translation>Reflected percentage</translation>
     </message>
     <message>
-        <location filename="../app/program.cpp" line="69" />
         <source>Δείχνει το ποσοστό του πλάτους που ανακλάται</source>
         <translation>Shows the percentage of the amplitude that is reflected</translation>
     </message>
     <message>
-        <location filename="../app/program.cpp" line="70" />
         <source>Διαθλώμενο ποσοστό</source>
         <translation>Refracted percentage</translation>
     </message>
     <message>
-        <location filename="../app/program.cpp" line="71" />
         <source>Δείχνει το ποσοστό του πλάτους που διαθλάται</source>
         <translation>Shows the percentage of the amplitude that is refracted</translation>
     </message>
     <message>
-        <location filename="../app/program.cpp" line="72" />
         <source>Λόγος δεικτών διάθλασης n2/n1</source>
         <translation>Ratio of refractive indices n2/n1</translation>
     </message>
     <message>
-        <location filename="../app/program.cpp" line="73" />
         <source>Ρυθμίζει το λόγο n2/n1 του κάτω προς το πάνω μέσο, από 0,50 έως 3,00</source>
         <translation>Sets the ratio n2/n1 of the lower to the upper medium, from 0.50 to 3.00</translation>
     </message>
     <message>
-        <location filename="../app/program.cpp" line="76" />
         <source>Λόγος n2/n1</source>
         <translation>Ratio n2/n1</translation>
     </message>
     <message>
-        <location filename="../app/program.cpp" line="77" />
         <source>Δείχνει το λόγο των δεικτών διάθλασης n2/n1</source>
         <translation>Shows the ratio of the refractive indices n2/n1</translation>
     </message>
     <message>
-        <location filename="../app/program.cpp" line="86" />
         <source>ΣΤΑΜΑΤΑ</source>
         <translation>STOP</translation>
     </message>
     <message>
-        <location filename="../app/program.cpp" line="87" />
         <source>ΚΥΜΑΤΑ</source>
         <translation>WAVES</translation>
     </message>
     <message>
-        <location filename="../app/program.cpp" line="88" />
         <source>ΑΚΤΙΝΑ</source>
         <translation>RAY</translation>
     </message>
     <message>
-        <location filename="../app/program.cpp" line="89" />
         <source>ΤΕΛΟΣ</source>
         <translation>END</translation>
     </message>
     <message>
-        <location filename="../app/program.cpp" line="93" />
-        <location filename="../rays/diagram.cpp" line="26" />
         <source>Incidence Angle = </source>
         <translation>Incidence Angle = </translation>
     </message>
     <message>
-        <location filename="../app/program.cpp" line="158" />
         <source>REFLECTED WAVE</source>
         <translation>REFLECTED WAVE</translation>
     </message>
     <message>
-        <location filename="../app/program.cpp" line="166" />
         <source>ΔΕΙΞΕ ΑΝΑΚΛΩΜΕΝΟ ΚΥΜΑ</source>
         <translation>SHOW REFLECTED WAVE</translation>
     </message>
     <message>
-        <location filename="../app/program.cpp" line="244" />
         <source>Reflected % = </source>
         <translation>Reflected % = </translation>
     </message>
     <message>
-        <location filename="../app/program.cpp" line="246" />
         <source>Refracted % = </source>
         <translation>Refracted % = </translation>
     </message>
     <message>
-        <location filename="../rays/diagram.cpp" line="26" />
         <source>Critical Angle=</source>
         <translation>Critical Angle=</translation>
     </message>
     <message>
-        <location filename="../rays/diagram.cpp" line="27" />
         <source>Reflected= </source>
         <translation>Reflected= </translation>
     </message>
     <message>
-        <location filename="../rays/diagram.cpp" line="27" />
         <source>Refracted= </source>
         <translation>Refracted= </translation>
     </message>
     <message>
-        <location filename="../rays/diagram.cpp" line="29" />
         <source>ΚΡΙΣΙΜΗ ΓΩΝΙΑ= </source>
         <translation>CRITICAL ANGLE= </translation>
     </message>
     <message>
-        <location filename="../rays/diagram.cpp" line="29" />
         <source>Incidence Angle= </source>
         <translation>Incidence Angle= </translation>
     </message>
     <message>
-        <location filename="../rays/diagram.cpp" line="30" />
         <source>ΑΝΑΚΛΩΜΕΝΟ = </source>
         <translation>REFLECTED = </translation>
     </message>
     <message>
-        <location filename="../rays/diagram.cpp" line="30" />
         <source>ΔΙΑΘΛΩΜΕΝΟ = </source>
         <translation>REFRACTED = </translation>
     </message>
     <message>
-        <location filename="../rays/diagram.cpp" line="34" />
         <source>n2 TOY KATΩ  ΠΡΟΣ n1 ΤΟΥ ΠΑΝΩ: n2/n1 = </source>
         <translation>n2 OF THE LOWER  TO n1 OF THE UPPER: n2/n1 = </translation>
     </message>

@@ -21,8 +21,8 @@ std::string QtLabel::caption() const {
 }
 void QtLabel::setcaption(const std::string& caption) {
     label.setText(qstring(caption));
-    // A screen reader says a label's name, not its text: the read-out goes in too.
-    label.setAccessibleName(caption.empty() ? name : name + ": " + label.text());
+    // A screen reader says a label's name, not its text: a read-out goes in too.
+    label.setAccessibleName(!readout || caption.empty() ? name : name + ": " + label.text());
 }
 void QtLabel::setname(const QString& accessiblename) {
     name = accessiblename;
@@ -135,7 +135,8 @@ Label& QtFormWindow::addlabel(const Identity& identity, const Twips& place,
         label->setAutoFillBackground(true);
     }
     setup(*label, identity, place);
-    labels.push_back(std::make_unique<QtLabel>(*label, qstring(identity.accessiblename)));
+    labels.push_back(
+        std::make_unique<QtLabel>(*label, qstring(identity.accessiblename), caption.empty()));
     return *labels.back();
 }
 

@@ -26,8 +26,9 @@ private:
 
 class QtLabel final : public Label {
 public:
-    QtLabel(QLabel& label, QString accessiblename)
-        : label(label), name(std::move(accessiblename)) {}
+    // A read-out is made empty; a label made with its caption says what is beside it.
+    QtLabel(QLabel& label, QString accessiblename, bool readout)
+        : label(label), name(std::move(accessiblename)), readout(readout) {}
     std::string caption() const override;
     void setcaption(const std::string& caption) override;
     // The label's own flag: the window it sits in may be hidden.
@@ -39,6 +40,7 @@ public:
 private:
     QLabel& label;
     QString name;  // what the read-out is; its text follows in the accessible name
+    bool readout;
 };
 
 class QtScrollBar final : public ScrollBar {

@@ -8,9 +8,11 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QTranslator>
+#include <memory>
 
 #include "app/program.h"
-#include "classroom/language.h"
+#include "language/qt/dialogs.h"
 #include "platform/qt/qttoolkit.h"
 
 namespace {
@@ -32,22 +34,40 @@ TEST(Locale, ReadOutsUseTheUsersDecimalMark) {
     EXPECT_EQ(label1->text(), "Reflected % = 24" + mark + "04");
 }
 
-// Qt's own save dialog speaks the user's language too: its two buttons.
-TEST(Locale, QtDialogsUseTheUsersLanguage) {
-    const QStringList expected = qEnvironmentVariable("EXPECTED_BUTTONS").split('/');
-    ASSERT_EQ(expected.size(), 2);
-    classroom::speakuserslanguage(*QCoreApplication::instance());
+// The two buttons of Qt's own save dialog, in order, with the dialog's words
+// for the language installed.
+QString savebuttons(const QString& language) {
+    const std::unique_ptr<QTranslator> words = language::dialogwords(language);
+    if (words) QCoreApplication::installTranslator(words.get());
     QFileDialog dialog;
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     auto* box = dialog.findChild<QDialogButtonBox*>();
-    ASSERT_NE(box, nullptr);
     QStringList shown;
-    for (QAbstractButton* button : box->buttons()) shown << button->text();
+    if (box != nullptr) {
+        for (QAbstractButton* button : box->buttons()) shown << button->text();
+    }
     shown.sort();
-    QStringList want = expected;
-    want.sort();
-    EXPECT_EQ(shown.join('/').toStdString(), want.join('/').toStdString());
+    if (words) QCoreApplication::removeTranslator(words.get());
+    return shown.join('/');
+}
+
+QString sorted(const QString& buttons) {
+    QStringList list = buttons.split('/');
+    list.sort();
+    return list.join('/');
+}
+
+// In the program's own language Qt's dialogs speak the user's.
+TEST(Locale, QtDialogsUseTheUsersLanguage) {
+    const QString expected = qEnvironmentVariable("EXPECTED_BUTTONS");
+    ASSERT_EQ(expected.split('/').size(), 2);
+    EXPECT_EQ(savebuttons("el").toStdString(), sorted(expected).toStdString());
+}
+
+// In English they speak English, whatever the locale.
+TEST(Locale, QtDialogsSpeakTheChosenLanguage) {
+    EXPECT_EQ(savebuttons("en").toStdString(), sorted("&Save/Cancel").toStdString());
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <memory>
@@ -18,6 +20,7 @@
 #include "app/program.h"
 #include "classroom/classroom.h"
 #include "fresnel/feature.h"
+#include "language/qt/choice.h"
 #include "platform/qt/qttoolkit.h"
 #include "realwindows.h"
 
@@ -28,6 +31,9 @@ protected:
     void SetUp() override {
         toolkit = std::make_unique<platform::QtToolkit>(testing_support::testscreen());
         program = std::make_unique<app::Program>(*toolkit);
+        language = std::make_unique<language::Choice>(*toolkit, *program, settings);
+        language->start({});
+        program->addobserver(*language);
         feature = std::make_unique<fresnel::Feature>(*toolkit, *program);
         tools = std::make_unique<classroom::Classroom>(*toolkit, *program);
         program->addobserver(*tools);
@@ -43,6 +49,7 @@ protected:
     void TearDown() override {
         tools.reset();
         feature.reset();
+        language.reset();
         program.reset();
         toolkit.reset();
     }
@@ -54,6 +61,9 @@ protected:
 
     std::unique_ptr<platform::QtToolkit> toolkit;
     std::unique_ptr<app::Program> program;
+    QTemporaryDir folder;
+    QSettings settings{folder.filePath("wavebend.conf"), QSettings::IniFormat};
+    std::unique_ptr<language::Choice> language;
     std::unique_ptr<fresnel::Feature> feature;
     std::unique_ptr<classroom::Classroom> tools;
     platform::QtDrawingWindow* rixo = nullptr;

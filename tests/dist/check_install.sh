@@ -62,6 +62,18 @@ check_eq "metainfo binary" "$(meta /component/provides/binary)" wavebend
 check_eq "newest release in metainfo" "$(meta '/component/releases/release[1]/@version')" \
     "$version"
 
+# Each language the program speaks has its launcher name and comment, and its
+# software-centre name and summary.
+for lang in el en; do
+    for key in Name GenericName Comment; do
+        [[ -n $(desktop_key "$key\\[$lang\\]") ]] || fail "desktop $key[$lang] missing"
+    done
+    for element in name summary; do
+        [[ -n $(meta "/component/$element[@xml:lang=\"$lang\"]") ]] ||
+            fail "metainfo $element in $lang missing"
+    done
+done
+
 xmllint --noout "$icon" || fail "icon is not well-formed XML"
 check_eq "icon root element" "$(xmllint --xpath 'local-name(/*)' "$icon")" svg
 check_eq "icon viewBox" "$(xmllint --xpath 'string(/*/@viewBox)' "$icon")" "0 0 128 128"

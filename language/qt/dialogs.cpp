@@ -1,13 +1,13 @@
-#include "classroom/language.h"
+#include "language/qt/dialogs.h"
 
-#include <QCoreApplication>
 #include <QHash>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <memory>
 #include <utility>
 
-namespace classroom {
+namespace language {
 
 namespace {
 
@@ -78,14 +78,18 @@ public:
 
 }  // namespace
 
-void speakuserslanguage(QCoreApplication& application) {
-    auto* qt = new QTranslator(&application);
-    if (qt->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(qt);
-    } else if (QLocale().language() == QLocale::Greek) {
-        QCoreApplication::installTranslator(new Greek(&application));
+std::unique_ptr<QTranslator> dialogwords(const QString& language) {
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    auto qt = std::make_unique<QTranslator>();
+    if (language != QLatin1String(own)) {
+        // Another language's dialogs speak it, whatever the locale: Qt's own
+        // translations into it, or Qt's English where it has none.
+        if (qt->load(QStringLiteral("qtbase_") + language, folder)) return qt;
+        return nullptr;
     }
+    if (qt->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"), folder)) return qt;
+    if (QLocale().language() == QLocale::Greek) return std::make_unique<Greek>();
+    return nullptr;
 }
 
-}  // namespace classroom
+}  // namespace language
