@@ -6,6 +6,7 @@
 
 #include <QContextMenuEvent>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <algorithm>
@@ -31,6 +32,13 @@ bool greekword(QString text) {
         if (run >= 2) return true;
     }
     return false;
+}
+
+// The guide names each caption as the English program shows it, with the
+// Greek program's words beside it in parentheses for readers of both.
+QString outsideparentheses(QString text) {
+    static const QRegularExpression aside(QStringLiteral("\\([^()]*\\)"));
+    return text.remove(aside);
 }
 
 TEST(English, AGreekWordIsTwoGreekLettersInARow) {
@@ -135,7 +143,8 @@ TEST(English, EveryWindowMenuAndNameIsEnglish) {
     EXPECT_TRUE(seen(texts, "Print"));
     QStringList greek;
     for (const auto& [where, text] : texts) {
-        if (greekword(text)) greek << where + ": " + text.left(160);
+        if (greekword(where.contains("/odigos") ? outsideparentheses(text) : text))
+            greek << where + ": " + text.left(160);
     }
     EXPECT_TRUE(greek.isEmpty()) << greek.size() << " texts with Greek words:\n"
                                  << greek.join('\n').toStdString();
