@@ -137,6 +137,7 @@ void QtDrawingWindow::setupmenubar(QMenuBar& bar) {
     bar.setNativeMenuBar(false);
     bar.setStyle(altnavigation());
     bar.installEventFilter(this);
+    drawing->installEventFilter(this);
     // F10 does what a lone Alt does: Qt's own keyboard navigation of the bar,
     // which highlights the command it would run and ends with Escape.
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
@@ -235,6 +236,12 @@ void QtDrawingWindow::setfullscreen(bool on) {
 
 bool QtDrawingWindow::eventFilter(QObject* watched, QEvent* event) {
     QMenuBar* bar = menuBar();
+    // A click in the picture ends the keyboard menu, as a click anywhere else
+    // does: keys typed after it are meant for what was clicked, never for the
+    // command the bar still shows selected.
+    if (watched == drawing && event->type() == QEvent::MouseButtonPress && bar->hasFocus()) {
+        bar->clearFocus();
+    }
     if (watched != bar) return QMainWindow::eventFilter(watched, event);
     switch (event->type()) {
         case QEvent::Resize:
