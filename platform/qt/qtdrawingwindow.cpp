@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPointer>
 #include <QProxyStyle>
@@ -250,6 +251,21 @@ bool QtDrawingWindow::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::FocusIn:
             shown = nullptr;
             break;
+        case QEvent::MouseButtonPress:
+            pressed = bar->actionAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+            break;
+        case QEvent::MouseButtonRelease: {
+            // A command runs when the button goes down and up on it: a press
+            // that slides onto another command, ΤΕΛΟΣ say, runs nothing. The
+            // bar is told of a release away from every command instead.
+            const auto* release = static_cast<QMouseEvent*>(event);
+            if (bar->actionAt(release->position().toPoint()) == pressed) break;
+            pressed = nullptr;
+            QMouseEvent away(QEvent::MouseButtonRelease, QPointF(-1, -1), release->globalPosition(),
+                             release->button(), release->buttons(), release->modifiers());
+            QCoreApplication::sendEvent(bar, &away);
+            return true;
+        }
         case QEvent::Paint: {
             QAction* active = bar->hasFocus() ? bar->activeAction() : nullptr;
             if (active == nullptr) {

@@ -458,6 +458,44 @@ TEST_F(Windows, ClickInThePictureEndsTheKeyboardMenu) {
     }
 }
 
+// A command of the bar runs when the button goes down and up on it; a press
+// that slides onto another command runs neither.
+TEST_F(Windows, BarCommandRunsWhenPressedAndReleasedOnIt) {
+    struct Case {
+        const char* pressed;
+        const char* released;
+        const char* runs;  // nullptr: nothing
+    };
+    const Case cases[] = {
+        {"Endof", "telos", nullptr},
+        {"telos", "aktina", nullptr},
+        {"aktina", "aktina", "aktina"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pressed) + " to " + c.released);
+        TearDown();
+        SetUp();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(rixo));
+        QMenuBar* bar = rixo->menuBar();
+        std::vector<std::unique_ptr<QSignalSpy>> spies;
+        for (QAction* command : bar->actions()) {
+            spies.push_back(std::make_unique<QSignalSpy>(command, &QAction::triggered));
+        }
+        const auto at = [&](const char* name) {
+            return bar->actionGeometry(rixo->findChild<QAction*>(name)).center();
+        };
+        QTest::mousePress(bar, Qt::LeftButton, {}, at(c.pressed));
+        QTest::mouseMove(bar, at(c.released));
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, at(c.released));
+        for (std::size_t i = 0; i < spies.size(); ++i) {
+            const QString name = bar->actions()[qsizetype(i)]->objectName();
+            EXPECT_EQ(spies[i]->count(), c.runs != nullptr && name == c.runs ? 1 : 0)
+                << name.toStdString();
+        }
+        EXPECT_TRUE(rixo->isVisible());
+    }
+}
+
 // What xprop says of a window's property, or of the root's when window is 0.
 QString xprop(WId window, const char* property) {
     QProcess process;
