@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPointer>
 #include <QProxyStyle>
@@ -156,6 +157,7 @@ void QtDrawingWindow::setupmenubar(QMenuBar& bar) {
     bar.setNativeMenuBar(false);
     bar.setStyle(altnavigation());
     bar.installEventFilter(this);
+    drawing->installEventFilter(this);
     // F10 does what a lone Alt does: Qt's own keyboard navigation of the bar,
     // which highlights the command it would run and ends with Escape.
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
@@ -254,6 +256,12 @@ void QtDrawingWindow::setfullscreen(bool on) {
 
 bool QtDrawingWindow::eventFilter(QObject* watched, QEvent* event) {
     QMenuBar* bar = menuBar();
+    // A click in the picture ends the keyboard menu, as a click anywhere else
+    // does: keys typed after it are meant for what was clicked, never for the
+    // command the bar still shows selected.
+    if (watched == drawing && event->type() == QEvent::MouseButtonPress && bar->hasFocus()) {
+        bar->clearFocus();
+    }
     if (watched != bar) return QMainWindow::eventFilter(watched, event);
     switch (event->type()) {
         case QEvent::Resize:
@@ -262,6 +270,21 @@ bool QtDrawingWindow::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::FocusIn:
             shown = nullptr;
             break;
+        case QEvent::MouseButtonPress:
+            pressed = bar->actionAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+            break;
+        case QEvent::MouseButtonRelease: {
+            // A command runs when the button goes down and up on it: a press
+            // that slides onto another command, ΤΕΛΟΣ say, runs nothing. The
+            // bar is told of a release away from every command instead.
+            const auto* release = static_cast<QMouseEvent*>(event);
+            if (bar->actionAt(release->position().toPoint()) == pressed) break;
+            pressed = nullptr;
+            QMouseEvent away(QEvent::MouseButtonRelease, QPointF(-1, -1), release->globalPosition(),
+                             release->button(), release->buttons(), release->modifiers());
+            QCoreApplication::sendEvent(bar, &away);
+            return true;
+        }
         case QEvent::Paint: {
             QAction* active = bar->hasFocus() ? bar->activeAction() : nullptr;
             if (active == nullptr) {

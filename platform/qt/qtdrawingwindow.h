@@ -86,6 +86,8 @@ private:
     bool full = false;
     // The command the bar last drew as the keyboard's choice.
     const QAction* shown = nullptr;
+    // The command under the last press on the bar.
+    const QAction* pressed = nullptr;
     int fittedwidth = -1;
     double menuscale = 1;
     Canvas* drawing;  // owned by the window as its central widget

@@ -406,6 +406,96 @@ TEST_F(Windows, KeyboardMenuShowsTheCommandBeforeReturnRunsIt) {
     }
 }
 
+// Counts the paints of a widget: the screen has shown its state since.
+class Paints final : public QObject {
+public:
+    explicit Paints(QWidget& widget) { widget.installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++count;
+        return false;
+    }
+};
+
+// A click in the picture ends the keyboard menu: keys typed after it never
+// run the command the bar had selected, here ΤΕΛΟΣ, shown or not.
+TEST_F(Windows, ClickInThePictureEndsTheKeyboardMenu) {
+    struct Case {
+        const char* what;
+        std::vector<Qt::Key> keys;
+        Qt::Key after;
+    };
+    const Case cases[] = {
+        {"F10 Left, Space", {Qt::Key_F10, Qt::Key_Left}, Qt::Key_Space},
+        {"Alt Shift+Tab, Space", {Qt::Key_Alt, Qt::Key_Backtab}, Qt::Key_Space},
+        {"F10 Left, Return", {Qt::Key_F10, Qt::Key_Left}, Qt::Key_Return},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(rixo));
+        testing_support::activate(rixo);
+        ASSERT_TRUE(rixo->isActiveWindow());
+        QMenuBar* bar = rixo->menuBar();
+        auto* telos = rixo->findChild<QAction*>("telos");
+        ASSERT_NE(telos, nullptr);
+        QSignalSpy ran(telos, &QAction::triggered);
+        const Paints paints(*bar);
+
+        for (const Qt::Key key : c.keys) press(rixo, key);
+        ASSERT_TRUE(bar->hasFocus());
+        ASSERT_EQ(bar->activeAction(), telos);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return paints.count > 0; }, 3000));
+
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, canvas->rect().center());
+        EXPECT_FALSE(bar->hasFocus());
+        press(rixo, c.after);
+        EXPECT_EQ(ran.count(), 0) << "a key after the click ran ΤΕΛΟΣ";
+        EXPECT_TRUE(rixo->isVisible());
+    }
+}
+
+// A command of the bar runs when the button goes down and up on it; a press
+// that slides onto another command runs neither.
+TEST_F(Windows, BarCommandRunsWhenPressedAndReleasedOnIt) {
+    struct Case {
+        const char* pressed;
+        const char* released;
+        const char* runs;  // nullptr: nothing
+    };
+    const Case cases[] = {
+        {"Endof", "telos", nullptr},
+        {"telos", "aktina", nullptr},
+        {"aktina", "aktina", "aktina"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pressed) + " to " + c.released);
+        TearDown();
+        SetUp();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(rixo));
+        QMenuBar* bar = rixo->menuBar();
+        std::vector<std::unique_ptr<QSignalSpy>> spies;
+        for (QAction* command : bar->actions()) {
+            spies.push_back(std::make_unique<QSignalSpy>(command, &QAction::triggered));
+        }
+        const auto at = [&](const char* name) {
+            return bar->actionGeometry(rixo->findChild<QAction*>(name)).center();
+        };
+        QTest::mousePress(bar, Qt::LeftButton, {}, at(c.pressed));
+        QTest::mouseMove(bar, at(c.released));
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, at(c.released));
+        for (std::size_t i = 0; i < spies.size(); ++i) {
+            const QString name = bar->actions()[qsizetype(i)]->objectName();
+            EXPECT_EQ(spies[i]->count(), c.runs != nullptr && name == c.runs ? 1 : 0)
+                << name.toStdString();
+        }
+        EXPECT_TRUE(rixo->isVisible());
+    }
+}
+
 // What xprop says of a window's property, or of the root's when window is 0.
 QString xprop(WId window, const char* property) {
     QProcess process;
