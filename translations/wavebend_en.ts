@@ -710,11 +710,11 @@ Any file that already had this name is as it was.</translation>
     </message>
     <message>
         <source>Ταχύτητα της κίνησης</source>
-        <translation>Speed of the animation</translation>
+        <translation>Pace of the animation</translation>
     </message>
     <message>
         <source>ΤΑΧΥΤΗΤΑ</source>
-        <translation>SPEED</translation>
+        <translation>PACE</translation>
     </message>
     <message>
         <source>Υλικά, πάνω → κάτω</source>
@@ -726,7 +726,7 @@ Any file that already had this name is as it was.</translation>
     </message>
     <message>
         <source>Αντιστροφή μέσων</source>
-        <translation>Swap the media</translation>
+        <translation>Swap media</translation>
     </message>
     <message>
         <source>ΑΝΤΙΣΤΡΟΦΗ ΜΕΣΩΝ</source>
