@@ -6,6 +6,8 @@
 #include <QTest>
 #include <QWidget>
 #include <optional>
+#include <stdexcept>
+#include <string>
 
 namespace testing_support {
 
@@ -24,6 +26,16 @@ T* findwidget(const char* name) {
         if (auto* child = top->findChild<T*>(name)) return child;
     }
     return nullptr;
+}
+
+// The widget or action of that name in the controls window, else in the
+// drawing window; a test that cannot find it stops there, naming it.
+template <typename T>
+T& incontrolsordrawing(const QWidget& controls, const QWidget& drawing, const char* name) {
+    T* found = controls.findChild<T*>(name);
+    if (found == nullptr) found = drawing.findChild<T*>(name);
+    if (found == nullptr) throw std::runtime_error(std::string("no widget ") + name);
+    return *found;
 }
 
 // Makes window the active one, once a window manager has settled where the

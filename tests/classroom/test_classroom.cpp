@@ -91,10 +91,7 @@ struct Lesson {
 
     template <typename T>
     T& get(const char* name) const {
-        T* found = rixotext->findChild<T*>(name);
-        if (found == nullptr) found = rixo->findChild<T*>(name);
-        if (found == nullptr) throw std::runtime_error(std::string("no widget ") + name);
-        return *found;
+        return testing_support::incontrolsordrawing<T>(*rixotext, *rixo, name);
     }
     QAction& action(const char* name) const { return get<QAction>(name); }
 

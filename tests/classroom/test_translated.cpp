@@ -70,10 +70,7 @@ struct Lesson {
 
     template <typename T>
     T& get(const char* name) const {
-        T* found = rixotext->findChild<T*>(name);
-        if (found == nullptr) found = rixo->findChild<T*>(name);
-        if (found == nullptr) throw std::runtime_error(std::string("no widget ") + name);
-        return *found;
+        return testing_support::incontrolsordrawing<T>(*rixotext, *rixo, name);
     }
 
     std::unique_ptr<platform::QtToolkit> toolkit;

@@ -52,10 +52,7 @@ struct Lesson {
 
     template <typename T>
     T& get(const char* name) const {
-        T* found = rixotext->findChild<T*>(name);
-        if (found == nullptr) found = rixo->findChild<T*>(name);
-        if (found == nullptr) throw std::runtime_error(std::string("no widget ") + name);
-        return *found;
+        return testing_support::incontrolsordrawing<T>(*rixotext, *rixo, name);
     }
     const huygens::Figure& figure() const { return construction->figure(); }
     const huygens::Scene& scene() const { return figure().shown(); }

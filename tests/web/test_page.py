@@ -107,6 +107,17 @@ def fresh(browser, page):
     act(browser, "menu", "Endof")
 
 
+def freshpicture(browser, page):
+    """A fresh page, stopped, with a picture of 600 x 300 pixels."""
+    fresh(browser, page)
+    browser.evaluate("""(() => { const s = document.createElement('style');
+        s.textContent = '.panel.drawing { flex: none } ' +
+                        '.picture { flex: none; width: 600px; height: 300px }';
+        document.head.append(s); })()""")
+    browser.waitfor("document.getElementById('canvas').width === 600 && "
+                    "document.getElementById('canvas').height === 300")
+
+
 def readouts(browser, page):
     for name, actions in READOUTS:
         fresh(browser, page)
@@ -193,13 +204,7 @@ def pictures(browser, page, desktop):
     # The world of a 1000 x 500 screen in a picture of its own shape: the
     # desktop's scale is then the same across and down too.
     for name, actions in PICTURES:
-        fresh(browser, page)
-        browser.evaluate("""(() => { const s = document.createElement('style');
-            s.textContent = '.panel.drawing { flex: none } ' +
-                            '.picture { flex: none; width: 600px; height: 300px }';
-            document.head.append(s); })()""")
-        browser.waitfor("document.getElementById('canvas').width === 600 && "
-                        "document.getElementById('canvas').height === 300")
+        freshpicture(browser, page)
         for action in actions:
             act(browser, *action)
         arguments = []
@@ -351,13 +356,7 @@ def huygens(browser, page, desktop):
 
     # ΕΝΑ ΒΗΜΑ, by its button and by its key, is the timer's step: the picture
     # after three is the desktop's after three ticks.
-    fresh(browser, page)
-    browser.evaluate("""(() => { const s = document.createElement('style');
-        s.textContent = '.panel.drawing { flex: none } ' +
-                        '.picture { flex: none; width: 600px; height: 300px }';
-        document.head.append(s); })()""")
-    browser.waitfor("document.getElementById('canvas').width === 600 && "
-                    "document.getElementById('canvas').height === 300")
+    freshpicture(browser, page)
     act(browser, "angle", 50)
     # A new animation, stopped before its first step.
     act(browser, "menu", "TIMERSTART+Endof")
