@@ -27,10 +27,6 @@ QString menutext(const std::string& caption) {
     return text;
 }
 
-}  // namespace
-
-namespace {
-
 // Not every style lets a lone Alt open the menu bar (Fusion does not), and
 // Fusion marks a command only while its menu is open: the command Return
 // would run from the keyboard looks like the others. It gets the pressed look.
