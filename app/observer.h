@@ -30,6 +30,8 @@ public:
     // Both windows are loaded, not yet shown: a feature adds its own controls here.
     virtual void loaded() {}
     virtual void changed(Event event, const Snapshot& snapshot) = 0;
+    // After the two windows have taken the language the toolkit now speaks.
+    virtual void retranslate() {}
 };
 
 }  // namespace app

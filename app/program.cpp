@@ -203,6 +203,7 @@ void Program::retranslate() {
     }
     for (const auto& label : shownlabels) label->retranslate();
     shownText1->retranslate();
+    for (Observer* observer : observers) observer->retranslate();
 }
 
 void Program::rixotext_Form_Load() {

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/colour.h"
+#include "platform/graph.h"
+#include "platform/scene.h"
 #include "platform/surface.h"
 
 namespace platform {
@@ -57,6 +59,73 @@ public:
     virtual int value() const = 0;
 };
 
+// A lesson tool's switch: a check box with its caption beside it.
+class Toggle {
+public:
+    virtual ~Toggle() = default;
+    virtual bool checked() const = 0;
+    // Runs the change handler before returning, and only when the state differs.
+    virtual void setchecked(bool checked) = 0;
+    virtual void setcaption(const std::string& caption) = 0;
+    virtual void setvisible(bool visible) = 0;
+};
+
+class Button {
+public:
+    virtual ~Button() = default;
+    virtual void setcaption(const std::string& caption) = 0;
+    virtual void setenabled(bool enabled) = 0;
+    virtual void setvisible(bool visible) = 0;
+};
+
+// A drop-down list: one of its items chosen, or none.
+class List {
+public:
+    virtual ~List() = default;
+    // New texts for the items; the chosen place stays chosen where it still exists.
+    virtual void setitems(const std::vector<std::string>& items) = 0;
+    // -1: none.
+    virtual int current() const = 0;
+    // Shows that item as chosen, or none for -1; runs no handler.
+    virtual void setcurrent(int index) = 0;
+    virtual void setvisible(bool visible) = 0;
+};
+
+// Radio buttons: always one of the options chosen.
+class Choice {
+public:
+    virtual ~Choice() = default;
+    virtual int current() const = 0;
+    // Runs no handler.
+    virtual void setcurrent(int index) = 0;
+    virtual void setcaptions(const std::vector<std::string>& captions) = 0;
+};
+
+// A line the user types; the handler takes it when Return is pressed.
+class Entry {
+public:
+    virtual ~Entry() = default;
+    virtual std::string text() const = 0;
+    virtual void settext(const std::string& text) = 0;
+    virtual void setvisible(bool visible) = 0;
+};
+
+class TableView {
+public:
+    virtual ~TableView() = default;
+    virtual void settable(const Table& table) = 0;
+    // The body row the user last chose, -1 for none.
+    virtual int selected() const = 0;
+    virtual void setvisible(bool visible) = 0;
+};
+
+class GraphView {
+public:
+    virtual ~GraphView() = default;
+    virtual void setgraph(const Graph& graph) = 0;
+    virtual void setvisible(bool visible) = 0;
+};
+
 // The shortest interval a timer on a screen keeps, in milliseconds: 1 ms asks
 // for "as often as you can", and a steady frame rate looks smoother.
 inline constexpr int shortestinterval = 16;
@@ -98,6 +167,8 @@ class Window {
 public:
     virtual ~Window() = default;
     virtual void setcaption(const std::string& caption) = 0;
+    // Hidden again until the next show.
+    virtual void hide() = 0;
     // Outer frame, in twips.
     virtual void setplace(const Twips& outer) = 0;
     virtual Twips place() const = 0;
@@ -106,6 +177,26 @@ public:
     // What a screen reader says of the window itself, or of its control of
     // that name, once the language has changed.
     virtual void setidentity(const Identity& identity) = 0;
+};
+
+// A command of the drawing window beyond its menu bar: in its context menu
+// (when it has a caption) and on its keys, in both windows.
+struct Command {
+    Identity identity;
+    std::string caption;
+    // As written on a keyboard: "F11", "Ctrl+S", ".", "Left"; empty for none.
+    std::string keys;
+    bool checkable = false;
+    // The keys act only while the picture fills the screen, where no
+    // control can take them; the command itself stays in the menu.
+    bool fullscreenkeys = false;
+};
+
+// A printed page: the picture, lines of text under it and, when it has
+// rows, a table under them.
+struct Printout {
+    std::vector<std::string> lines;
+    std::vector<Table> tables;
 };
 
 // The window the pictures are drawn on: menu bar, timer, band, drawing surface.
@@ -119,6 +210,27 @@ public:
     virtual void setmenucaption(const std::string& name, const std::string& caption) = 0;
     virtual Timer& addtimer(const Identity& identity, int intervalms, Handler tick) = 0;
     virtual Shape& addshape(const ShapeSettings& settings) = 0;
+
+    virtual void addcommand(const Command& command, Handler run) = 0;
+    virtual void setcommandcaption(const std::string& name, const std::string& caption) = 0;
+    virtual void setcommandchecked(const std::string& name, bool checked) = 0;
+    // Drawn over the picture in the order added; the window keeps a
+    // reference and asks it for its scene again after layerchanged.
+    virtual void addlayer(const Layer& layer) = 0;
+    virtual void layerchanged(const Layer& layer) = 0;
+    // What a screen reader says of the picture: the parts in the order first
+    // given, an empty text leaving its part out.
+    virtual void describe(const std::string& part, const std::string& text) = 0;
+    // The picture fills the screen, for a projector; watchers hear of every
+    // change, the user's own way out included.
+    virtual void setfullscreen(bool on) = 0;
+    virtual bool fullscreen() const = 0;
+    virtual void watchfullscreen(std::function<void(bool on)> watcher) = 0;
+    // The picture with its layers: to the clipboard, to a file the user
+    // chooses, to a printer with the printout under it.
+    virtual void copypicture() = 0;
+    virtual void savepicture() = 0;
+    virtual void printpicture(const Printout& printout) = 0;
 };
 
 // A window of ordinary controls placed in twips within its client area.
@@ -132,6 +244,29 @@ public:
     virtual TextBox& addtextbox(const Identity& identity, const Twips& place) = 0;
     // Keyboard focus follows the order of the names given.
     virtual void settaborder(const std::vector<std::string>& names) = 0;
+
+    // Controls a feature adds. Where a window flows its controls (a panel,
+    // the page), places give only their order and a control's row.
+    // A text that says what is beside it: no read-out.
+    virtual Label& addcaption(const Identity& identity, const Twips& place,
+                              const std::string& text) = 0;
+    // The box and its caption, each with its identity.
+    virtual Toggle& addtoggle(const Identity& box, const Identity& caption, const Twips& place,
+                              std::function<void(bool checked)> changed) = 0;
+    virtual Button& addbutton(const Identity& identity, const Twips& place, Handler click) = 0;
+    virtual List& addlist(const Identity& identity, const Twips& place,
+                          std::function<void(int index)> chosen) = 0;
+    virtual Choice& addchoice(const Identity& identity, const std::vector<Identity>& options,
+                              const Twips& place, std::function<void(int index)> chosen) = 0;
+    virtual Entry& addentry(const Identity& identity, const Twips& place,
+                            std::function<void(const std::string& text)> entered) = 0;
+    virtual TableView& addtable(const Identity& identity, const Twips& place) = 0;
+    virtual GraphView& addgraph(const Identity& identity, const Twips& place) = 0;
+    // In a panel, the controls added next start a new row.
+    virtual void newrow() = 0;
+    // The lowest bottom edge of the controls so far, in twips: where a
+    // feature places the first of its own.
+    virtual float bottom() const = 0;
 };
 
 class Toolkit {
@@ -144,6 +279,14 @@ public:
     virtual std::string decimalmark() const = 0;
     virtual DrawingWindow& newdrawingwindow(const Identity& identity) = 0;
     virtual FormWindow& newformwindow(const Identity& identity) = 0;
+    // A window of a feature's own, its controls in rows, the last table or
+    // graph taking the room left; hidden until shown. closed runs when the
+    // user closes it.
+    virtual FormWindow& newpanel(const Identity& identity, const Twips& place, Handler closed) = 0;
+    // A document in a window of its own, shown or brought to the front:
+    // HTML with headings, paragraphs, lists, emphasis and code.
+    virtual void showdocument(const Identity& identity, const std::string& title,
+                              const std::string& html) = 0;
     // Ends the program at once: no further events.
     virtual void End() = 0;
     // The chosen language's text for a source text, which is its Greek; the

@@ -79,6 +79,50 @@ void RecordingScrollBar::setvalue(int value) {
     --depth;
 }
 
+void RecordingToggle::setchecked(bool checked) {
+    if (checked == on) return;
+    on = checked;
+    if (changed) changed(on);
+}
+
+void RecordingButton::click() {
+    if (on && shown && handler) handler();
+}
+
+void RecordingList::setitems(const std::vector<std::string>& items) {
+    texts = items;
+    if (index >= static_cast<int>(texts.size())) index = -1;
+}
+
+void RecordingList::setcurrent(int next) {
+    index = next >= 0 && next < static_cast<int>(texts.size()) ? next : -1;
+}
+
+void RecordingList::choose(int next) {
+    setcurrent(next);
+    if (chosen) chosen(index);
+}
+
+void RecordingChoice::setcurrent(int next) {
+    if (next >= 0 && next < static_cast<int>(texts.size())) index = next;
+}
+
+void RecordingChoice::choose(int next) {
+    const int before = index;
+    setcurrent(next);
+    if (index != before && chosen) chosen(index);
+}
+
+void RecordingEntry::enter(const std::string& text) {
+    contents = text;
+    if (entered) entered(contents);
+}
+
+void RecordingTable::settable(const Table& table) {
+    shownrows = table;
+    if (row >= static_cast<int>(shownrows.rows.size())) row = -1;
+}
+
 void RecordingTimer::tick() {
     if (on) {
         handler();
@@ -101,6 +145,52 @@ void RecordingDrawingWindow::setmenucaption(const std::string& name, const std::
 
 void RecordingDrawingWindow::setidentity(const Identity& identity) {
     toolkit.identities[identity.name] = identity;
+}
+
+void RecordingDrawingWindow::addcommand(const Command& command, Handler run) {
+    toolkit.identities[command.identity.name] = command.identity;
+    toolkit.commands[command.identity.name] = {command, std::move(run)};
+}
+
+void RecordingDrawingWindow::setcommandcaption(const std::string& name,
+                                               const std::string& caption) {
+    toolkit.commands.at(name).first.caption = caption;
+}
+
+void RecordingDrawingWindow::setcommandchecked(const std::string& name, bool checked) {
+    toolkit.commandchecks[name] = checked;
+}
+
+void RecordingDrawingWindow::describe(const std::string& part, const std::string& text) {
+    const auto it = std::find_if(descriptions.begin(), descriptions.end(),
+                                 [&](const auto& each) { return each.first == part; });
+    if (it == descriptions.end()) {
+        descriptions.emplace_back(part, text);
+    } else {
+        it->second = text;
+    }
+}
+
+std::string RecordingDrawingWindow::description() const {
+    std::string text;
+    for (const auto& [part, said] : descriptions) {
+        if (said.empty()) continue;
+        text += (text.empty() ? "" : " ") + said;
+    }
+    return text;
+}
+
+void RecordingDrawingWindow::setfullscreen(bool on) {
+    if (on == full) return;
+    full = on;
+    for (const auto& watcher : fullscreenwatchers) watcher(full);
+}
+
+std::vector<Scene> RecordingDrawingWindow::scenes(const View& view) const {
+    std::vector<Scene> out;
+    out.reserve(shownlayers.size());
+    for (const Layer* layer : shownlayers) out.push_back(layer->scene(view));
+    return out;
 }
 
 void RecordingFormWindow::setidentity(const Identity& identity) {
@@ -141,6 +231,67 @@ TextBox& RecordingFormWindow::addtextbox(const Identity& identity, const Twips& 
     return *(toolkit.textboxes[identity.name] = std::make_unique<RecordingTextBox>());
 }
 
+void RecordingFormWindow::placed(const Identity& identity, const Twips& place) {
+    toolkit.identities[identity.name] = identity;
+    order.push_back(identity.name);
+    lowest = std::max(lowest, place.top + place.height);
+}
+
+Label& RecordingFormWindow::addcaption(const Identity& identity, const Twips& place,
+                                       const std::string& text) {
+    placed(identity, place);
+    return *(toolkit.labels[identity.name] = std::make_unique<RecordingLabel>(text));
+}
+
+Toggle& RecordingFormWindow::addtoggle(const Identity& box, const Identity& caption,
+                                       const Twips& place, std::function<void(bool)> changed) {
+    placed(box, place);
+    toolkit.identities[caption.name] = caption;
+    return *(toolkit.toggles[box.name] = std::make_unique<RecordingToggle>("", std::move(changed)));
+}
+
+Button& RecordingFormWindow::addbutton(const Identity& identity, const Twips& place,
+                                       Handler click) {
+    placed(identity, place);
+    return *(toolkit.buttons[identity.name] = std::make_unique<RecordingButton>(std::move(click)));
+}
+
+List& RecordingFormWindow::addlist(const Identity& identity, const Twips& place,
+                                   std::function<void(int)> chosen) {
+    placed(identity, place);
+    return *(toolkit.lists[identity.name] = std::make_unique<RecordingList>(std::move(chosen)));
+}
+
+Choice& RecordingFormWindow::addchoice(const Identity& identity,
+                                       const std::vector<Identity>& options, const Twips& place,
+                                       std::function<void(int)> chosen) {
+    placed(identity, place);
+    for (const Identity& option : options) toolkit.identities[option.name] = option;
+    return *(toolkit.choices[identity.name] =
+                 std::make_unique<RecordingChoice>(options.size(), std::move(chosen)));
+}
+
+Entry& RecordingFormWindow::addentry(const Identity& identity, const Twips& place,
+                                     std::function<void(const std::string&)> entered) {
+    placed(identity, place);
+    return *(toolkit.entries[identity.name] = std::make_unique<RecordingEntry>(std::move(entered)));
+}
+
+TableView& RecordingFormWindow::addtable(const Identity& identity, const Twips& place) {
+    placed(identity, place);
+    return *(toolkit.tables[identity.name] = std::make_unique<RecordingTable>());
+}
+
+GraphView& RecordingFormWindow::addgraph(const Identity& identity, const Twips& place) {
+    placed(identity, place);
+    return *(toolkit.graphs[identity.name] = std::make_unique<RecordingGraph>());
+}
+
+void RecordingFormWindow::close() {
+    shown = false;
+    if (closed) closed();
+}
+
 RecordingToolkit::RecordingToolkit(int screenwidthpx, int screenheightpx, std::string decimalmark,
                                    OpSink sink)
     : width(static_cast<float>(screenwidthpx) * 15),
@@ -156,6 +307,21 @@ DrawingWindow& RecordingToolkit::newdrawingwindow(const Identity& identity) {
 FormWindow& RecordingToolkit::newformwindow(const Identity& identity) {
     identities[identity.name] = identity;
     return *(formwindows[identity.name] = std::make_unique<RecordingFormWindow>(*this));
+}
+
+FormWindow& RecordingToolkit::newpanel(const Identity& identity, const Twips& place,
+                                       Handler closed) {
+    identities[identity.name] = identity;
+    auto& panel = *(formwindows[identity.name] =
+                        std::make_unique<RecordingFormWindow>(*this, std::move(closed)));
+    panel.setplace(place);
+    return panel;
+}
+
+void RecordingToolkit::showdocument(const Identity& identity, const std::string& title,
+                                    const std::string& html) {
+    identities[identity.name] = identity;
+    lastdocument = {identity.name, title, html, lastdocument.shown + 1};
 }
 
 void RecordingToolkit::End() {
@@ -193,6 +359,27 @@ RecordingTimer& RecordingToolkit::timer(const std::string& name) {
 RecordingShape& RecordingToolkit::shape(const std::string& name) {
     return find(shapes, name);
 }
+RecordingToggle& RecordingToolkit::toggle(const std::string& name) {
+    return find(toggles, name);
+}
+RecordingButton& RecordingToolkit::button(const std::string& name) {
+    return find(buttons, name);
+}
+RecordingList& RecordingToolkit::list(const std::string& name) {
+    return find(lists, name);
+}
+RecordingChoice& RecordingToolkit::choice(const std::string& name) {
+    return find(choices, name);
+}
+RecordingEntry& RecordingToolkit::entry(const std::string& name) {
+    return find(entries, name);
+}
+RecordingTable& RecordingToolkit::table(const std::string& name) {
+    return find(tables, name);
+}
+RecordingGraph& RecordingToolkit::graph(const std::string& name) {
+    return find(graphs, name);
+}
 RecordingDrawingWindow& RecordingToolkit::drawingwindow(const std::string& name) {
     return find(drawingwindows, name);
 }
@@ -207,6 +394,21 @@ bool RecordingToolkit::click(const std::string& name) {
     }
     it->second();
     return true;
+}
+
+bool RecordingToolkit::command(const std::string& name) {
+    const auto it = commands.find(name);
+    if (it == commands.end()) return false;
+    // A handler may add commands; the copy outlives that.
+    const Handler run = it->second.second;
+    run();
+    return true;
+}
+
+const Command& RecordingToolkit::commandof(const std::string& name) const {
+    const auto it = commands.find(name);
+    if (it == commands.end()) throw std::out_of_range("no command named " + name);
+    return it->second.first;
 }
 
 std::string RecordingToolkit::translate(const char* /*context*/, const char* source) const {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/controls.h"
@@ -89,6 +90,122 @@ private:
     bool checked = false;
 };
 
+class RecordingToggle final : public Toggle {
+public:
+    RecordingToggle(std::string caption, std::function<void(bool)> changed)
+        : text(std::move(caption)), changed(std::move(changed)) {}
+    bool checked() const override { return on; }
+    void setchecked(bool checked) override;
+    void setcaption(const std::string& caption) override { text = caption; }
+    void setvisible(bool visible) override { shown = visible; }
+    std::string caption() const { return text; }
+    bool visible() const { return shown; }
+
+private:
+    std::string text;
+    std::function<void(bool)> changed;
+    bool on = false;
+    bool shown = true;
+};
+
+class RecordingButton final : public Button {
+public:
+    explicit RecordingButton(Handler click) : handler(std::move(click)) {}
+    void setcaption(const std::string& caption) override { text = caption; }
+    void setenabled(bool enabled) override { on = enabled; }
+    void setvisible(bool visible) override { shown = visible; }
+    // As the user would: nothing while disabled or hidden.
+    void click();
+    std::string caption() const { return text; }
+    bool enabled() const { return on; }
+    bool visible() const { return shown; }
+
+private:
+    Handler handler;
+    std::string text;
+    bool on = true;
+    bool shown = true;
+};
+
+class RecordingList final : public List {
+public:
+    explicit RecordingList(std::function<void(int)> chosen) : chosen(std::move(chosen)) {}
+    void setitems(const std::vector<std::string>& items) override;
+    int current() const override { return index; }
+    void setcurrent(int index) override;
+    void setvisible(bool visible) override { shown = visible; }
+    // As the user would: shows the item chosen, then runs the handler.
+    void choose(int index);
+    const std::vector<std::string>& items() const { return texts; }
+    bool visible() const { return shown; }
+
+private:
+    std::function<void(int)> chosen;
+    std::vector<std::string> texts;
+    int index = -1;
+    bool shown = true;
+};
+
+class RecordingChoice final : public Choice {
+public:
+    RecordingChoice(std::size_t options, std::function<void(int)> chosen)
+        : texts(options), chosen(std::move(chosen)) {}
+    int current() const override { return index; }
+    void setcurrent(int index) override;
+    void setcaptions(const std::vector<std::string>& captions) override { texts = captions; }
+    void choose(int index);
+    const std::vector<std::string>& captions() const { return texts; }
+
+private:
+    std::vector<std::string> texts;
+    std::function<void(int)> chosen;
+    int index = 0;
+};
+
+class RecordingEntry final : public Entry {
+public:
+    explicit RecordingEntry(std::function<void(const std::string&)> entered)
+        : entered(std::move(entered)) {}
+    std::string text() const override { return contents; }
+    void settext(const std::string& text) override { contents = text; }
+    void setvisible(bool visible) override { shown = visible; }
+    // Types the text and presses Return.
+    void enter(const std::string& text);
+    bool visible() const { return shown; }
+
+private:
+    std::function<void(const std::string&)> entered;
+    std::string contents;
+    bool shown = true;
+};
+
+class RecordingTable final : public TableView {
+public:
+    void settable(const Table& table) override;
+    int selected() const override { return row; }
+    void setvisible(bool visible) override { shown = visible; }
+    void select(int index) { row = index; }
+    const Table& table() const { return shownrows; }
+    bool visible() const { return shown; }
+
+private:
+    Table shownrows;
+    int row = -1;
+    bool shown = true;
+};
+
+class RecordingGraph final : public GraphView {
+public:
+    void setgraph(const Graph& graph) override { shownlines = graph; }
+    void setvisible(bool visible) override { shown = visible; }
+    const Graph& graph() const { return shownlines; }
+    bool visible() const { return shown; }
+
+private:
+    Graph shownlines;
+    bool shown = true;
+};
+
 class RecordingTimer final : public Timer {
 public:
     explicit RecordingTimer(Handler tick, int intervalms = 0)
@@ -117,7 +234,7 @@ private:
 
 class RecordingToolkit;
 
-// Shared by both windows: where the toolkit files each control by name.
+// Shared by every window: where the toolkit files each control by name.
 class RecordingWindow {
 protected:
     explicit RecordingWindow(RecordingToolkit& toolkit) : toolkit(toolkit) {}
@@ -131,6 +248,7 @@ class RecordingDrawingWindow final : public DrawingWindow, private RecordingWind
 public:
     RecordingDrawingWindow(RecordingToolkit& toolkit, OpSink sink);
     void setcaption(const std::string& caption) override { title = caption; }
+    void hide() override { shown = false; }
     void setplace(const Twips& place) override { outer = place; }
     Twips place() const override { return outer; }
     void show() override { shown = true; }
@@ -142,20 +260,52 @@ public:
     Timer& addtimer(const Identity& identity, int intervalms, Handler tick) override;
     Shape& addshape(const ShapeSettings& settings) override;
     void setidentity(const Identity& identity) override;
+    void addcommand(const Command& command, Handler run) override;
+    void setcommandcaption(const std::string& name, const std::string& caption) override;
+    void setcommandchecked(const std::string& name, bool checked) override;
+    void addlayer(const Layer& layer) override { shownlayers.push_back(&layer); }
+    void layerchanged(const Layer& /*layer*/) override {}
+    void describe(const std::string& part, const std::string& text) override;
+    void setfullscreen(bool on) override;
+    bool fullscreen() const override { return full; }
+    void watchfullscreen(std::function<void(bool)> watcher) override {
+        fullscreenwatchers.push_back(std::move(watcher));
+    }
+    void copypicture() override { ++copies; }
+    void savepicture() override { ++saves; }
+    void printpicture(const Printout& printout) override { printouts.push_back(printout); }
 
     std::string caption() const { return title; }
     bool visible() const { return shown; }
     Colour backcolor() const { return back; }
+    const std::vector<const Layer*>& layers() const { return shownlayers; }
+    // The layers' scenes over a picture of that view, in the order drawn.
+    std::vector<Scene> scenes(const View& view) const;
+    // The picture's description, its parts joined as a screen reader hears them.
+    std::string description() const;
+    int copied() const { return copies; }
+    int saved() const { return saves; }
+    const std::vector<Printout>& printed() const { return printouts; }
 
 private:
     RecordingSurface drawing;
     Colour back = 0;
+    std::vector<const Layer*> shownlayers;
+    std::vector<std::pair<std::string, std::string>> descriptions;
+    bool full = false;
+    std::vector<std::function<void(bool)>> fullscreenwatchers;
+    int copies = 0;
+    int saves = 0;
+    std::vector<Printout> printouts;
 };
 
 class RecordingFormWindow final : public FormWindow, private RecordingWindow {
 public:
-    explicit RecordingFormWindow(RecordingToolkit& toolkit) : RecordingWindow(toolkit) {}
+    // closed: what the user's close box runs; none for the program's own windows.
+    explicit RecordingFormWindow(RecordingToolkit& toolkit, Handler closed = {})
+        : RecordingWindow(toolkit), closed(std::move(closed)) {}
     void setcaption(const std::string& caption) override { title = caption; }
+    void hide() override { shown = false; }
     void setplace(const Twips& place) override { outer = place; }
     Twips place() const override { return outer; }
     void show() override { shown = true; }
@@ -167,13 +317,38 @@ public:
     TextBox& addtextbox(const Identity& identity, const Twips& place) override;
     void settaborder(const std::vector<std::string>& names) override { taborder = names; }
     void setidentity(const Identity& identity) override;
+    Label& addcaption(const Identity& identity, const Twips& place,
+                      const std::string& text) override;
+    Toggle& addtoggle(const Identity& box, const Identity& caption, const Twips& place,
+                      std::function<void(bool)> changed) override;
+    Button& addbutton(const Identity& identity, const Twips& place, Handler click) override;
+    List& addlist(const Identity& identity, const Twips& place,
+                  std::function<void(int)> chosen) override;
+    Choice& addchoice(const Identity& identity, const std::vector<Identity>& options,
+                      const Twips& place, std::function<void(int)> chosen) override;
+    Entry& addentry(const Identity& identity, const Twips& place,
+                    std::function<void(const std::string&)> entered) override;
+    TableView& addtable(const Identity& identity, const Twips& place) override;
+    GraphView& addgraph(const Identity& identity, const Twips& place) override;
+    void newrow() override { ++rows; }
+    float bottom() const override { return lowest; }
 
     std::string caption() const { return title; }
     bool visible() const { return shown; }
     const std::vector<std::string>& tabs() const { return taborder; }
+    // The names of the controls in the order added.
+    const std::vector<std::string>& controls() const { return order; }
+    // As the user's close box: hides the window and runs its handler.
+    void close();
 
 private:
+    void placed(const Identity& identity, const Twips& place);
+
+    Handler closed;
     std::vector<std::string> taborder;
+    std::vector<std::string> order;
+    float lowest = 0;
+    int rows = 0;
 };
 
 // The toolkit without a screen: records what is drawn and lets a test or a
@@ -188,6 +363,9 @@ public:
     std::string decimalmark() const override { return mark; }
     DrawingWindow& newdrawingwindow(const Identity& identity) override;
     FormWindow& newformwindow(const Identity& identity) override;
+    FormWindow& newpanel(const Identity& identity, const Twips& place, Handler closed) override;
+    void showdocument(const Identity& identity, const std::string& title,
+                      const std::string& html) override;
     void End() override;
     std::string translate(const char* context, const char* source) const override;
     // From now on speaks the language of this table, source text to text;
@@ -201,8 +379,27 @@ public:
     RecordingCheckBox& checkbox(const std::string& name);
     RecordingTimer& timer(const std::string& name);
     RecordingShape& shape(const std::string& name);
+    RecordingToggle& toggle(const std::string& name);
+    RecordingButton& button(const std::string& name);
+    RecordingList& list(const std::string& name);
+    RecordingChoice& choice(const std::string& name);
+    RecordingEntry& entry(const std::string& name);
+    RecordingTable& table(const std::string& name);
+    RecordingGraph& graph(const std::string& name);
     // Runs a menu command's handler; false when there is no such command.
     bool click(const std::string& name);
+    // Runs a command of the drawing window, as its menu entry or keys would;
+    // false when there is no such command.
+    bool command(const std::string& name);
+    const Command& commandof(const std::string& name) const;
+    // The document last shown, and its title.
+    struct Document {
+        std::string name;
+        std::string title;
+        std::string html;
+        int shown = 0;  // how often it was asked for
+    };
+    const Document& document() const { return lastdocument; }
     RecordingDrawingWindow& drawingwindow(const std::string& name);
     RecordingFormWindow& formwindow(const std::string& name);
     // What a screen reader is told of a window or control, and a menu
@@ -230,6 +427,16 @@ private:
     std::map<std::string, std::unique_ptr<RecordingCheckBox>> checkboxes;
     std::map<std::string, std::unique_ptr<RecordingTimer>> timers;
     std::map<std::string, std::unique_ptr<RecordingShape>> shapes;
+    std::map<std::string, std::unique_ptr<RecordingToggle>> toggles;
+    std::map<std::string, std::unique_ptr<RecordingButton>> buttons;
+    std::map<std::string, std::unique_ptr<RecordingList>> lists;
+    std::map<std::string, std::unique_ptr<RecordingChoice>> choices;
+    std::map<std::string, std::unique_ptr<RecordingEntry>> entries;
+    std::map<std::string, std::unique_ptr<RecordingTable>> tables;
+    std::map<std::string, std::unique_ptr<RecordingGraph>> graphs;
+    std::map<std::string, std::pair<Command, Handler>> commands;
+    std::map<std::string, bool> commandchecks;
+    Document lastdocument;
     std::map<std::string, Handler> menucommands;
     std::map<std::string, std::string> menucaptions;
     std::map<std::string, Identity> identities;

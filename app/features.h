@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "app/observer.h"
+#include "app/program.h"
+#include "platform/controls.h"
+
+namespace app {
+
+// A feature beside the two windows: told what the program does, it adds its
+// own controls, commands and layers through the toolkit's interfaces and
+// changes the program only through its commands.
+class Feature : public Observer {
+public:
+    // Tables the printed page carries while the feature shows them.
+    virtual std::vector<platform::Table> printed() const { return {}; }
+};
+
+// The features of one run of the program, made before its Main.
+class Features {
+public:
+    Features(Program& program, platform::Toolkit& toolkit) : program(program), toolkit(toolkit) {}
+    Features(const Features&) = delete;
+    Features& operator=(const Features&) = delete;
+
+    // Makes a feature of type T from these features (T(Features&)) and
+    // registers it with the program; a feature finds the ones made before it.
+    template <typename T>
+    T& add() {
+        auto made = std::make_unique<T>(*this);
+        T& feature = *made;
+        program.addobserver(feature);
+        all.push_back(std::move(made));
+        return feature;
+    }
+    // The feature of that type, if this run has one.
+    template <typename T>
+    T* find() const {
+        for (const auto& feature : all) {
+            if (auto* found = dynamic_cast<T*>(feature.get())) return found;
+        }
+        return nullptr;
+    }
+    std::vector<platform::Table> printed() const;
+
+    Program& program;
+    platform::Toolkit& toolkit;
+
+private:
+    std::vector<std::unique_ptr<Feature>> all;
+};
+
+// Every feature this build has, in the order their controls stack. The build
+// writes its body from the list of features in CMakeLists.txt.
+void addall(Features& features);
+
+}  // namespace app
