@@ -14,8 +14,8 @@ packages=(
     # A headless Wayland compositor with XWayland and Qt's Wayland platform, for the Wayland tests.
     weston xwayland qt6-wayland
     desktop-file-utils appstream dpkg-dev file libxml2-utils
-    # The web edition: its compiler, and the browser and protocol client that test it.
-    emscripten chromium python3-websocket
+    # The web edition: its compiler, and the browsers and protocol client that test it.
+    emscripten chromium firefox-esr python3-websocket
 )
 
 source "$(dirname "${BASH_SOURCE[0]}")/install.sh"

@@ -30,8 +30,9 @@ class Browser:
              f"--window-size={width},{height}", f"--force-device-scale-factor={scale}",
              f"--lang={language}", *extra, "about:blank"],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            # Its singleton socket's folder too goes with the profile.
             env={**os.environ, "LANG": language.replace("-", "_") + ".UTF-8",
-                 "LANGUAGE": language.replace("-", "_")})
+                 "LANGUAGE": language.replace("-", "_"), "TMPDIR": self.profile})
         self.width, self.height, self.scale, self.language = width, height, scale, language
         self.next = 0
         self.events = []
@@ -113,6 +114,11 @@ class Browser:
         with open(path, "wb") as out:
             out.write(base64.b64decode(data))
 
+    def pdf(self):
+        """The page as the browser prints it, on A4."""
+        return base64.b64decode(self.send("Page.printToPDF", paperWidth=21.0 / 2.54,
+                                          paperHeight=29.7 / 2.54)["data"])
+
     def errors(self):
         """Console errors, uncaught exceptions and log entries of level error."""
         found = []
@@ -166,3 +172,13 @@ class Browser:
 
     def __exit__(self, *exc):
         self.close()
+
+
+def launch(engine="chromium", **options):
+    """A headless Chromium or Firefox: the same methods in both."""
+    if engine == "firefox":
+        from firefox import Firefox
+        return Firefox(**options)
+    if engine != "chromium":
+        raise BrowserError(f"no engine {engine!r}")
+    return Browser(**options)

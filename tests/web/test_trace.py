@@ -1,21 +1,23 @@
 #!/usr/bin/env python3
 """Every recorded wavetrace script gives the same text through the page's
 wavebend.trace as through wavetrace, and the same message for what wavetrace
-refuses; the page's own read-outs stay as they were.
+refuses; the page's own read-outs stay as they were. In headless Chromium,
+or in the engine named.
 
-usage: test_trace.py WAVEBEND_HTML RECORDED_JSON"""
+usage: test_trace.py WAVEBEND_HTML RECORDED_JSON [chromium|firefox]"""
 import json
 import sys
 
-from browser import Browser
+from browser import launch
 
 PREFIX = "wavetrace: "
 
 
 def main():
     page, recorded = sys.argv[1], json.load(open(sys.argv[2]))
+    engine = sys.argv[3] if len(sys.argv) > 3 else "chromium"
     failures = []
-    with Browser() as browser:
+    with launch(engine) as browser:
         browser.open(page)
         before = browser.evaluate("document.getElementById('rixotext').innerText")
         browser.evaluate("window.traced = []")
@@ -44,7 +46,7 @@ def main():
         print(f"FAIL {script!r}: {what}: {str(detail)[:300]}")
     if errors:
         print("console errors:", errors)
-    print(f"{len(recorded) - len(failures)} of {len(recorded)} scripts agree")
+    print(f"{engine}: {len(recorded) - len(failures)} of {len(recorded)} scripts agree")
     return 1 if failures or errors else 0
 
 
