@@ -43,7 +43,7 @@ struct Paint {
     bool operator==(const Paint&) const = default;
 };
 
-enum class Dash { solid, dashed };
+enum class Dash { solid, dashed, dashdot };
 
 struct Pen {
     Paint paint;
