@@ -18,7 +18,7 @@ sources=(
     platform/format.cpp platform/locales.cpp platform/recording.cpp platform/clip.cpp
     waves/*.cpp rays/*.cpp language/shown.cpp app/program.cpp
     classroom/marks.cpp classroom/pace.cpp fresnel/reading.cpp fresnel/curves.cpp
-    huygens/construction.cpp huygens/arrows.cpp huygens/qt/words.cpp
+    huygens/construction.cpp huygens/arrows.cpp huygens/words.cpp language/said.cpp
     web/picture.cpp web/page.cpp web/lessons.cpp
 )
 # Only the interpreter throws, and the page's entry points catch: its
