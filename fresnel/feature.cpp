@@ -1,108 +1,160 @@
 #include "fresnel/feature.h"
 
-#include <QCheckBox>
-#include <QCoreApplication>
-#include <QEvent>
-#include <QLabel>
+#include <cstddef>
+#include <string>
 
+#include "language/said.h"
 #include "platform/words.h"
 
 namespace fresnel {
 
 namespace {
 
+using platform::translatable;
+
 // Between the lowest control so far and the box, as between the controls above.
 constexpr float gap = 120;
 
-QString translated(const char* source) {
-    return QCoreApplication::translate("fresnel::Feature", source);
-}
+constexpr const char* boxname = translatable("fresnel", "Δείξε πίνακα και γράφημα Fresnel");
+constexpr language::Said boxsaid{
+    "fresnel", "showfresnel", boxname,
+    translatable("fresnel",
+                 "Όταν είναι επιλεγμένο, το παράθυρο FRESNEL δείχνει τους συντελεστές Fresnel των "
+                 "δύο πολώσεων και τις καμπύλες τους")};
+constexpr language::Said captionsaid{"fresnel", "showfresnelcaption", boxname,
+                                     translatable("fresnel", "Λεζάντα του πλαισίου επιλογής")};
+constexpr const char* boxcaption = translatable("fresnel", "ΔΕΙΞΕ ΠΙΝΑΚΑ ΚΑΙ ΓΡΑΦΗΜΑ FRESNEL");
 
-constexpr const char* boxname =
-    platform::translatable("fresnel::Feature", "Δείξε πίνακα και γράφημα Fresnel");
-constexpr const char* boxdescription = platform::translatable(
-    "fresnel::Feature",
-    "Όταν είναι επιλεγμένο, το παράθυρο FRESNEL δείχνει τους συντελεστές Fresnel των δύο "
-    "πολώσεων και τις καμπύλες τους");
-constexpr const char* captiondescription =
-    platform::translatable("fresnel::Feature", "Λεζάντα του πλαισίου επιλογής");
+constexpr language::Said panelsaid{
+    "fresnel", "fresnel", "FRESNEL",
+    translatable("fresnel", "Πίνακας και γράφημα των συντελεστών Fresnel για τις δύο πολώσεις")};
+constexpr language::Said tablesaid{
+    "fresnel", "fresneltable", translatable("fresnel", "Πίνακας Fresnel"),
+    translatable("fresnel", "Συντελεστές πλάτους, ποσοστά ισχύος και φάση της ανάκλασης")};
+constexpr language::Said graphsaid{
+    "fresnel", "graph", translatable("fresnel", "Γράφημα Fresnel"),
+    translatable("fresnel",
+                 "Οι συντελεστές ως προς τη γωνία πρόσπτωσης· το μενού του το αντιγράφει και το "
+                 "αποθηκεύει")};
+constexpr const char* graphcaption = translatable("fresnel", "ΓΡΑΦΗΜΑ:");
+constexpr language::Said graphcaptionsaid{"fresnel", "graphcaption", graphcaption, ""};
+constexpr language::Said modessaid{"fresnel", "graphmode", graphcaption,
+                                   translatable("fresnel", "Τι δείχνει το γράφημα")};
 
 }  // namespace
 
-Feature::Feature(platform::QtToolkit& toolkit, app::Program& program)
-    : toolkit(toolkit), program(program) {
-    program.addobserver(*this);
-}
-
-Feature::~Feature() = default;
+Feature::Feature(app::Features& features) : program(features.program), toolkit(features.toolkit) {}
 
 void Feature::loaded() {
-    platform::QtFormWindow* form = toolkit.qtwindow(program.controlswindow());
-    if (form == nullptr) {
-        return;
-    }
-    const float top = form->bottom() + gap;
-    // Like the reflected-wave box: a bare box, its caption a label beside it.
-    box = new QCheckBox("FRESNEL TABLE AND GRAPH", form);
-    form->addcontrol(*box, {"showfresnel", {}, {}}, {840, top, 255, 255});
-    caption = &platform::plainlabel(*form, {});
-    form->addcontrol(*caption, {"showfresnelcaption", {}, {}}, {1200, top, 3615, 255});
+    platform::FormWindow& form = program.controlswindow();
+    const float top = form.bottom() + gap;
+    box = &form.addtoggle(language::identity(toolkit, boxsaid),
+                          language::identity(toolkit, captionsaid), {840, top, 3975, 255},
+                          [this](bool shown) { show(shown); });
     retranslate();
-    connect(box, &QCheckBox::toggled, this, [this](bool shown) { show(shown); });
-    form->installEventFilter(this);
 }
 
 void Feature::retranslate() {
-    box->setAccessibleName(translated(boxname));
-    box->setAccessibleDescription(translated(boxdescription));
-    caption->setText(
-        QCoreApplication::translate("fresnel::Feature", "ΔΕΙΞΕ ΠΙΝΑΚΑ ΚΑΙ ΓΡΑΦΗΜΑ FRESNEL"));
-    caption->setAccessibleName(translated(boxname));
-    caption->setAccessibleDescription(translated(captiondescription));
-}
-
-bool Feature::eventFilter(QObject* /*watched*/, QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) retranslate();
-    // Not when minimised: that hide comes from the window system.
-    if (event->type() == QEvent::Hide && !event->spontaneous() && fresnelwindow) {
-        fresnelwindow->hide();
-    }
-    return false;
+    if (box == nullptr) return;
+    platform::FormWindow& form = program.controlswindow();
+    form.setidentity(language::identity(toolkit, boxsaid));
+    form.setidentity(language::identity(toolkit, captionsaid));
+    box->setcaption(toolkit.translate("fresnel", boxcaption));
+    if (!panel) return;
+    namepanel();
+    // Texts made with numbers are made again from the numbers.
+    if (box->checked()) update();
 }
 
 void Feature::changed(app::Event event, const app::Snapshot& snapshot) {
     const auto next = readingof(event, snapshot);
-    if (!next) {
-        return;
-    }
+    if (!next) return;
     reading = *next;
-    if (fresnelwindow && fresnelwindow->isVisible()) {
-        fresnelwindow->setreading(reading);
-    }
+    if (box != nullptr && box->checked()) update();
 }
 
 void Feature::show(bool shown) {
     if (!shown) {
-        if (fresnelwindow) fresnelwindow->hide();
+        if (panel) panel->window.hide();
         return;
     }
-    if (!fresnelwindow) {
-        const float width = toolkit.screenwidth();
-        const float height = toolkit.screenheight();
-        // The quarter below the drawing window.
-        fresnelwindow = std::make_unique<Window>(
-            toolkit.decimalmark(), toolkit.qtwindow(program.controlswindow())->twipscale(),
-            platform::Twips{0, height / 2, width / 2, height / 2},
-            [this] { box->setChecked(false); });
-    }
-    fresnelwindow->setreading(reading);
-    fresnelwindow->show();
-    fresnelwindow->raise();
+    if (!panel) makepanel();
+    update();
+    panel->window.show();
 }
 
-QList<QStringList> Feature::tablerows() const {
-    if (fresnelwindow == nullptr || !fresnelwindow->isVisible()) return {};
-    return fresnelwindow->tablerows();
+void Feature::makepanel() {
+    const float width = toolkit.screenwidth();
+    const float height = toolkit.screenheight();
+    // The quarter below the drawing window.
+    platform::FormWindow& window = toolkit.newpanel(language::identity(toolkit, panelsaid),
+                                                    {0, height / 2, width / 2, height / 2},
+                                                    [this] { box->setchecked(false); });
+    // The flowing panel takes only the order and the rows of these places.
+    std::array<platform::Label*, 5> readouts{};
+    const auto identities = readoutidentities(language::translator(toolkit));
+    for (std::size_t i = 0; i < readouts.size(); ++i) {
+        readouts.at(i) = &window.addlabel(identities.at(i), {}, "", false);
+    }
+    window.newrow();
+    platform::TableView& table = window.addtable(language::identity(toolkit, tablesaid), {});
+    window.newrow();
+    platform::Label& caption =
+        window.addcaption(language::identity(toolkit, graphcaptionsaid), {}, "");
+    std::vector<platform::Identity> options;
+    for (const language::Said& said : modesaid) {
+        options.push_back(language::identity(toolkit, said));
+    }
+    platform::Choice& modes =
+        window.addchoice(language::identity(toolkit, modessaid), options, {}, [this](int index) {
+            mode = static_cast<Mode>(index);
+            update();
+        });
+    window.newrow();
+    platform::GraphView& graph = window.addgraph(language::identity(toolkit, graphsaid), {});
+    panel.emplace(Panel{window, readouts, table, caption, modes, graph});
+    namepanel();
+}
+
+void Feature::namepanel() {
+    platform::FormWindow& window = panel->window;
+    window.setcaption("FRESNEL");
+    window.setidentity(language::identity(toolkit, panelsaid));
+    // What each read-out is; the toolkit says its value with it.
+    for (const platform::Identity& readout : readoutidentities(language::translator(toolkit))) {
+        window.setidentity(readout);
+    }
+    window.setidentity(language::identity(toolkit, tablesaid));
+    window.setidentity(language::identity(toolkit, graphcaptionsaid));
+    panel->graphcaption.setcaption(toolkit.translate("fresnel", graphcaption));
+    window.setidentity(language::identity(toolkit, modessaid));
+    std::vector<std::string> captions;
+    for (const language::Said& said : modesaid) {
+        window.setidentity(language::identity(toolkit, said));
+        captions.push_back(toolkit.translate("fresnel", said.accessiblename));
+    }
+    panel->modes.setcaptions(captions);
+    panel->modes.setcurrent(static_cast<int>(mode));
+    window.setidentity(language::identity(toolkit, graphsaid));
+}
+
+void Feature::update() {
+    if (!panel) return;
+    presented = present(reading, mode, toolkit.decimalmark(), language::translator(toolkit));
+    for (std::size_t i = 0; i < presented->readouts.size(); ++i) {
+        const Readout& readout = presented->readouts.at(i);
+        panel->readouts.at(i)->setcaption(readout.text);
+        panel->readouts.at(i)->setvisible(readout.shown);
+    }
+    panel->table.settable(presented->table);
+    panel->graph.setgraph(presented->graph);
+}
+
+std::vector<platform::Table> Feature::printed() const {
+    if (box == nullptr || !box->checked() || !presented) return {};
+    platform::Table table = presented->table;
+    table.corner = "FRESNEL";
+    return {table};
 }
 
 }  // namespace fresnel

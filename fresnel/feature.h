@@ -1,52 +1,54 @@
 #pragma once
 
-#include <QObject>
-#include <memory>
+#include <array>
+#include <optional>
+#include <vector>
 
-#include "app/observer.h"
-#include "app/program.h"
+#include "app/features.h"
+#include "fresnel/presentation.h"
 #include "fresnel/reading.h"
-#include "fresnel/window.h"
-#include "platform/qt/qttoolkit.h"
-
-class QCheckBox;
-class QLabel;
+#include "platform/controls.h"
 
 namespace fresnel {
 
-// The check box in the controls window and the FRESNEL window it opens. The
-// window is made the first time it is asked for: until then the program
+// The check box in the controls window and the FRESNEL panel it opens. The
+// panel is made the first time it is asked for: until then the program
 // carries no more than the box.
-class Feature final : public QObject, public app::Observer {
+class Feature final : public app::Feature {
 public:
-    // Registers with the program; before its Main.
-    Feature(platform::QtToolkit& toolkit, app::Program& program);
-    ~Feature() override;
-    Feature(const Feature&) = delete;
-    Feature& operator=(const Feature&) = delete;
+    explicit Feature(app::Features& features);
 
     void loaded() override;
     void changed(app::Event event, const app::Snapshot& snapshot) override;
+    void retranslate() override;
+    // The table, headed FRESNEL, while the panel is shown.
+    std::vector<platform::Table> printed() const override;
 
-    // None until the box is first ticked.
-    Window* window() const { return fresnelwindow.get(); }
-    // The window's table while it is open, for the printed page.
-    QList<QStringList> tablerows() const;
-
-protected:
-    // The window goes when the controls window does: the program has ended.
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // What the panel shows; none until it is first shown.
+    const std::optional<Presentation>& presentation() const { return presented; }
 
 private:
-    void show(bool shown);
-    void retranslate();
+    struct Panel {
+        platform::FormWindow& window;
+        std::array<platform::Label*, 5> readouts;
+        platform::TableView& table;
+        platform::Label& graphcaption;
+        platform::Choice& modes;
+        platform::GraphView& graph;
+    };
 
-    platform::QtToolkit& toolkit;
+    void show(bool shown);
+    void makepanel();
+    void namepanel();
+    void update();
+
     app::Program& program;
-    QCheckBox* box = nullptr;
-    QLabel* caption = nullptr;
+    platform::Toolkit& toolkit;
+    platform::Toggle* box = nullptr;
     Reading reading;
-    std::unique_ptr<Window> fresnelwindow;
+    Mode mode = Mode::amplitude;
+    std::optional<Panel> panel;
+    std::optional<Presentation> presented;
 };
 
 }  // namespace fresnel

@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "classroom/words.h"
-#include "huygens/qt/words.h"
+#include "huygens/words.h"
 #include "platform/words.h"
 
 namespace huygens {

@@ -1,263 +1,269 @@
-// The construction on the real windows (offscreen, or Xvfb at 1024x768).
+// Huygens' construction in the whole program over the recording toolkit.
 
 #include <gtest/gtest.h>
 
-#include <QAccessible>
-#include <QAction>
-#include <QApplication>
-#include <QCheckBox>
-#include <QLabel>
-#include <QPushButton>
-#include <QScrollBar>
-#include <QTest>
 #include <algorithm>
 #include <cmath>
-#include <memory>
-#include <numbers>
+#include <functional>
+#include <map>
+#include <string>
+#include <variant>
+#include <vector>
 
+#include "app/features.h"
 #include "app/program.h"
-#include "classroom/classroom.h"
-#include "huygens/qt/feature.h"
-#include "optics/formulas.h"
-#include "platform/qt/qtcanvas.h"
-#include "platform/qt/qttoolkit.h"
-#include "realwindows.h"
+#include "huygens/angles.h"
+#include "huygens/feature.h"
+#include "platform/recording.h"
 
 namespace {
 
-const QColor refractedcolour(200, 30, 60);
-const QColor markcolour(0, 110, 40);
+using platform::rgb;
 
-// The program with the lesson tools and the construction, as main() makes it.
-struct Lesson {
-    Lesson() {
-        toolkit = std::make_unique<platform::QtToolkit>(testing_support::testscreen());
-        program = std::make_unique<app::Program>(*toolkit);
-        tools = std::make_unique<classroom::Classroom>(*toolkit, *program);
-        program->addobserver(*tools);
-        construction = std::make_unique<huygens::Feature>(*toolkit, *program, *tools);
-        program->Main();
-        rixo = toolkit->qtwindow(program->drawingwindow());
-        rixotext = toolkit->qtwindow(program->controlswindow());
-        canvas = &rixo->canvas();
+// The angles feature as far as this one sees it, until it is merged: the
+// normal and angles shown or not.
+class Angles final : public angles::Feature {
+public:
+    explicit Angles(app::Features& /*features*/) {}
+    void changed(app::Event /*event*/, const app::Snapshot& /*snapshot*/) override {}
+    bool shown() const override { return on; }
+    void watch(std::function<void(bool)> watcher) override {
+        watchers.push_back(std::move(watcher));
     }
-    ~Lesson() {
-        construction.reset();
-        tools.reset();
-        program.reset();
-        toolkit.reset();
+    void show(bool shown) {
+        on = shown;
+        for (const auto& watcher : watchers) watcher(on);
     }
-    Lesson(const Lesson&) = delete;
-    Lesson& operator=(const Lesson&) = delete;
 
-    template <typename T>
-    T& get(const char* name) const {
-        return testing_support::incontrolsordrawing<T>(*rixotext, *rixo, name);
-    }
-    const huygens::Figure& figure() const { return construction->figure(); }
-    const huygens::Scene& scene() const { return figure().shown(); }
-
-    std::unique_ptr<platform::QtToolkit> toolkit;
-    std::unique_ptr<app::Program> program;
-    std::unique_ptr<classroom::Classroom> tools;
-    std::unique_ptr<huygens::Feature> construction;
-    platform::QtDrawingWindow* rixo = nullptr;
-    platform::QtFormWindow* rixotext = nullptr;
-    platform::Canvas* canvas = nullptr;
+private:
+    bool on = false;
+    std::vector<std::function<void(bool)>> watchers;
 };
 
 class Huygens : public ::testing::Test {
 protected:
-    void SetUp() override { run = std::make_unique<Lesson>(); }
-    void TearDown() override { run.reset(); }
+    Huygens()
+        : toolkit(1024, 768, ".", [](const platform::Op&) {}),
+          program(toolkit),
+          features(program, toolkit),
+          marks(features.add<Angles>()),
+          feature(features.add<huygens::Feature>()) {
+        program.Main();
+    }
 
     // Stopped, the picture at an angle and ratio: a ray diagram.
-    void diagram(int angle, int ratio) const {
-        run->program->Endof_Click();
-        run->get<QScrollBar>("n1overn2").setValue(ratio);
-        run->get<QScrollBar>("prosptosi").setValue(angle);
-        run->program->aktina_Click();
+    void diagram(int angle, int ratio) {
+        toolkit.click("Endof");
+        toolkit.scrollbar("n1overn2").setvalue(ratio);
+        toolkit.scrollbar("prosptosi").setvalue(angle);
+        toolkit.click("aktina");
+    }
+    void tick(bool on) { toolkit.toggle("huygens").setchecked(on); }
+    // The layer over a picture of the world's own shape.
+    platform::Scene scene() {
+        const optics::State& s = program.simulation();
+        const platform::View view{.width = 640,
+                                  .height = 480,
+                                  .xscale = 640 / s.worldwidth,
+                                  .y0 = 480,
+                                  .yscale = -480 / s.worldheight};
+        const auto scenes = toolkit.drawingwindow("rixo").scenes(view);
+        EXPECT_EQ(scenes.size(), 1U);
+        return scenes.empty() ? platform::Scene{} : scenes.front();
+    }
+    std::vector<std::string> labels() {
+        std::vector<std::string> out;
+        for (const platform::Item& item : scene().items) {
+            if (const auto* text = std::get_if<platform::Text>(&item)) {
+                for (const std::string& line : text->lines) out.push_back(line);
+            }
+        }
+        return out;
+    }
+    bool labelled(const std::string& words) {
+        const auto all = labels();
+        return std::find(all.begin(), all.end(), words) != all.end();
+    }
+    int arrowheads(platform::Colour colour) {
+        int n = 0;
+        for (const platform::Item& item : scene().items) {
+            const auto* fill = std::get_if<platform::Fill>(&item);
+            n += fill != nullptr && fill->paint.colour == colour ? 1 : 0;
+        }
+        return n;
     }
 
-    std::unique_ptr<Lesson> run;
+    platform::RecordingToolkit toolkit;
+    app::Program program;
+    app::Features features;
+    Angles& marks;
+    huygens::Feature& feature;
 };
 
-int count(const QImage& image, const QColor& colour) {
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == colour ? 1 : 0;
-    }
-    return n;
-}
-
-qint64 pixels(const QRegion& region) {
-    qint64 n = 0;
-    for (const QRect& r : region) n += qint64(r.width()) * r.height();
-    return n;
-}
-
-TEST_F(Huygens, FigureLiesOverThePictureNeverInIt) {
+TEST_F(Huygens, FigureOverThePictureWhileTicked) {
     diagram(40, 150);
-    EXPECT_FALSE(run->scene().construction.has_value());
-    EXPECT_TRUE(run->figure().area().isEmpty());
-    run->get<QCheckBox>("huygens").setChecked(true);
-    const QStringList labels = run->figure().labels();
-    for (const char* text : {"A", "B", "B′", "A′", "v₁·t", "v₂·t", "θ₁ = 40.0°", "θ₂ = 25.4°"}) {
-        EXPECT_TRUE(labels.contains(QString::fromUtf8(text))) << text;
-    }
-    EXPECT_GT(count(run->canvas->grab().toImage(), refractedcolour), 50);
-    EXPECT_EQ(count(run->canvas->picture(), refractedcolour), 0);
-    // The lines under it reach the screen through Qt's repaint: it must stay
-    // a small part of the canvas.
-    EXPECT_LT(pixels(run->figure().area()),
-              qint64(run->canvas->width()) * run->canvas->height() / 3);
+    EXPECT_FALSE(toolkit.toggle("huygens").checked());
+    EXPECT_TRUE(scene().empty());
 
-    // A new angle clears the picture; the figure stays, at the new angle.
-    run->get<QScrollBar>("prosptosi").setValue(20);
-    EXPECT_TRUE(run->figure().labels().contains(QString::fromUtf8("θ₁ = 20.0°")));
-    EXPECT_EQ(count(run->canvas->picture(), refractedcolour), 0);
-
-    run->get<QCheckBox>("huygens").setChecked(false);
-    EXPECT_TRUE(run->figure().area().isEmpty());
-    EXPECT_EQ(count(run->canvas->grab().toImage(), refractedcolour), 0);
-}
-
-TEST_F(Huygens, ControlsComeLastAndStayInView) {
-    const QSize least = run->rixotext->minimumSize();
-    int above = 0;
-    for (const char* name : {"kathetos", "taxytita", "ylika", "antistrofi"}) {
-        above = std::max(above, run->get<QWidget>(name).geometry().bottom());
+    tick(true);
+    for (const char* words : {"A", "B", "B′", "A′", "v₁·t", "v₂·t", "θ₁ = 40.0°", "θ₂ = 25.4°"}) {
+        EXPECT_TRUE(labelled(words)) << words;
     }
-    for (const char* name : {"huygens", "huygenscaption", "huygensnumbers", "enabima"}) {
-        const QRect place = run->get<QWidget>(name).geometry();
-        EXPECT_GT(place.top(), above) << name;
-        EXPECT_TRUE(QRect(QPoint(0, 0), least).contains(place)) << name;
-    }
-    EXPECT_FALSE(run->get<QCheckBox>("huygens").isChecked());
+    // A diagram shows the whole figure at once.
+    ASSERT_TRUE(feature.figure().construction.has_value());
+    EXPECT_EQ(feature.figure().t, feature.figure().construction->duration);
+
+    // A new angle: the figure follows.
+    toolkit.scrollbar("prosptosi").setvalue(20);
+    EXPECT_TRUE(labelled("θ₁ = 20.0°"));
+    EXPECT_FALSE(labelled("θ₁ = 40.0°"));
+
+    tick(false);
+    EXPECT_TRUE(scene().empty());
 }
 
 TEST_F(Huygens, AfterTheSnapTheRefractedFrontRunsAlongTheBoundary) {
-    run->get<QCheckBox>("huygens").setChecked(true);
+    tick(true);
     diagram(60, 67);
-    const auto& c = run->scene().construction;
+    const auto& c = feature.figure().construction;
     ASSERT_TRUE(c.has_value());
-    EXPECT_NEAR(c->theta1, std::asin(1 / run->program->simulation().speed2), 1e-12);
+    EXPECT_NEAR(c->theta1, std::asin(1 / program.simulation().speed2), 1e-12);
     ASSERT_TRUE(c->a1.has_value());
     EXPECT_NEAR(c->a1->x, c->b1.x, 1e-3);
     EXPECT_NEAR(c->a1->y, c->b1.y, 1e-3);
-    EXPECT_TRUE(run->figure().labels().contains(QString::fromUtf8("θ₂ = 90.0°")));
+    EXPECT_TRUE(labelled("θ₂ = 90.0°"));
     // The diagram shows the reflected rays, so the reflected front is built.
-    EXPECT_TRUE(run->scene().reflected);
+    EXPECT_TRUE(feature.figure().reflected);
 }
 
-TEST_F(Huygens, WithoutATangentTheFigureSaysSo) {
-    // Beyond the critical angle, as the trace tool allows.
-    const huygens::Construction total =
-        huygens::construct(60 * std::numbers::pi / 180, 1, optics::speedfromratio(67, 1),
-                           huygens::framefor(run->program->simulation().worldwidth,
-                                             run->program->simulation().worldheight));
-    huygens::Figure figure(*run->canvas);
-    figure.setscene({.construction = total, .t = total.duration});
-    const QStringList labels = figure.labels();
-    EXPECT_FALSE(labels.contains(QString::fromUtf8("A′")));
-    EXPECT_FALSE(labels.filter(QString::fromUtf8("Καμία εφαπτομένη")).isEmpty())
-        << labels.join('|').toStdString();
-}
+TEST_F(Huygens, OneStepAtATimeFromTheButtonAndTheKey) {
+    const platform::Command& command = toolkit.commandof("enabima");
+    EXPECT_EQ(command.keys, ".");
+    EXPECT_EQ(command.caption, "ΕΝΑ ΒΗΜΑ");
+    EXPECT_EQ(toolkit.button("enabima").caption(), "ΕΝΑ ΒΗΜΑ");
 
-TEST_F(Huygens, GrowsAStepAtATimeAsTheFrontsMove) {
-    run->get<QCheckBox>("huygens").setChecked(true);
-    run->program->timerstart_Click();
-    run->program->Endof_Click();
-    auto& step = run->get<QAction>("enabima");
-    const double timestep = run->program->simulation().timestep;
-    step.trigger();
-    const double first = run->scene().t;
-    step.trigger();
+    tick(true);
+    toolkit.click("TIMERSTART");
+    toolkit.click("Endof");
+    const double timestep = program.simulation().timestep;
+    ASSERT_TRUE(toolkit.command("enabima"));
+    const double first = feature.figure().t;
+    toolkit.command("enabima");
     // B travels v1 a step, as the picture's fronts do.
-    EXPECT_DOUBLE_EQ(run->scene().t - first, timestep);
-    EXPECT_DOUBLE_EQ(run->program->simulation().tick, 2 * timestep);
-    // The button is the same step.
-    run->get<QPushButton>("enabima").click();
-    EXPECT_DOUBLE_EQ(run->program->simulation().tick, 3 * timestep);
+    EXPECT_DOUBLE_EQ(feature.figure().t - first, timestep);
+    EXPECT_DOUBLE_EQ(program.simulation().tick, 2 * timestep);
+    toolkit.button("enabima").click();
+    EXPECT_DOUBLE_EQ(program.simulation().tick, 3 * timestep);
+
     // It grows to the whole figure, stays, and starts again.
-    const double duration = run->scene().construction->duration;
+    const double duration = feature.figure().construction->duration;
     bool complete = false;
     bool again = false;
     for (int i = 0; i < 200 && !again; ++i) {
-        step.trigger();
-        complete = complete || run->scene().t == duration;
-        again = complete && run->scene().t < duration;
+        toolkit.command("enabima");
+        complete = complete || feature.figure().t == duration;
+        again = complete && feature.figure().t < duration;
     }
     EXPECT_TRUE(complete);
     EXPECT_TRUE(again);
 
     // The reflected front is built while the animation shows the reflected wave.
-    EXPECT_FALSE(run->scene().reflected);
-    run->get<QCheckBox>("reflected").setChecked(true);
-    step.trigger();
-    EXPECT_TRUE(run->scene().reflected);
+    EXPECT_FALSE(feature.figure().reflected);
+    toolkit.checkbox("reflected").setchecked(true);
+    toolkit.command("enabima");
+    EXPECT_TRUE(feature.figure().reflected);
 
     // While the animation runs, the command adds no step of its own.
-    run->program->timerstart_Click();
-    const int steps = 5;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return run->program->simulation().tick >= steps * timestep; },
-                                20000));
-    run->program->Endof_Click();
-    const double tick = run->program->simulation().tick;
-    run->rixo->timer("Timer1")->setenabled(true);
-    step.trigger();
-    run->program->Endof_Click();
-    EXPECT_LE(run->program->simulation().tick, tick + timestep);
+    toolkit.click("TIMERSTART");
+    toolkit.command("enabima");
+    toolkit.button("enabima").click();
+    EXPECT_EQ(program.simulation().tick, 0);
 }
 
 TEST_F(Huygens, NumbersAndDescriptionWhileShown) {
-    auto& numbers = run->get<QLabel>("huygensnumbers");
-    QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(run->canvas);
     diagram(40, 150);
-    const QString before = picture->text(QAccessible::Description);
-    EXPECT_FALSE(numbers.isVisible());
-    run->get<QCheckBox>("huygens").setChecked(true);
-    EXPECT_TRUE(numbers.isVisible());
-    EXPECT_EQ(numbers.text(), QString::fromUtf8("v₂/v₁ = 0.67 · λ₂/λ₁ = 0.67\n"
-                                                "αέρας: v = 299792 km/s, λ₁ = 500 nm\n"
-                                                "γυαλί: v = 199862 km/s, λ₂ = 333 nm"));
-    const QString shown = picture->text(QAccessible::Description);
-    EXPECT_TRUE(shown.startsWith(before));
-    EXPECT_TRUE(shown.contains(QString::fromUtf8("Κατασκευή του Huygens")));
+    auto& rixo = toolkit.drawingwindow("rixo");
+    auto& numbers = toolkit.label("huygensnumbers");
+    EXPECT_FALSE(numbers.visible());
+    EXPECT_EQ(rixo.description().find("Huygens"), std::string::npos);
 
-    // A new picture: the lesson tools' words for it, then the construction's once.
-    run->get<QScrollBar>("n1overn2").setValue(140);
-    const QString next = picture->text(QAccessible::Description);
-    EXPECT_EQ(next.count(QString::fromUtf8("Κατασκευή του Huygens")), 1);
-    EXPECT_EQ(numbers.text(), QString::fromUtf8("v₂/v₁ = 0.71 · λ₂/λ₁ = 0.71"));
+    tick(true);
+    EXPECT_TRUE(numbers.visible());
+    EXPECT_EQ(numbers.caption(),
+              "v₂/v₁ = 0.67 · λ₂/λ₁ = 0.67\n"
+              "αέρας: v = 299792 km/s, λ₁ = 500 nm\n"
+              "γυαλί: v = 199862 km/s, λ₂ = 333 nm");
+    EXPECT_NE(rixo.description().find("Κατασκευή του Huygens"), std::string::npos);
+    EXPECT_NE(rixo.description().find("θ₂ = 25.4°"), std::string::npos);
 
-    run->get<QCheckBox>("huygens").setChecked(false);
-    EXPECT_FALSE(numbers.isVisible());
-    EXPECT_FALSE(picture->text(QAccessible::Description).contains(QString::fromUtf8("Huygens")));
+    // A new picture: the construction's words once, for it.
+    toolkit.scrollbar("n1overn2").setvalue(140);
+    const std::string next = rixo.description();
+    EXPECT_EQ(next.find("Κατασκευή του Huygens"), next.rfind("Κατασκευή του Huygens"));
+    EXPECT_NE(next.find("v₂/v₁ = 0.71"), std::string::npos) << next;
+    EXPECT_EQ(numbers.caption(), "v₂/v₁ = 0.71 · λ₂/λ₁ = 0.71");
+
+    tick(false);
+    EXPECT_FALSE(numbers.visible());
+    EXPECT_EQ(rixo.description().find("Huygens"), std::string::npos);
 }
 
 TEST_F(Huygens, ArrowheadsOnTheRaysWithTheNormalAndAngles) {
+    constexpr platform::Colour ink = rgb(0, 110, 40);
+    constexpr platform::Colour incident = rgb(25, 70, 200);
     diagram(30, 150);
-    EXPECT_TRUE(run->scene().rays.empty());
-    run->get<QCheckBox>("kathetos").setChecked(true);
-    // Ten incident rays, 8 refracted and 2 reflected at the start-up values.
-    EXPECT_EQ(run->scene().rays.size(), 20U);
-    EXPECT_TRUE(run->scene().arrows);
-    EXPECT_FALSE(run->figure().area().isEmpty());
-    EXPECT_EQ(count(run->canvas->picture(), markcolour), 0);
+    EXPECT_EQ(arrowheads(ink), 0);
+    marks.show(true);
+    // Ten incident rays, 8 refracted and 2 reflected at 30° and 1.50.
+    EXPECT_EQ(arrowheads(ink), 20);
+    EXPECT_TRUE(feature.figure().arrows);
+    // On the construction's own rays too.
+    EXPECT_EQ(arrowheads(incident), 0);
+    tick(true);
+    EXPECT_GT(arrowheads(incident), 0);
+
     // The animation has no rays of its own.
-    run->program->timerstart_Click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return run->program->simulation().tick >= 10; }, 20000));
-    EXPECT_TRUE(run->scene().rays.empty());
-    run->get<QCheckBox>("kathetos").setChecked(false);
-    EXPECT_FALSE(run->scene().arrows);
-    EXPECT_TRUE(run->figure().area().isEmpty());
+    toolkit.click("TIMERSTART");
+    toolkit.timer("Timer1").tick();
+    EXPECT_EQ(arrowheads(ink), 0);
+    EXPECT_GT(arrowheads(incident), 0);
+
+    marks.show(false);
+    EXPECT_FALSE(feature.figure().arrows);
+    EXPECT_EQ(arrowheads(incident), 0);
+}
+
+TEST_F(Huygens, SpeaksTheChosenLanguage) {
+    toolkit.setwords({
+        {"ΔΕΙΞΕ ΤΗΝ ΑΡΧΗ ΤΟΥ HUYGENS", "SHOW HUYGENS' PRINCIPLE"},
+        {"Δείξε την αρχή του Huygens", "Show Huygens' principle"},
+        {"Λεζάντα του πλαισίου επιλογής", "Caption of the check box"},
+        {"Ταχύτητες και μήκη κύματος", "Speeds and wavelengths"},
+        {"ΕΝΑ ΒΗΜΑ", "ONE STEP"},
+        {"Ένα βήμα", "One step"},
+        {"αέρας", "air"},
+        {"γυαλί", "glass"},
+        {"Καμία εφαπτομένη από το B′: το κυματίδιο του A φτάνει πέρα από το B′. "
+         "Δεν υπάρχει διαθλώμενο κύμα, μόνο ανακλώμενο.",
+         "No tangent from B′."},
+    });
+    program.retranslate();
+    EXPECT_EQ(toolkit.toggle("huygens").caption(), "SHOW HUYGENS' PRINCIPLE");
+    EXPECT_EQ(toolkit.identity("huygens").accessiblename, "Show Huygens' principle");
+    EXPECT_EQ(toolkit.identity("huygenscaption").accessiblename, "Show Huygens' principle");
+    EXPECT_EQ(toolkit.identity("huygenscaption").description, "Caption of the check box");
+    EXPECT_EQ(toolkit.identity("huygensnumbers").accessiblename, "Speeds and wavelengths");
+    EXPECT_EQ(toolkit.identity("enabima").accessiblename, "One step");
+    EXPECT_EQ(toolkit.button("enabima").caption(), "ONE STEP");
+    EXPECT_EQ(toolkit.commandof("enabima").caption, "ONE STEP");
+    EXPECT_EQ(feature.figure().notangent, "No tangent from B′.");
+
+    diagram(40, 150);
+    tick(true);
+    EXPECT_EQ(toolkit.label("huygensnumbers").caption(),
+              "v₂/v₁ = 0.67 · λ₂/λ₁ = 0.67\n"
+              "air: v = 299792 km/s, λ₁ = 500 nm\n"
+              "glass: v = 199862 km/s, λ₂ = 333 nm");
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    QApplication application(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "huygens/construction.h"
-#include "huygens/qt/words.h"
+#include "huygens/words.h"
 #include "optics/formulas.h"
 #include "optics/media.h"
 

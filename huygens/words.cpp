@@ -1,4 +1,4 @@
-#include "huygens/qt/words.h"
+#include "huygens/words.h"
 
 #include "classroom/marks.h"
 #include "platform/format.h"
@@ -12,7 +12,7 @@ constexpr double light = 299792.458;     // km/s
 constexpr double upperwavelength = 500;  // nm
 
 std::string medium(const optics::Medium& m, double wavelength, std::string_view symbol,
-                   std::string_view mark, const classroom::Translate& translate) {
+                   std::string_view mark, const language::Translate& translate) {
     return translate("optics", std::string(m.name).c_str()) +
            ": v = " + platform::Format(light / m.index, "0", mark) + " km/s, " +
            std::string(symbol) + " = " + platform::Format(wavelength, "0", mark) + " nm";
@@ -23,7 +23,7 @@ std::string medium(const optics::Medium& m, double wavelength, std::string_view 
 std::vector<std::string> numbers(double v1, double v2,
                                  const std::optional<optics::MediaPair>& media,
                                  std::string_view decimalmark,
-                                 const classroom::Translate& translate) {
+                                 const language::Translate& translate) {
     // The wave keeps its frequency, so the wavelengths go as the speeds.
     const std::string ratio = platform::Format(v2 / v1, "0.00", decimalmark);
     std::vector<std::string> lines{"v₂/v₁ = " + ratio + " · λ₂/λ₁ = " + ratio};
@@ -37,8 +37,8 @@ std::vector<std::string> numbers(double v1, double v2,
 }
 
 std::string description(const Construction& c, std::string_view decimalmark,
-                        const classroom::Translate& translate) {
-    std::string text = classroom::filled(
+                        const language::Translate& translate) {
+    std::string text = language::filled(
         translate("huygens", platform::translatable(
                                  "huygens",
                                  "Κατασκευή του Huygens: το μέτωπο AB φτάνει στη διαχωριστική "
@@ -49,7 +49,7 @@ std::string description(const Construction& c, std::string_view decimalmark,
          platform::Format(c.v2 / c.v1, "0.00", decimalmark)});
     if (c.theta2) {
         return text +
-               classroom::filled(
+               language::filled(
                    translate(
                        "huygens",
                        platform::translatable(

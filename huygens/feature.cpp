@@ -1,0 +1,143 @@
+#include "huygens/feature.h"
+
+#include <string>
+#include <vector>
+
+#include "huygens/arrows.h"
+#include "huygens/construction.h"
+#include "huygens/words.h"
+#include "language/said.h"
+#include "optics/media.h"
+#include "platform/words.h"
+
+namespace huygens {
+
+namespace {
+
+using platform::translatable;
+
+constexpr language::Said boxsaid{
+    "huygens", "huygens", translatable("huygens", "Δείξε την αρχή του Huygens"),
+    translatable("huygens",
+                 "Όταν είναι επιλεγμένο, η εικόνα δείχνει την κατασκευή του Huygens: τα "
+                 "κυματίδια από τα σημεία της διαχωριστικής επιφάνειας και το νέο μέτωπο")};
+constexpr language::Said captionsaid{"huygens", "huygenscaption",
+                                     translatable("huygens", "Δείξε την αρχή του Huygens"),
+                                     translatable("huygens", "Λεζάντα του πλαισίου επιλογής")};
+constexpr language::Said numberssaid{
+    "huygens", "huygensnumbers", translatable("huygens", "Ταχύτητες και μήκη κύματος"),
+    translatable("huygens", "Ο λόγος των ταχυτήτων και των μηκών κύματος στα δύο μέσα")};
+constexpr language::Said stepsaid{
+    "huygens", "enabima", translatable("huygens", "Ένα βήμα"),
+    translatable("huygens",
+                 "Όταν η κίνηση είναι σταματημένη, την προχωρά ένα βήμα (πλήκτρο τελεία)")};
+
+constexpr const char* boxcaption = translatable("huygens", "ΔΕΙΞΕ ΤΗΝ ΑΡΧΗ ΤΟΥ HUYGENS");
+constexpr const char* stepcaption = translatable("huygens", "ΕΝΑ ΒΗΜΑ");
+constexpr const char* notangent =
+    translatable("huygens",
+                 "Καμία εφαπτομένη από το B′: το κυματίδιο του A φτάνει πέρα από το B′. "
+                 "Δεν υπάρχει διαθλώμενο κύμα, μόνο ανακλώμενο.");
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        if (!text.empty()) text += '\n';
+        text += line;
+    }
+    return text;
+}
+
+}  // namespace
+
+Feature::Feature(app::Features& features) : program(features.program), toolkit(features.toolkit) {
+    if (auto* found = features.find<angles::Feature>()) {
+        marks = found;
+        found->watch([this](bool) { show(); });
+    }
+}
+
+void Feature::loaded() {
+    platform::FormWindow& form = program.controlswindow();
+    float y = form.bottom() + 240;
+    box = &form.addtoggle(language::identity(toolkit, boxsaid),
+                          language::identity(toolkit, captionsaid), {840, y, 3255, 255},
+                          [this](bool) { show(); });
+    y += 255 + 120;
+    numberlines =
+        &form.addcaption(language::identity(toolkit, numberssaid), {720, y, 3615, 735}, "");
+    numberlines->setvisible(false);
+    y += 735 + 120;
+    step = &form.addbutton(language::identity(toolkit, stepsaid), {720, y, 2415, 375},
+                           [this] { program.onestep(); });
+    // The period is where it is on a Greek keyboard too.
+    program.drawingwindow().addcommand({.identity = language::identity(toolkit, stepsaid),
+                                        .caption = toolkit.translate("huygens", stepcaption),
+                                        .keys = "."},
+                                       [this] { program.onestep(); });
+    program.drawingwindow().addlayer(layer);
+    retranslate();
+}
+
+void Feature::retranslate() {
+    if (box == nullptr) return;
+    platform::FormWindow& form = program.controlswindow();
+    form.setidentity(language::identity(toolkit, boxsaid));
+    form.setidentity(language::identity(toolkit, captionsaid));
+    box->setcaption(toolkit.translate("huygens", boxcaption));
+    form.setidentity(language::identity(toolkit, numberssaid));
+    form.setidentity(language::identity(toolkit, stepsaid));
+    step->setcaption(toolkit.translate("huygens", stepcaption));
+    program.drawingwindow().setidentity(language::identity(toolkit, stepsaid));
+    program.drawingwindow().setcommandcaption("enabima", toolkit.translate("huygens", stepcaption));
+    // The numbers, the description and the figure's words are composed anew.
+    show();
+}
+
+void Feature::changed(app::Event event, const app::Snapshot& snapshot) {
+    drawn = app::drawnby(event, snapshot);
+    state = snapshot.state;
+    n1overn2 = snapshot.n1overn2;
+    show();
+}
+
+void Feature::show() {
+    if (box == nullptr) return;
+    const bool on = box->checked() && drawn.has_value();
+    const std::string mark = toolkit.decimalmark();
+    Figure next{.decimalmark = mark, .notangent = toolkit.translate("huygens", notangent)};
+    next.arrows = marks != nullptr && marks->shown();
+    if (next.arrows && drawn && drawn->diagram) {
+        next.rays = diagramarrows(state.worldwidth, state.worldheight, drawn->thetai, drawn->thetat,
+                                  drawn->refractedrays, drawn->reflectedrays);
+    }
+    if (on) {
+        next.construction = construct(drawn->thetai, state);
+        next.t = drawn->diagram ? next.construction->duration
+                                : growth(state.tick, next.construction->duration);
+        next.reflected = drawn->reflected;
+    }
+    if (next != layer.figure) {
+        layer.figure = std::move(next);
+        program.drawingwindow().layerchanged(layer);
+    }
+
+    numberlines->setvisible(on);
+    if (on) {
+        std::optional<optics::MediaPair> media;
+        const auto range = app::Program::ratiorange;
+        if (const auto pair = optics::pairfor(n1overn2, range.min, range.max)) {
+            media = optics::mediapairs()[*pair];
+        }
+        numberlines->setcaption(joined(
+            numbers(state.speed1, state.speed2, media, mark, language::translator(toolkit))));
+    }
+    // Not before the first picture: the picture's own words come first.
+    if (drawn) {
+        const auto& shown = layer.figure.construction;
+        program.drawingwindow().describe(
+            "huygens", shown ? description(*shown, mark, language::translator(toolkit)) : "");
+    }
+}
+
+}  // namespace huygens
