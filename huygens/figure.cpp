@@ -124,7 +124,7 @@ private:
         const Pixel centre = anchor + d * (reach + pen + 2);
         boxed({centre.x - width / 2, centre.y - height / 2, width, height}, {words});
     }
-    void boxed(const platform::Box& box, std::vector<std::string> lines) {
+    void boxed(const platform::Rect& box, std::vector<std::string> lines) {
         labels.emplace_back(platform::Text{.box = box,
                                            .lines = std::move(lines),
                                            .pixels = pixels,

@@ -19,17 +19,17 @@ struct Point {
     bool operator==(const Point&) const = default;
 };
 
-struct Box {
+struct Rect {
     double left = 0;
     double top = 0;
     double width = 0;
     double height = 0;
 
-    bool operator==(const Box&) const = default;
+    bool operator==(const Rect&) const = default;
     double right() const { return left + width; }
     double bottom() const { return top + height; }
     Point centre() const { return {left + width / 2, top + height / 2}; }
-    bool overlaps(const Box& other) const {
+    bool overlaps(const Rect& other) const {
         return left < other.right() && other.left < right() && top < other.bottom() &&
                other.top < bottom();
     }
@@ -87,7 +87,7 @@ enum class Align { centre, left };
 // Lines of text in a box, each line as tall as the font's line spacing; the
 // box may have a card behind it with an outline and round corners.
 struct Text {
-    Box box;
+    Rect box;
     std::vector<std::string> lines;
     double pixels = 13;  // the font's size
     Paint ink;
