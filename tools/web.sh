@@ -16,8 +16,8 @@ export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 sources=(
     optics/formulas.cpp optics/fresnel.cpp optics/media.cpp
     platform/format.cpp platform/locales.cpp platform/recording.cpp platform/clip.cpp
-    waves/*.cpp rays/*.cpp language/shown.cpp app/program.cpp
-    classroom/marks.cpp classroom/pace.cpp fresnel/reading.cpp fresnel/curves.cpp
+    waves/*.cpp rays/*.cpp language/shown.cpp language/said.cpp app/program.cpp app/drawn.cpp
+    angles/marks.cpp description/text.cpp pace/levels.cpp fresnel/reading.cpp fresnel/curves.cpp
     huygens/construction.cpp huygens/arrows.cpp huygens/qt/words.cpp
     web/picture.cpp web/page.cpp web/lessons.cpp
 )
@@ -34,7 +34,8 @@ compile() {
     objects+=("$object")
     # Again when the source or any header is newer than the object.
     if [ ! -e "$object" ] || [ "$source" -nt "$object" ] || [ -n "$(find app platform optics \
-        waves rays classroom fresnel huygens web tools -name '*.h' -newer "$object" -print -quit)" ]; then
+        waves rays classroom angles description pace fresnel huygens web tools \
+        -name '*.h' -newer "$object" -print -quit)" ]; then
         em++ "${flags[@]}" "$@" -c "$source" -o "$object"
     fi
 }
