@@ -29,7 +29,7 @@ Feature::Feature(app::Features& features) : program(features.program), toolkit(f
 
 void Feature::loaded() {
     platform::FormWindow& form = program.controlswindow();
-    // The box, and its caption beside it.
+    // One row from the box's left to its caption's right.
     const float y = form.bottom() + 240;
     box = &form.addtoggle(language::identity(toolkit, boxsaid),
                           language::identity(toolkit, captionsaid), {840, y, 3255, 255},

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "app/features.h"
 #include "rays/diagram.h"
 

@@ -117,11 +117,15 @@ TEST(MediaFeature, TheSwapTurnsTheMediaRound) {
     EXPECT_EQ(run.program.ratio(), static_cast<int>(std::lround(100 / 1.20)));
     run.swap();
     EXPECT_EQ(run.program.ratio(), 120);
-    // Once the bar has moved the next swap starts afresh.
+    // Once the bar has moved, the next swap starts afresh even where the bar
+    // came back: 1,21 turns to 0,83, whose own swap is 1,20.
+    run.ratio(121);
     run.swap();
+    EXPECT_EQ(run.program.ratio(), 83);
     run.ratio(84);
+    run.ratio(83);
     run.swap();
-    EXPECT_EQ(run.program.ratio(), static_cast<int>(std::lround(100 / 0.84)));
+    EXPECT_EQ(run.program.ratio(), static_cast<int>(std::lround(100 / 0.83)));
 }
 
 // The lesson tools stack in the controls window as the desktop placed them,
