@@ -1,13 +1,13 @@
 #pragma once
 
+#include "pace/levels.h"
+
+// The pace is a feature of its own now; these names stay for the desktop's
+// tools and the page until they switch over to it.
 namespace classroom {
 
-// The pace control: level 0 is a step a second, the top level the timer's
-// own pace, the levels between evenly spaced in the logarithm of the pace.
-inline constexpr int slowestlevel = 0;
-inline constexpr int fastestlevel = 12;
-
-// The timer interval at a level, when the timer's own is fastestms.
-int paceinterval(int level, int fastestms);
+using pace::fastestlevel;
+using pace::paceinterval;
+using pace::slowestlevel;
 
 }  // namespace classroom

@@ -4,7 +4,7 @@
 
 #include "app/drawn.h"
 #include "app/features.h"
-#include "huygens/angles.h"
+#include "angles/feature.h"
 #include "huygens/figure.h"
 #include "optics/state.h"
 #include "platform/controls.h"

@@ -5,7 +5,8 @@
 #include <numbers>
 #include <sstream>
 
-#include "classroom/marks.h"
+#include "angles/marks.h"
+#include "language/said.h"
 
 namespace huygens {
 
@@ -162,7 +163,7 @@ private:
         label((a + b) / 2, n, words);
     }
     std::string anglelabel(const char* symbol, double radians) const {
-        return classroom::anglelabel(symbol, radians, figure.decimalmark);
+        return angles::anglelabel(symbol, radians, figure.decimalmark);
     }
 
     void raysarrows() {

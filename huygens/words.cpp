@@ -1,6 +1,7 @@
 #include "huygens/words.h"
 
-#include "classroom/marks.h"
+#include "angles/marks.h"
+#include "language/said.h"
 #include "platform/format.h"
 #include "platform/words.h"
 
@@ -45,7 +46,7 @@ std::string description(const Construction& c, std::string_view decimalmark,
                                  "επιφάνεια από το A ως το B′, %1· κάθε σημείο της γίνεται πηγή "
                                  "κυματιδίου, με ακτίνα v₁·t στο πάνω μέσο και v₂·t στο κάτω, "
                                  "v₂/v₁ = %2")),
-        {classroom::anglelabel("θ₁", c.theta1, decimalmark),
+        {angles::anglelabel("θ₁", c.theta1, decimalmark),
          platform::Format(c.v2 / c.v1, "0.00", decimalmark)});
     if (c.theta2) {
         return text +
@@ -54,7 +55,7 @@ std::string description(const Construction& c, std::string_view decimalmark,
                        "huygens",
                        platform::translatable(
                            "huygens", ". Το διαθλώμενο μέτωπο A′B′ εφάπτεται στα κυματίδια, %1.")),
-                   {classroom::anglelabel("θ₂", *c.theta2, decimalmark)});
+                   {angles::anglelabel("θ₂", *c.theta2, decimalmark)});
     }
     return text +
            translate("huygens", platform::translatable(

@@ -208,33 +208,38 @@ Shape& RecordingDrawingWindow::addshape(const ShapeSettings& settings) {
     return *(toolkit.shapes[settings.identity.name] = std::make_unique<RecordingShape>());
 }
 
-CheckBox& RecordingFormWindow::addcheckbox(const Identity& identity, const Twips& /*place*/,
+CheckBox& RecordingFormWindow::addcheckbox(const Identity& identity, const Twips& place,
                                            const std::string& /*caption*/) {
-    toolkit.identities[identity.name] = identity;
+    kept(identity, place);
     return *(toolkit.checkboxes[identity.name] = std::make_unique<RecordingCheckBox>());
 }
 
-Label& RecordingFormWindow::addlabel(const Identity& identity, const Twips& /*place*/,
+Label& RecordingFormWindow::addlabel(const Identity& identity, const Twips& place,
                                      const std::string& caption, bool /*windowbackground*/) {
-    toolkit.identities[identity.name] = identity;
+    kept(identity, place);
     return *(toolkit.labels[identity.name] = std::make_unique<RecordingLabel>(caption));
 }
 
 ScrollBar& RecordingFormWindow::addscrollbar(const ScrollBarSettings& settings, Handler change) {
-    toolkit.identities[settings.identity.name] = settings.identity;
+    kept(settings.identity, settings.place);
     return *(toolkit.scrollbars[settings.identity.name] =
                  std::make_unique<RecordingScrollBar>(settings, std::move(change)));
 }
 
-TextBox& RecordingFormWindow::addtextbox(const Identity& identity, const Twips& /*place*/) {
-    toolkit.identities[identity.name] = identity;
+TextBox& RecordingFormWindow::addtextbox(const Identity& identity, const Twips& place) {
+    kept(identity, place);
     return *(toolkit.textboxes[identity.name] = std::make_unique<RecordingTextBox>());
 }
 
-void RecordingFormWindow::placed(const Identity& identity, const Twips& place) {
+void RecordingFormWindow::kept(const Identity& identity, const Twips& place) {
     toolkit.identities[identity.name] = identity;
-    order.push_back(identity.name);
+    toolkit.places[identity.name] = place;
     lowest = std::max(lowest, place.top + place.height);
+}
+
+void RecordingFormWindow::placed(const Identity& identity, const Twips& place) {
+    kept(identity, place);
+    order.push_back(identity.name);
 }
 
 Label& RecordingFormWindow::addcaption(const Identity& identity, const Twips& place,
@@ -414,6 +419,17 @@ const Command& RecordingToolkit::commandof(const std::string& name) const {
 std::string RecordingToolkit::translate(const char* /*context*/, const char* source) const {
     const auto found = words.find(source);
     return found == words.end() ? std::string(source) : found->second;
+}
+
+bool RecordingToolkit::commandchecked(const std::string& name) const {
+    const auto found = commandchecks.find(name);
+    return found != commandchecks.end() && found->second;
+}
+
+Twips RecordingToolkit::placeof(const std::string& name) const {
+    const auto found = places.find(name);
+    if (found == places.end()) throw std::out_of_range("no control named " + name);
+    return found->second;
 }
 
 Identity RecordingToolkit::identity(const std::string& name) const {

@@ -342,7 +342,10 @@ public:
     void close();
 
 private:
+    // A feature's control, in the order of controls().
     void placed(const Identity& identity, const Twips& place);
+    // Any control: its place, and the window's bottom below it.
+    void kept(const Identity& identity, const Twips& place);
 
     Handler closed;
     std::vector<std::string> taborder;
@@ -392,6 +395,10 @@ public:
     // false when there is no such command.
     bool command(const std::string& name);
     const Command& commandof(const std::string& name) const;
+    // Whether a checkable command shows its check.
+    bool commandchecked(const std::string& name) const;
+    // Where a control of a form window was placed, in twips.
+    Twips placeof(const std::string& name) const;
     // The document last shown, and its title.
     struct Document {
         std::string name;
@@ -436,6 +443,7 @@ private:
     std::map<std::string, std::unique_ptr<RecordingGraph>> graphs;
     std::map<std::string, std::pair<Command, Handler>> commands;
     std::map<std::string, bool> commandchecks;
+    std::map<std::string, Twips> places;
     Document lastdocument;
     std::map<std::string, Handler> menucommands;
     std::map<std::string, std::string> menucaptions;

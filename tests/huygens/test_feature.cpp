@@ -12,7 +12,7 @@
 
 #include "app/features.h"
 #include "app/program.h"
-#include "huygens/angles.h"
+#include "angles/feature.h"
 #include "huygens/feature.h"
 #include "platform/recording.h"
 
@@ -20,33 +20,13 @@ namespace {
 
 using platform::rgb;
 
-// The angles feature as far as this one sees it, until it is merged: the
-// normal and angles shown or not.
-class Angles final : public angles::Feature {
-public:
-    explicit Angles(app::Features& /*features*/) {}
-    void changed(app::Event /*event*/, const app::Snapshot& /*snapshot*/) override {}
-    bool shown() const override { return on; }
-    void watch(std::function<void(bool)> watcher) override {
-        watchers.push_back(std::move(watcher));
-    }
-    void show(bool shown) {
-        on = shown;
-        for (const auto& watcher : watchers) watcher(on);
-    }
-
-private:
-    bool on = false;
-    std::vector<std::function<void(bool)>> watchers;
-};
-
 class Huygens : public ::testing::Test {
 protected:
     Huygens()
         : toolkit(1024, 768, ".", [](const platform::Op&) {}),
           program(toolkit),
           features(program, toolkit),
-          marks(features.add<Angles>()),
+          marks(features.add<angles::Feature>()),
           feature(features.add<huygens::Feature>()) {
         program.Main();
     }
@@ -59,7 +39,7 @@ protected:
         toolkit.click("aktina");
     }
     void tick(bool on) { toolkit.toggle("huygens").setchecked(on); }
-    // The layer over a picture of the world's own shape.
+    // Huygens' layer, over the normal and angles', over a picture of the world's own shape.
     platform::Scene scene() {
         const optics::State& s = program.simulation();
         const platform::View view{.width = 640,
@@ -68,8 +48,8 @@ protected:
                                   .y0 = 480,
                                   .yscale = -480 / s.worldheight};
         const auto scenes = toolkit.drawingwindow("rixo").scenes(view);
-        EXPECT_EQ(scenes.size(), 1U);
-        return scenes.empty() ? platform::Scene{} : scenes.front();
+        EXPECT_EQ(scenes.size(), 2U);
+        return scenes.empty() ? platform::Scene{} : scenes.back();
     }
     std::vector<std::string> labels() {
         std::vector<std::string> out;
@@ -96,7 +76,7 @@ protected:
     platform::RecordingToolkit toolkit;
     app::Program program;
     app::Features features;
-    Angles& marks;
+    angles::Feature& marks;
     huygens::Feature& feature;
 };
 
@@ -213,7 +193,7 @@ TEST_F(Huygens, ArrowheadsOnTheRaysWithTheNormalAndAngles) {
     constexpr platform::Colour incident = rgb(25, 70, 200);
     diagram(30, 150);
     EXPECT_EQ(arrowheads(ink), 0);
-    marks.show(true);
+    toolkit.toggle("kathetos").setchecked(true);
     // Ten incident rays, 8 refracted and 2 reflected at 30° and 1.50.
     EXPECT_EQ(arrowheads(ink), 20);
     EXPECT_TRUE(feature.figure().arrows);
@@ -228,7 +208,7 @@ TEST_F(Huygens, ArrowheadsOnTheRaysWithTheNormalAndAngles) {
     EXPECT_EQ(arrowheads(ink), 0);
     EXPECT_GT(arrowheads(incident), 0);
 
-    marks.show(false);
+    toolkit.toggle("kathetos").setchecked(false);
     EXPECT_FALSE(feature.figure().arrows);
     EXPECT_EQ(arrowheads(incident), 0);
 }

@@ -1,9 +1,9 @@
-#include "classroom/pace.h"
+#include "pace/levels.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace classroom {
+namespace pace {
 
 int paceinterval(int level, int fastestms) {
     const double slowestms = 1000;
@@ -12,4 +12,4 @@ int paceinterval(int level, int fastestms) {
     return static_cast<int>(std::lround(slowestms * std::pow(fastestms / slowestms, share)));
 }
 
-}  // namespace classroom
+}  // namespace pace

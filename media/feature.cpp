@@ -1,0 +1,106 @@
+#include "media/feature.h"
+
+#include <string>
+#include <vector>
+
+#include "language/said.h"
+#include "platform/format.h"
+#include "platform/words.h"
+
+namespace media {
+
+namespace {
+
+using platform::translatable;
+
+constexpr language::Said listcaptionsaid{"media", "ylikacaption", translatable("media", "Υλικά"),
+                                         translatable("media", "Λεζάντα της λίστας των υλικών")};
+constexpr language::Said listsaid{
+    "media", "ylika", translatable("media", "Υλικά, πάνω → κάτω"),
+    translatable("media", "Ζεύγη συνηθισμένων υλικών· η επιλογή ρυθμίζει το λόγο n2/n1")};
+constexpr language::Said indicessaid{
+    "media", "deiktes", translatable("media", "Δείκτες διάθλασης"),
+    translatable("media", "Οι δείκτες διάθλασης των υλικών της λίστας")};
+constexpr language::Said swapsaid{
+    "media", "antistrofi", translatable("media", "Αντιστροφή μέσων"),
+    translatable("media", "Ανταλλάσσει το πάνω και το κάτω μέσο: ο λόγος n2/n1 γίνεται 1/(n2/n1)")};
+constexpr const char* listcaptiontext = translatable("media", "ΥΛΙΚΑ");
+constexpr const char* indiceswords = translatable("media", "Δείκτες διάθλασης: ");
+constexpr const char* swaptext = translatable("media", "ΑΝΤΙΣΤΡΟΦΗ ΜΕΣΩΝ");
+
+constexpr int lowest = app::Program::ratiorange.min;
+constexpr int highest = app::Program::ratiorange.max;
+
+}  // namespace
+
+Feature::Feature(app::Features& features)
+    : program(features.program), toolkit(features.toolkit), swapper(lowest, highest) {}
+
+void Feature::loaded() {
+    platform::FormWindow& form = program.controlswindow();
+    float y = form.bottom() + 240;
+    listcaption =
+        &form.addcaption(language::identity(toolkit, listcaptionsaid), {720, y, 2415, 255}, {});
+    y += 255;
+    list = &form.addlist(
+        language::identity(toolkit, listsaid), {720, y, 3015, 375}, [this](int index) {
+            if (index > 0) {
+                const auto& pair = optics::mediapairs()[static_cast<std::size_t>(index - 1)];
+                program.setratio(optics::ratiovalue(pair, lowest, highest));
+            }
+            // The empty item sets nothing: the list shows the ratio again.
+            show(program.ratio());
+        });
+    y += 375 + 60;
+    indices = &form.addcaption(language::identity(toolkit, indicessaid), {720, y, 3255, 435}, {});
+    y += 435 + 180;
+    swap = &form.addbutton(language::identity(toolkit, swapsaid), {720, y, 2415, 375},
+                           [this] { program.setratio(swapper.swapped(program.ratio())); });
+    settexts();
+    show(program.ratio());
+}
+
+void Feature::changed(app::Event event, const app::Snapshot& snapshot) {
+    // A step never moves the ratio.
+    if (event == app::Event::step) return;
+    swapper.seen(snapshot.n1overn2);
+    show(snapshot.n1overn2);
+}
+
+void Feature::retranslate() {
+    platform::FormWindow& form = program.controlswindow();
+    for (const language::Said& said : {listcaptionsaid, listsaid, indicessaid, swapsaid}) {
+        form.setidentity(language::identity(toolkit, said));
+    }
+    settexts();
+}
+
+void Feature::settexts() {
+    const std::string mark = toolkit.decimalmark();
+    const auto medium = [&](const optics::Medium& m) {
+        return toolkit.translate("optics", std::string(m.name).c_str());
+    };
+    listcaption->setcaption(toolkit.translate("media", listcaptiontext));
+    std::vector<std::string> items{""};
+    for (const optics::MediaPair& pair : optics::mediapairs()) {
+        const int value = optics::ratiovalue(pair, lowest, highest);
+        items.push_back(medium(pair.upper) + " → " + medium(pair.lower) + " (" +
+                        platform::Format(value / 100.0, "0.00", mark) + ")");
+    }
+    list->setitems(items);
+    const auto index = [&](const optics::Medium& m) {
+        return medium(m) + " " + platform::Format(m.index, "0.00", mark);
+    };
+    indices->setcaption(toolkit.translate("media", indiceswords) + index(optics::air) + " · " +
+                        index(optics::water) + " · " + index(optics::glass) + " · " +
+                        index(optics::diamond));
+    swap->setcaption(toolkit.translate("media", swaptext));
+}
+
+void Feature::show(int n1overn2) {
+    const auto pair = optics::pairfor(n1overn2, lowest, highest);
+    const int index = pair ? static_cast<int>(*pair) + 1 : 0;
+    if (list->current() != index) list->setcurrent(index);
+}
+
+}  // namespace media

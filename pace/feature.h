@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/features.h"
+
+namespace pace {
+
+// A scroll bar for how often the animation steps, from a step a second to
+// the timer's own pace.
+class Feature final : public app::Feature {
+public:
+    explicit Feature(app::Features& features);
+
+    void loaded() override;
+    void changed(app::Event /*event*/, const app::Snapshot& /*snapshot*/) override {}
+    void retranslate() override;
+
+private:
+    app::Program& program;
+    platform::Toolkit& toolkit;
+    platform::Label* caption = nullptr;
+    platform::ScrollBar* bar = nullptr;
+    int fastestms = 0;  // the timer's own
+};
+
+}  // namespace pace

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/features.h"
+#include "rays/diagram.h"
+
+namespace pictures {
+
+// The picture with what is drawn over it: copied, saved to a file or printed
+// with the read-outs and the tables the other features show under it.
+class Feature final : public app::Feature {
+public:
+    explicit Feature(app::Features& features);
+
+    void loaded() override;
+    void changed(app::Event event, const app::Snapshot& snapshot) override;
+    void retranslate() override;
+
+    // The printed page: the read-outs, then the features' tables.
+    platform::Printout printout() const;
+
+private:
+    const app::Features& features;
+    app::Program& program;
+    platform::Toolkit& toolkit;
+    rays::Readouts readouts;
+};
+
+}  // namespace pictures

@@ -1,0 +1,72 @@
+#include "projector/readouts.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "angles/marks.h"
+#include "platform/format.h"
+#include "platform/words.h"
+
+namespace projector {
+
+namespace {
+
+using platform::translatable;
+
+}  // namespace
+
+std::vector<std::string> readoutlines(const rays::Readouts& r, std::string_view decimalmark,
+                                      const language::Translate& translate) {
+    const auto words = [&](const char* source) { return translate("projector", source); };
+    const auto number = [&](double value, const char* pattern) {
+        return platform::Format(value, pattern, decimalmark);
+    };
+    std::vector<std::string> lines{
+        language::filled(words(translatable("projector", "ΓΩΝΙΑ ΠΡΟΣΠΤΩΣΗΣ %1°")),
+                         {number(r.incidence, "0")}),
+        "n2/n1 = " + number(r.ratio, "0.00"),
+        language::filled(words(translatable("projector", "ΑΝΑΚΛΩΜΕΝΟ %1 %")),
+                         {number(r.reflected, "0.00")}),
+        language::filled(words(translatable("projector", "ΔΙΑΘΛΩΜΕΝΟ %1 %")),
+                         {number(r.refracted, "0.00")}),
+    };
+    if (r.critical) {
+        lines.push_back(language::filled(words(translatable("projector", "ΚΡΙΣΙΜΗ ΓΩΝΙΑ %1°")),
+                                         {number(*r.critical, "0.00")}));
+    }
+    return lines;
+}
+
+platform::Scene readoutbox(const std::vector<std::string>& lines, const platform::View& view) {
+    if (lines.empty()) return {};
+    const double pen = std::max(2.0, std::round(2 * view.height / 360));
+    const double pixels = std::max(16.0, std::floor(view.height / 22));
+    double wide = 0;
+    double line = 0;
+    for (const std::string& each : lines) {
+        const platform::Extent extent = view.measure(each, pixels);
+        wide = std::max(wide, extent.width);
+        line = std::max(line, extent.height);
+    }
+    const double margin = line / 2;
+    const double width = wide + 2 * margin;
+    const double height = static_cast<double>(lines.size()) * line + margin;
+    const platform::Rect box{margin, view.height - margin - height, width, height};
+    platform::Scene scene;
+    // The card, then the lines within its margins.
+    scene.items.emplace_back(platform::Text{.box = box,
+                                            .pixels = pixels,
+                                            .ink = {angles::text},
+                                            .card = angles::card,
+                                            .outline = {{angles::ink}, pen},
+                                            .radius = 6});
+    scene.items.emplace_back(platform::Text{
+        .box = {box.left + margin, box.top + margin / 2, width - margin, height - margin},
+        .lines = lines,
+        .pixels = pixels,
+        .ink = {angles::text},
+        .align = platform::Align::left});
+    return scene;
+}
+
+}  // namespace projector
