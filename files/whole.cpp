@@ -64,6 +64,11 @@ QString reason(const QString& path, const QSaveFile& file, qint64 size) {
 
 std::optional<QString> writewhole(const QString& path, const Writer& write) {
     QSaveFile file(path);
+    return writewhole(file, write);
+}
+
+std::optional<QString> writewhole(QSaveFile& file, const Writer& write) {
+    const QString path = file.fileName();
     if (!file.open(QIODevice::WriteOnly)) return reason(path, file, 0);
     Counted counted(file);
     const bool made = write(counted);

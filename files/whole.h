@@ -6,6 +6,7 @@
 
 class QIODevice;
 class QImage;
+class QSaveFile;
 
 namespace files {
 
@@ -17,6 +18,9 @@ using Writer = std::function<bool(QIODevice& file)>;
 // as it was, no temporary file is left, and the reason comes back in plain
 // words of the chosen language, ready for the user.
 std::optional<QString> writewhole(const QString& path, const Writer& write);
+// The same through a save file of the caller's, named and not yet open: a
+// test's, which fails as a disk can.
+std::optional<QString> writewhole(QSaveFile& file, const Writer& write);
 
 // An image in the given format (PNG, JPEG) for a Writer. Encoded in memory
 // first: the image writers give up on a failed write part way through by

@@ -5,9 +5,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <ostream>
+#include <streambuf>
 #include <string_view>
+#include <utility>
 
 #include "app/program.h"
 #include "huygens/construction.h"
@@ -97,21 +100,51 @@ std::string quoted(std::string_view text) {
     throw Refused(message);
 }
 
-std::string token(std::istringstream& args) {
-    std::string word;
-    args >> word;
-    return word;
+// Refusals name a command as written: it is known by then.
+std::string named(std::string_view command) {
+    return "'" + std::string(command) + "'";
 }
 
-// A whole number from min to max, the token and nothing else: "1.5", "0x10",
+}  // namespace
+
+// A line's words, seen in place: a long line is never copied. White space as
+// a stream reads it in the C locale.
+class Trace::Words {
+public:
+    explicit Words(std::string_view text) : text(text) {}
+    // The next word, empty at the end.
+    std::string_view next() {
+        skip();
+        const std::size_t from = at;
+        while (at < text.size() && !space(text[at])) ++at;
+        return text.substr(from, at - from);
+    }
+    bool done() {
+        skip();
+        return at == text.size();
+    }
+
+private:
+    static bool space(char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+    }
+    void skip() {
+        while (at < text.size() && space(text[at])) ++at;
+    }
+    std::string_view text;
+    std::size_t at = 0;
+};
+
+namespace {
+
+// A whole number from min to max, the word and nothing else: "1.5", "0x10",
 // "45abc" and out-of-range values are refused, not rounded or clamped.
-int whole(std::istringstream& args, const std::string& command, long long min, long long max) {
-    const std::string word = token(args);
+int whole(std::string_view word, std::string_view command, long long min, long long max) {
     long long value = 0;
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (word.empty() || error != std::errc() || end != word.data() + word.size() || value < min ||
         value > max) {
-        fail("'" + command + "' needs a whole number from " + std::to_string(min) + " to " +
+        fail(named(command) + " needs a whole number from " + std::to_string(min) + " to " +
              std::to_string(max) + (word.empty() ? std::string() : ", not " + quoted(word)));
     }
     return static_cast<int>(value);
@@ -119,7 +152,7 @@ int whole(std::istringstream& args, const std::string& command, long long min, l
 
 #ifdef __cpp_lib_to_chars
 // The whole word as a decimal number, as from_chars reads it.
-bool decimal(const std::string& word, double& value) {
+bool decimal(std::string_view word, double& value) {
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
     return !word.empty() && error == std::errc() && end == word.data() + word.size();
 }
@@ -127,7 +160,7 @@ bool decimal(const std::string& word, double& value) {
 // A library without from_chars for doubles: the same words, "-", digits with
 // at most one point, an exponent, read by strtod in the C locale. Words for
 // infinity and NaN are refused here; they are out of every range anyway.
-bool decimal(const std::string& word, double& value) {
+bool decimal(std::string_view word, double& value) {
     const auto digit = [](char c) { return c >= '0' && c <= '9'; };
     std::size_t at = word.size() > 0 && word[0] == '-' ? 1 : 0;
     std::size_t digits = 0;
@@ -145,18 +178,17 @@ bool decimal(const std::string& word, double& value) {
         while (at < word.size() && digit(word[at])) ++at;
     }
     if (at != word.size()) return false;
-    value = std::strtod(word.c_str(), nullptr);
+    value = std::strtod(std::string(word).c_str(), nullptr);
     return std::isfinite(value);
 }
 #endif
 
-// A real number from min to max, the token and nothing else: "nan", "inf",
+// A real number from min to max, the word and nothing else: "nan", "inf",
 // "0x10" and "45deg" are refused.
-double real(std::istringstream& args, const std::string& command, double min, double max) {
-    const std::string word = token(args);
+double real(std::string_view word, std::string_view command, double min, double max) {
     double value = 0;
     if (!decimal(word, value) || !(value >= min && value <= max)) {
-        fail("'" + command + "' needs a number from " + std::to_string(static_cast<int>(min)) +
+        fail(named(command) + " needs a number from " + std::to_string(static_cast<int>(min)) +
              " to " + std::to_string(static_cast<int>(max)) +
              (word.empty() ? std::string() : ", not " + quoted(word)));
     }
@@ -175,93 +207,147 @@ std::string number(const std::optional<double>& value) {
 
 }  // namespace
 
-Trace::Trace(std::ostream& out) : out(out) {}
+Trace::Trace(std::ostream& out, std::string unwritable)
+    : out(out), unwritable(std::move(unwritable)) {}
 
 Trace::~Trace() = default;
 
-bool Trace::line(const std::string& text) {
-    std::istringstream args(text.substr(0, text.find('#')));
-    std::string command;
-    if (!(args >> command)) {
+bool Trace::line(std::string_view text) {
+    Words words(text.substr(0, text.find('#')));
+    const std::string_view command = words.next();
+    if (command.empty()) {
         return true;
     }
-    if (!run(command, args)) {
-        return false;
+    const Action action = parse(command, words);
+    if (!words.done()) {
+        fail(named(command) + " takes no more than that: " + quoted(words.next()));
     }
-    if (!(args >> std::ws).eof()) {
-        fail("'" + command + "' takes no more than that: " + quoted(token(args)));
-    }
-    return true;
+    const bool more = action();
+    written();
+    return more;
 }
 
-bool Trace::run(const std::string& command, std::istringstream& args) {
+void Trace::written() const {
+    if (!out) {
+        fail(unwritable);
+    }
+}
+
+Trace::Action Trace::parse(std::string_view command, Words& words) {
     if (command == "screen") {
         if (started()) {
             fail("'screen' comes before 'start'");
         }
-        screenwidth = whole(args, command, 1, maxscreen);
-        screenheight = whole(args, command, 1, maxscreen);
-        return true;
+        const int width = whole(words.next(), command, 1, maxscreen);
+        const int height = whole(words.next(), command, 1, maxscreen);
+        return [this, width, height] {
+            screenwidth = width;
+            screenheight = height;
+            return true;
+        };
     }
     if (command == "locale") {
         // Only names known as they are written: an unknown one would quietly
         // fall back to the C locale's decimal mark.
-        const std::string name = token(args);
+        const std::string_view name = words.next();
         const auto mark = platform::decimalmarkof(name);
         if (!mark) {
             fail("unknown locale " + quoted(name) + " (names such as el_GR, de_DE, en_US, C)");
         }
-        decimalmark = *mark;
-        return true;
+        return [this, mark = *mark] {
+            decimalmark = mark;
+            return true;
+        };
     }
     if (command == "start") {
         if (started()) {
             fail("'start' comes once");
         }
-        toolkit = std::make_unique<platform::RecordingToolkit>(
-            screenwidth, screenheight, decimalmark,
-            [this](const platform::Op& op) { print(out, op); });
-        program = std::make_unique<app::Program>(*toolkit);
-        program->Main();
-        return true;
+        return [this] {
+            toolkit = std::make_unique<platform::RecordingToolkit>(
+                screenwidth, screenheight, decimalmark,
+                [this](const platform::Op& op) { print(out, op); });
+            program = std::make_unique<app::Program>(*toolkit);
+            program->Main();
+            return true;
+        };
     }
     if (!started()) {
         fail(quoted(command) + " before 'start'");
     }
     if (command == "tick") {
-        const int count = (args >> std::ws).eof() ? 1 : whole(args, command, 0, maxticks);
-        for (int i = 0; i < count; ++i) {
-            toolkit->timer("Timer1").tick();
-        }
-    } else if (command == "menu") {
-        static const std::map<std::string, std::string> commands{
+        const int count = words.done() ? 1 : whole(words.next(), command, 0, maxticks);
+        return [this, count] {
+            for (int i = 0; i < count; ++i) {
+                toolkit->timer("Timer1").tick();
+                // A failed output ends a long run at once, not minutes later.
+                written();
+            }
+            return true;
+        };
+    }
+    if (command == "menu") {
+        static const std::map<std::string, std::string, std::less<>> commands{
             {"stop", "Endof"}, {"waves", "TIMERSTART"}, {"ray", "aktina"}, {"end", "telos"}};
-        const std::string which = token(args);
+        const std::string_view which = words.next();
         const auto it = commands.find(which);
         if (it == commands.end()) {
             fail("unknown menu command " + quoted(which));
         }
-        toolkit->click(it->second);
-        return !toolkit->ended();
-    } else if (command == "angle") {
-        toolkit->scrollbar("prosptosi").setvalue(whole(args, command, 1, 90));
-    } else if (command == "ratio") {
-        toolkit->scrollbar("n1overn2").setvalue(whole(args, command, 50, 300));
-    } else if (command == "reflected") {
-        toolkit->checkbox("reflected").setchecked(whole(args, command, 0, 1) == 1);
-    } else if (command == "readouts") {
-        readouts();
-    } else if (command == "state") {
-        state();
-    } else if (command == "fresnel") {
-        fresnel(real(args, command, 0, 90));
-    } else if (command == "huygens") {
-        const double theta1 = optics::radians(whole(args, command, 1, 90), optics::pivalue());
-        out << huygens::traceline(huygens::construct(theta1, program->simulation())) << '\n';
-    } else {
-        fail("unknown command " + quoted(command));
+        return [this, &name = it->second] {
+            toolkit->click(name);
+            return !toolkit->ended();
+        };
     }
-    return true;
+    if (command == "angle") {
+        const int value = whole(words.next(), command, 1, 90);
+        return [this, value] {
+            toolkit->scrollbar("prosptosi").setvalue(value);
+            return true;
+        };
+    }
+    if (command == "ratio") {
+        const int value = whole(words.next(), command, 50, 300);
+        return [this, value] {
+            toolkit->scrollbar("n1overn2").setvalue(value);
+            return true;
+        };
+    }
+    if (command == "reflected") {
+        const bool checked = whole(words.next(), command, 0, 1) == 1;
+        return [this, checked] {
+            toolkit->checkbox("reflected").setchecked(checked);
+            return true;
+        };
+    }
+    if (command == "readouts") {
+        return [this] {
+            readouts();
+            return true;
+        };
+    }
+    if (command == "state") {
+        return [this] {
+            state();
+            return true;
+        };
+    }
+    if (command == "fresnel") {
+        const double theta1 = real(words.next(), command, 0, 90);
+        return [this, theta1] {
+            fresnel(theta1);
+            return true;
+        };
+    }
+    if (command == "huygens") {
+        const double theta1 =
+            optics::radians(whole(words.next(), command, 1, 90), optics::pivalue());
+        return [this, theta1] {
+            out << huygens::traceline(huygens::construct(theta1, program->simulation())) << '\n';
+            return true;
+        };
+    }
+    fail("unknown command " + quoted(command));
 }
 
 void Trace::readouts() {
@@ -298,17 +384,50 @@ void Trace::fresnel(double theta1) {
         << " brewster=" << number(v.brewster) << " critical=" << number(v.critical) << '\n';
 }
 
-std::string runscript(const std::string& script) {
-    std::ostringstream out;
-    Trace trace(out);
-    std::istringstream lines(script);
+namespace {
+
+// Keeps what is printed up to limit bytes and fails the stream past it, so
+// that the trace stops there and holds no more than that.
+class Bounded final : public std::streambuf {
+public:
+    explicit Bounded(std::size_t limit) : limit(limit) {}
     std::string text;
-    while (std::getline(lines, text)) {
-        if (!trace.line(text)) {
+
+protected:
+    std::streamsize xsputn(const char* data, std::streamsize size) override {
+        const auto length = static_cast<std::size_t>(size);
+        if (length > limit - text.size()) {
+            return 0;
+        }
+        text.append(data, length);
+        return size;
+    }
+    int_type overflow(int_type c) override {
+        if (traits_type::eq_int_type(c, traits_type::eof())) {
+            return traits_type::not_eof(c);
+        }
+        const char one = traits_type::to_char_type(c);
+        return xsputn(&one, 1) == 1 ? c : traits_type::eof();
+    }
+
+private:
+    std::size_t limit;
+};
+
+}  // namespace
+
+std::string runscript(std::string_view script, std::size_t limit) {
+    Bounded bounded(limit);
+    std::ostream out(&bounded);
+    Trace trace(out, "the output would be longer than " + std::to_string(limit) + " bytes");
+    while (!script.empty()) {
+        const std::size_t end = script.find('\n');
+        if (!trace.line(script.substr(0, end))) {
             break;
         }
+        script.remove_prefix(end == std::string_view::npos ? script.size() : end + 1);
     }
-    return std::move(out).str();
+    return std::move(bounded.text);
 }
 
 }  // namespace tools

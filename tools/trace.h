@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <iosfwd>
 #include <memory>
-#include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace app {
 class Program;
@@ -24,23 +26,30 @@ struct Refused : std::runtime_error {
 // line by line by a script; every drawing operation and read-out goes to out.
 class Trace {
 public:
-    explicit Trace(std::ostream& out);
+    // unwritable: the refusal when out stops taking what is printed.
+    explicit Trace(std::ostream& out, std::string unwritable = "the output could not be written");
     ~Trace();
     Trace(const Trace&) = delete;
     Trace& operator=(const Trace&) = delete;
 
-    // One line of a script. False when the script asks to stop; throws
-    // Refused for input it cannot mean.
-    bool line(const std::string& text);
+    // One line of a script, checked whole before any of it runs. False when
+    // the script asks to stop; throws Refused for input it cannot mean, and
+    // as soon as out fails, between two ticks if need be.
+    bool line(std::string_view text);
 
 private:
-    bool run(const std::string& command, std::istringstream& args);
+    class Words;
+    // What a checked line does; false to stop.
+    using Action = std::function<bool()>;
+    Action parse(std::string_view command, Words& words);
+    void written() const;
     void readouts();
     void state() const;
     void fresnel(double theta1);
     bool started() const { return program != nullptr; }
 
     std::ostream& out;
+    std::string unwritable;
     int screenwidth = 1024;
     int screenheight = 768;
     std::string decimalmark = ".";
@@ -48,8 +57,16 @@ private:
     std::unique_ptr<app::Program> program;
 };
 
+// The most the page takes back from runscript: 64 MiB of text, far below
+// the longest string a browser holds (V8's 2^29 - 24 UTF-16 units, 2^28 - 16
+// on 32-bit builds) and small beside the page's heap of at most 2 GiB, which
+// holds half as much again while the text grows. The default screen's trace
+// passes it after some 6,400 ticks, a few seconds' work at most.
+inline constexpr std::size_t pageoutput = std::size_t{64} << 20;
+
 // A whole script on a fresh state: what it prints, up to the end of the
-// script or its "menu end". Throws Refused as Trace does.
-std::string runscript(const std::string& script);
+// script or its "menu end". Throws Refused as Trace does, and as soon as the
+// output would be longer than limit bytes.
+std::string runscript(std::string_view script, std::size_t limit);
 
 }  // namespace tools

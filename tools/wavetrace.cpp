@@ -8,18 +8,26 @@
 
 int main() {
     std::ios::sync_with_stdio(false);
-    tools::Trace trace(std::cout);
-    std::string text;
+    const std::string unwritable = "the output could not be written";
+    tools::Trace trace(std::cout, unwritable);
+    std::string refusal;
     try {
+        std::string text;
         while (std::getline(std::cin, text)) {
             if (!trace.line(text)) {
                 break;
             }
         }
     } catch (const tools::Refused& refused) {
-        std::cout.flush();
-        std::cerr << "wavetrace: " << refused.what() << '\n';
-        return 2;
+        refusal = refused.what();
     }
-    return 0;
+    // A trace cut short must not pass for a whole one.
+    const bool written = static_cast<bool>(std::cout.flush());
+    if (!refusal.empty()) {
+        std::cerr << "wavetrace: " << refusal << '\n';
+    }
+    if (!written && refusal != unwritable) {
+        std::cerr << "wavetrace: " << unwritable << '\n';
+    }
+    return !written ? 1 : refusal.empty() ? 0 : 2;
 }

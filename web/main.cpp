@@ -119,10 +119,13 @@ EMSCRIPTEN_KEEPALIVE const int* wavebend_changed() {
 }
 
 // A script of length bytes, NUL among them if it has any: 0 and the output,
-// or 2 and the message of the input refused.
+// or 2 and the message of the input refused or of an output longer than the
+// page takes (tools::pageoutput). The last output's memory goes first.
 EMSCRIPTEN_KEEPALIVE int wavebend_trace(const char* script, int length) {
+    std::string().swap(traced);
     try {
-        traced = tools::runscript(std::string(script, static_cast<std::size_t>(length)));
+        traced = tools::runscript(std::string_view(script, static_cast<std::size_t>(length)),
+                                  tools::pageoutput);
         return 0;
     } catch (const tools::Refused& refused) {
         traced = refused.what();
@@ -136,6 +139,11 @@ EMSCRIPTEN_KEEPALIVE const char* wavebend_traced() {
 
 EMSCRIPTEN_KEEPALIVE int wavebend_tracedlength() {
     return static_cast<int>(traced.size());
+}
+
+// The page has the output as its own string: its memory goes back to the heap.
+EMSCRIPTEN_KEEPALIVE void wavebend_tracedread() {
+    std::string().swap(traced);
 }
 
 // The lesson tools, as JSON.

@@ -132,20 +132,28 @@ TEST(Curves, AmplitudesEitherSideOfTheCriticalAngle) {
         int ratio;
         bool sizes;
     };
-    const Case cases[] = {{50, true}, {67, true}, {99, true}, {150, false}, {300, false}};
+    // 100, one medium, is on the scroll bar: no critical angle, signed values.
+    const Case cases[] = {{50, true},   {67, true},   {99, true},
+                          {100, false}, {150, false}, {300, false}};
     for (const auto& c : cases) {
         const double n = optics::exactratio(c.ratio);
         const auto curves = fresnel::curvesof(Mode::amplitude, n);
         EXPECT_EQ(fresnel::magnitudes(n), c.sizes) << c.ratio;
+        // The axis goes below 0 for signed values only.
+        EXPECT_EQ(fresnel::rangeof(Mode::amplitude, n).low < 0, !c.sizes) << c.ratio;
         for (std::size_t i = 0; i < 4; ++i) {
             for (const auto& point : curves.lines.at(i)) {
                 const double theta1 = point.x * M_PI / 180;
                 const double c1 = std::cos(theta1);
                 const std::complex<double> c2 =
                     std::sqrt(std::complex<double>(1 - std::pow(std::sin(theta1) / n, 2)));
-                const std::array<std::complex<double>, 4> exact{
-                    (c1 - n * c2) / (c1 + n * c2), (n * c1 - c2) / (n * c1 + c2),
-                    2 * c1 / (c1 + n * c2), 2 * c1 / (n * c1 + c2)};
+                // One medium reflects nothing, grazing included, where the
+                // formulas come to 0/0.
+                const std::array<std::complex<double>, 4> exact =
+                    n == 1
+                        ? std::array<std::complex<double>, 4>{0, 0, 1, 1}
+                        : std::array{(c1 - n * c2) / (c1 + n * c2), (n * c1 - c2) / (n * c1 + c2),
+                                     2 * c1 / (c1 + n * c2), 2 * c1 / (n * c1 + c2)};
                 const double expected = c.sizes ? std::abs(exact.at(i)) : exact.at(i).real();
                 ASSERT_NEAR(point.y, expected, 1e-9) << c.ratio << " " << i << " at " << point.x;
             }

@@ -238,4 +238,34 @@ TEST(Construction, StageTimeStaysWithinTheConstruction) {
     EXPECT_NEAR(length(minus(s.reflected, total.a)), s.upperradius, tolerance);
 }
 
+// The figure grows at the waves' pace, stays whole for 300 of the
+// animation's time, and grows again from nothing, cycle after cycle.
+TEST(HuygensGrowth, GrowsRestsAndStartsAgain) {
+    const double shown =
+        huygens::construct(radians(40), 1, optics::speedfromratio(150, 1), frame).duration;
+    for (const double duration : {100.0, shown}) {
+        const double cycle = duration + 300;
+        struct At {
+            double tick;
+            double grown;
+        };
+        const At cases[] = {
+            {0, 0},
+            {duration / 4, duration / 4},
+            {duration, duration},
+            {duration + 150, duration},
+            {cycle - 0.5, duration},
+            {cycle, 0},
+            {cycle + 0.5, 0.5},
+            {cycle + duration / 2, duration / 2},
+            {2 * cycle - 0.5, duration},
+            {5 * cycle + 1, 1},
+        };
+        for (const At& at : cases) {
+            EXPECT_NEAR(huygens::growth(at.tick, duration), at.grown, tolerance)
+                << "duration " << duration << ", tick " << at.tick;
+        }
+    }
+}
+
 }  // namespace

@@ -44,6 +44,11 @@ CASES = [
     ("start\nfresnel\n", "'fresnel' needs a number"),
     ("start\nfresnel 45 46\n", "no more than that: '46'"),
     ("fresnel 45\n", "'fresnel' before 'start'"),
+    ("start\nscreen 800 600\n", "'screen' comes before 'start'"),
+    # The whole line is checked before any of it runs: the program does not
+    # end first, and the ticks do not run for a minute first.
+    ("start\nmenu end xyz\n", "'menu' takes no more than that: 'xyz'"),
+    ("start\ntick 300000 junk\n", "'tick' takes no more than that: 'junk'"),
     # The ends of every range are taken.
     ("screen 1 1\nstart\ntick 0\ntick\nangle 1\nangle 90\nratio 50\nratio 300\n"
      "reflected 0\nreflected 1\n", None),

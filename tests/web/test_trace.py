@@ -11,6 +11,8 @@ import sys
 from browser import launch
 
 PREFIX = "wavetrace: "
+# tools::pageoutput
+LIMIT = "the output would be longer than 67108864 bytes"
 
 
 def main():
@@ -38,6 +40,17 @@ def main():
                 if not got.get("error") or got.get("message") != message:
                     failures.append((run["script"], f"want Error {message!r}", got))
             browser.evaluate(f"delete traced[{number}]")
+        # More than the page takes: refused once it passes the limit, in seconds, not
+        # after ten million ticks; and the next trace is whole again.
+        refused = browser.evaluate("""(() => {
+            try { wavebend.trace("start\\ntick 10000000\\n"); return "taken"; }
+            catch (error) { return error.message; }
+        })()""")
+        if refused != LIMIT:
+            failures.append(("start\ntick 10000000\n", f"want Error {LIMIT!r}", refused))
+        taken = next(run for run in recorded if run["status"] == 0)
+        if browser.evaluate(f"wavebend.trace({json.dumps(taken['script'])})") != taken["stdout"]:
+            failures.append((taken["script"], "output differs after the refusal", ""))
         after = browser.evaluate("document.getElementById('rixotext').innerText")
         if before != after:
             failures.append(("(page)", "the read-outs changed", after))

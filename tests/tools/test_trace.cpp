@@ -1,0 +1,182 @@
+// The script interpreter behind wavetrace and the page's wavebend.trace.
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <limits>
+#include <ostream>
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include "tools/trace.h"
+
+namespace {
+
+constexpr std::size_t unlimited = std::numeric_limits<std::size_t>::max();
+
+// The refusal of a script's last line, after the lines before it ran; the
+// output must be what those lines printed, so that nothing of it ran.
+std::string refusal(const std::string& before, const std::string& last) {
+    std::ostringstream out;
+    tools::Trace trace(out);
+    std::istringstream lines(before);
+    for (std::string text; std::getline(lines, text);) {
+        trace.line(text);
+    }
+    const std::string printed = out.str();
+    try {
+        trace.line(last);
+    } catch (const tools::Refused& refused) {
+        EXPECT_EQ(out.str().size(), printed.size()) << last << ": some of it ran";
+        return refused.what();
+    }
+    return "(taken)";
+}
+
+TEST(Trace, ChecksTheWholeLineBeforeAnyOfItRuns) {
+    struct Case {
+        const char* before;
+        const char* line;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"start", "menu end xyz", "'menu' takes no more than that: 'xyz'"},
+        // A minute of ticks if they ran first.
+        {"start", "tick 300000 junk", "'tick' takes no more than that: 'junk'"},
+        {"start", "tick 5 6", "'tick' takes no more than that: '6'"},
+        {"", "start now", "'start' takes no more than that: 'now'"},
+        {"start", "angle 45 46", "'angle' takes no more than that: '46'"},
+        {"start", "ratio 67 x", "'ratio' takes no more than that: 'x'"},
+        {"start", "reflected 1 1", "'reflected' takes no more than that: '1'"},
+        {"start", "readouts all", "'readouts' takes no more than that: 'all'"},
+        {"start", "state x", "'state' takes no more than that: 'x'"},
+        {"start", "fresnel 45 46", "'fresnel' takes no more than that: '46'"},
+        {"start", "huygens 40 41", "'huygens' takes no more than that: '41'"},
+        {"", "screen 800 600 1", "'screen' takes no more than that: '1'"},
+        {"", "locale el_GR x", "'locale' takes no more than that: 'x'"},
+        // The refusals a line had before, unchanged.
+        {"start", "screen 800 600", "'screen' comes before 'start'"},
+        {"start", "start", "'start' comes once"},
+        {"", "tick 5 junk", "'tick' before 'start'"},
+        {"start", "tick 5x", "'tick' needs a whole number from 0 to 10000000, not '5x'"},
+        {"start", "menu fly", "unknown menu command 'fly'"},
+        {"start", "fly", "unknown command 'fly'"},
+        {"", "screen 800", "'screen' needs a whole number from 1 to 100000"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(refusal(c.before, c.line), c.message) << c.line;
+    }
+}
+
+TEST(Trace, CommentsAndWhiteSpaceAreNotWords) {
+    const std::string plain = tools::runscript("start\ntick 2\nangle 40\n", unlimited);
+    EXPECT_EQ(
+        tools::runscript("\t start  # begin\r\n\ntick\v2\f\r\nangle 40# more\n# end", unlimited),
+        plain);
+}
+
+TEST(Trace, QuotesAtMostFortyCharactersOfBadInput) {
+    const std::string theta = "θ";
+    const auto repeated = [](const std::string& text, int count) {
+        std::string out;
+        for (int i = 0; i < count; ++i) out += text;
+        return out;
+    };
+    struct Case {
+        std::string word;
+        std::string quoted;
+    };
+    const Case cases[] = {
+        {repeated("7", 40), "'" + repeated("7", 40) + "'"},
+        {repeated("7", 41), "'" + repeated("7", 40) + "'..."},
+        // Characters, not bytes, and an escape is one of them.
+        {repeated(theta, 41), "'" + repeated(theta, 40) + "'..."},
+        {repeated("x", 39) + "\x1b", "'" + repeated("x", 39) + "\\x1B'"},
+        {repeated("x", 40) + "\x1b", "'" + repeated("x", 40) + "'..."},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(refusal("start", "angle " + c.word),
+                  "'angle' needs a whole number from 1 to 90, not " + c.quoted);
+    }
+}
+
+// The line of "fresnel A" with A written as given.
+std::string fresnelline(const std::string& angle) {
+    const std::string out = tools::runscript("start\nfresnel " + angle + "\n", unlimited);
+    return out.substr(out.rfind("fresnel "));
+}
+
+TEST(Trace, MinusZeroIsZero) {
+    const std::string zero = fresnelline("0");
+    ASSERT_NE(zero.find(" theta1=0 "), std::string::npos) << zero;
+    for (const char* angle : {"-0", "-0.0", "-0e5"}) {
+        EXPECT_EQ(fresnelline(angle), zero) << angle;
+    }
+}
+
+TEST(Trace, OutputUpToItsLimitAndNotAByteMore) {
+    const std::string script = "start\ntick 20\nangle 40\nreadouts\nstate\n";
+    const std::string whole = tools::runscript(script, unlimited);
+    ASSERT_GT(whole.size(), 1000U);
+    EXPECT_EQ(tools::runscript(script, whole.size()), whole);
+    try {
+        tools::runscript(script, whole.size() - 1);
+        ADD_FAILURE() << "one byte over the limit was taken";
+    } catch (const tools::Refused& refused) {
+        EXPECT_EQ(std::string(refused.what()),
+                  "the output would be longer than " + std::to_string(whole.size() - 1) + " bytes");
+    }
+    // Refused, not run to the end first: ten million ticks take minutes.
+    EXPECT_THROW(tools::runscript("start\ntick 10000000\n", whole.size()), tools::Refused);
+    EXPECT_THROW(tools::runscript("start\ntick 10000000\n", tools::pageoutput), tools::Refused);
+}
+
+// Takes room bytes, then fails every write until it is given more.
+class Room final : public std::streambuf {
+public:
+    explicit Room(std::size_t room) : room(room) {}
+    std::string text;
+    std::size_t room;
+
+protected:
+    std::streamsize xsputn(const char* data, std::streamsize size) override {
+        if (static_cast<std::size_t>(size) > room - text.size()) return 0;
+        text.append(data, static_cast<std::size_t>(size));
+        return size;
+    }
+    int_type overflow(int_type c) override {
+        const char one = traits_type::to_char_type(c);
+        return xsputn(&one, 1) == 1 ? c : traits_type::eof();
+    }
+};
+
+// The state line after a script.
+std::string stateafter(const std::string& script) {
+    const std::string out = tools::runscript(script + "state\n", unlimited);
+    return out.substr(out.rfind("state "));
+}
+
+TEST(Trace, AFailedOutputStopsTheTicksAtOnce) {
+    const std::size_t started = tools::runscript("start\n", unlimited).size();
+    Room room(started);
+    std::ostream out(&room);
+    tools::Trace trace(out, "no room");
+    trace.line("start");
+    ASSERT_EQ(room.text.size(), started);
+    try {
+        trace.line("tick 1000");
+        ADD_FAILURE() << "the ticks ran on a failed output";
+    } catch (const tools::Refused& refused) {
+        EXPECT_EQ(std::string(refused.what()), "no room");
+    }
+    // The first tick failed to print, and no tick ran after it.
+    room.room = std::numeric_limits<std::size_t>::max();
+    out.clear();
+    const std::size_t before = room.text.size();
+    trace.line("state");
+    EXPECT_EQ(room.text.substr(before), stateafter("start\ntick 1\n"));
+}
+
+}  // namespace
