@@ -7,7 +7,7 @@ class QEvent;
 
 namespace classroom {
 
-// The user guide, Greek then English: the README's own section, built in.
+// The user guide, Greek then English: docs/guide.md, built in.
 QString guide();
 // The guide's part in one language, under its heading ("### English"), with
 // the guide's title; empty if the guide has no such part.

@@ -6,7 +6,9 @@ namespace help {
 
 std::string guidein(const Guide& guide, std::string_view language, std::string_view title) {
     if (language == "Ελληνικά") return std::string(guide.whole);
-    const auto part = std::ranges::find(guide.parts, language, &Part::language);
+    // std::find_if: the page's standard library has no ranges yet.
+    const auto part = std::find_if(guide.parts.begin(), guide.parts.end(),
+                                   [&](const Part& each) { return each.language == language; });
     if (part == guide.parts.end()) return std::string(guide.whole);
     return "<h1>" + escaped(title) + "</h1>\n" + std::string(part->html);
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The page's shell: web/shell.html with the lesson tools' and the languages'
-scripts, the README's guide, which the desktop's help window shows too, and
-every translation's table put in.
+scripts, the page's own guide (docs/guide-web.md) and every translation's table
+put in.
 
 usage: webshell.py SOURCE_DIR OUTPUT"""
 import json
@@ -12,15 +12,16 @@ import sys
 import webwords
 
 source, output = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
-readme = (source / "README.md").read_text(encoding="utf-8")
-guide = re.search(r"^## User guide\n(.*?)(?=^## )", readme, re.S | re.M)
+# The page's script shows the languages' parts, without the guide's title.
+guide = re.search(r"^### .*", (source / "docs/guide-web.md").read_text(encoding="utf-8"),
+                  re.S | re.M)
 if not guide:
-    sys.exit("README.md has no User guide section")
+    sys.exit("docs/guide-web.md has no part under a language's name")
 shell = (source / "web/shell.html").read_text(encoding="utf-8")
 lessons = (source / "web/lessons.js").read_text(encoding="utf-8")
 language = (source / "web/language.js").read_text(encoding="utf-8")
 script = lambda value: json.dumps(value, ensure_ascii=False, sort_keys=True).replace("</", "<\\/")
-shell = (shell.replace('/*GUIDE*/""', script(guide.group(1).strip()))
+shell = (shell.replace('/*GUIDE*/""', script(guide.group(0).strip()))
          .replace("/*TRANSLATIONS*/{}", script(webwords.tables(source / "translations")))
          .replace("/*LESSONS*/", lessons).replace("/*LANGUAGE*/", language))
 output.write_text(shell, encoding="utf-8")

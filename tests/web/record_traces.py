@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""Runs the existing wavetrace checks and the README's examples with a
-wavetrace that keeps every script it is given and what it answered, as one
+"""Runs the existing wavetrace checks and the developer guide's examples with
+a wavetrace that keeps every script it is given and what it answered, as one
 JSON file, for the browser to run again.
 
-usage: record_traces.py WAVETRACE PYTHON README OUTFILE CHECK..."""
+usage: record_traces.py WAVETRACE PYTHON GUIDE OUTFILE CHECK..."""
 import json
 import os
 import re
@@ -32,14 +32,14 @@ sys.exit(run.returncode)
 """
 
 
-def readme_scripts(readme):
-    text = open(readme, encoding="utf-8").read()
+def guide_scripts(guide):
+    text = open(guide, encoding="utf-8").read()
     return [bytes(s, "utf-8").decode("unicode_escape").encode("latin-1").decode("utf-8")
             for s in re.findall(r"printf '([^']*)' \| build/tools/wavetrace", text)]
 
 
 def main():
-    wavetrace, python, readme, outfile, *checks = sys.argv[1:]
+    wavetrace, python, guide, outfile, *checks = sys.argv[1:]
     with tempfile.TemporaryDirectory() as folder:
         shim = os.path.join(folder, "wavetrace")
         runs = os.path.join(folder, "runs")
@@ -50,11 +50,11 @@ def main():
         os.chmod(shim, os.stat(shim).st_mode | stat.S_IEXEC)
         for check in checks:
             subprocess.run([python, check, shim], check=True, stdout=subprocess.DEVNULL)
-        for script in readme_scripts(readme):
+        for script in guide_scripts(guide):
             subprocess.run([shim], input=script, text=True, capture_output=True)
         everything = [json.load(open(os.path.join(runs, name))) for name in sorted(os.listdir(runs))]
     recorded = [run for run in everything if "bytes" not in run]
-    if not recorded or len(readme_scripts(readme)) == 0:
+    if not recorded or len(guide_scripts(guide)) == 0:
         print("no scripts recorded")
         return 1
     with open(outfile, "w") as out:

@@ -23,8 +23,8 @@ def check(condition, what):
 
 # Every text a reader sees or a screen reader says: rendered text, names,
 # descriptions, titles, value texts, the page's title and the figure's labels.
-# The language selector names Greek in Greek on purpose, and the guide is the
-# README's, which quotes the program's Greek captions.
+# The language selector names Greek in Greek on purpose, and the guide quotes
+# the program's Greek captions.
 SAID = """(() => {
     const said = [];
     const add = (where, text) => { if (text) said.push([where, text]); };

@@ -266,7 +266,7 @@ def lessons(browser, page):
     browser.evaluate("document.getElementById('kathetos').click()")
     check(browser.evaluate(marked), "the normal and angles drawn once checked")
     check(canvaspixels(browser) == before, "the marks stay out of the picture")
-    # Help, from the README's guide.
+    # Help, from the page's guide.
     browser.evaluate("document.getElementById('voitheia').click()")
     check(browser.evaluate("""document.getElementById('help').open &&
         document.querySelector('#help h3').textContent === 'Ελληνικά' &&
