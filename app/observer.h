@@ -1,5 +1,6 @@
 #pragma once
 
+#include "optics/lesson.h"
 #include "optics/state.h"
 #include "rays/diagram.h"
 
@@ -20,6 +21,9 @@ struct Snapshot {
     int n1overn2;   // the index-ratio scroll bar's value
     bool reflected;
     const rays::Readouts& readouts;
+    const optics::Lesson& lesson;
+    // n2/n1 exactly: the real media's, or the bar's value / 100.
+    double ratio;
 };
 
 // A feature beyond the two windows, told what the program does. It draws

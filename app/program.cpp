@@ -4,7 +4,9 @@
 #include <array>
 #include <cmath>
 
+#include "optics/colours.h"
 #include "optics/formulas.h"
+#include "optics/fresnel.h"
 #include "platform/format.h"
 #include "platform/words.h"
 #include "waves/wavestep.h"
@@ -16,9 +18,6 @@ namespace {
 using platform::Identity;
 using platform::translatable;
 using platform::Twips;
-
-constexpr platform::Colour paper = platform::rgb(255, 255, 200);
-constexpr platform::Colour lowermedium = platform::rgb(255, 224, 192);
 
 constexpr const char* rixocaption = translatable("wavebend", "ΣΥΜΠΕΡΙΦΟΡΑ ΤΩΝ ΚΥΜΑΤΩΝ");
 constexpr const char* rixotextcaption = translatable("wavebend", "ΑΝΑΚΛΑΣΗ ΚΑΙ ΔΙΑΘΛΑΣΗ");
@@ -118,8 +117,9 @@ void Program::loadrixo() {
     window.setcaption(language::shown(toolkit, rixocaption));
     rixo.window = &window;
     rixo.Timer1 = &window.addtimer({"Timer1", "", ""}, 1, [this] { Timer1_Timer(); });
-    rixo.Shape1 = &window.addshape(
-        {.identity = identity("Shape1"), .place = {-360, 0, 8655, 3255}, .fill = lowermedium});
+    rixo.Shape1 = &window.addshape({.identity = identity("Shape1"),
+                                    .place = {-360, 0, 8655, 3255},
+                                    .fill = optics::lowermedium});
     window.addmenucommand(identity("Endof"), menucaption("Endof"), [this] { Endof_Click(); });
     window.addmenucommand(identity("TIMERSTART"), menucaption("TIMERSTART"),
                           [this] { timerstart_Click(); });
@@ -131,7 +131,7 @@ void Program::loadrixo() {
 void Program::rixo_Form_Load() {
     auto& window = *rixo.window;
     window.setplace({0, 0, toolkit.screenwidth() / 2, toolkit.screenheight() / 2});
-    window.setbackcolor(paper);
+    window.setbackcolor(optics::uppermedium);
     state.speed1 = 1;
     const auto world = optics::worldsize(toolkit.screenwidth(), toolkit.screenheight());
     state.worldheight = world.height;
@@ -184,7 +184,7 @@ void Program::loadrixotext() {
                                        .value = 150,
                                        .largechange = 50,
                                        .smallchange = 1},
-                                      [this] { rays::n1overn2_Change(diagramcontext()); });
+                                      [this] { ratiochanged(); });
     t.Label4 = addlabel("Label4", {720, 3600, 2415, 855}, "", false);
     window.settaborder({"reflected", "Text1", "prosptosi", "n1overn2"});
     rixotext_Form_Load();
@@ -227,7 +227,7 @@ void Program::Main() {
 
     state.frontcount = 100;
     waves::reset(fronts);
-    state.speed2 = optics::speedfromratio(rixotext.n1overn2->value(), state.speed1);
+    state.speed2 = rays::speedof(rixotext.n1overn2->value(), state.speed1, choices);
     state.wavelength1 = 100;
     state.timestep = static_cast<double>(state.wavelength1) / state.speed1 / 10;
     rixo.window->show();
@@ -235,23 +235,25 @@ void Program::Main() {
     // No critical angle at the start-up ratio, so Label5 stays hidden.
     const double s = optics::refractsine(state);
     optics::wavekinematics(state, s);
-    const auto [rs, ts] = optics::fresnelcoefficients(state);
     state.tick = 0;
 
     const std::string mark = toolkit.decimalmark();
-    readouts.reflected = 100 * std::fabs(rs);
-    readouts.refracted = 100 * std::fabs(ts);
-    rixotext.Label1->setcaption(translatable("wavebend", "Reflected % = ") +
+    const auto shares = rays::shares(state, choices.energy);
+    readouts.reflected = std::fabs(shares.reflected);
+    readouts.refracted = std::fabs(shares.refracted);
+    readouts.energy = choices.energy;
+    const auto wording = rays::Wording::startup;
+    rixotext.Label1->setcaption(rays::reflectedwords(wording, choices.energy) +
                                 platform::Format(readouts.reflected, "0.00", mark));
-    rixotext.Label2->setcaption(translatable("wavebend", "Refracted % = ") +
+    rixotext.Label2->setcaption(rays::refractedwords(wording, choices.energy) +
                                 platform::Format(readouts.refracted, "0.00", mark));
     waves::fill(fronts, state);
     notify(Event::startup);
 }
 
 void Program::Timer1_Timer() {
-    waves::wavestep(state, fronts, rixo.window->surface(), *rixotext.prosptosi,
-                    *rixotext.reflected);
+    waves::wavestep(state, fronts, rixo.window->surface(), *rixotext.prosptosi, *rixotext.reflected,
+                    choices);
     notify(Event::step);
 }
 
@@ -292,6 +294,46 @@ void Program::setpace(int intervalms) {
     rixo.Timer1->setinterval(intervalms);
 }
 
+void Program::setoption(Option option, bool on) {
+    bool& choice = option == Option::beyond   ? choices.beyond
+                   : option == Option::energy ? choices.energy
+                                              : choices.continuous;
+    if (choice == on) return;
+    choice = on;
+    // The read-outs and the diagram show the choice at once, as after a
+    // change of the ratio; the trains go on from where they are. Before
+    // start-up there is nothing to show yet.
+    if (option != Option::continuous && rixo.window != nullptr) {
+        rixo.window->surface().Cls();
+        rays::aktinasxedio(diagramcontext());
+    }
+}
+
+bool Program::option(Option option) const {
+    return option == Option::beyond   ? choices.beyond
+           : option == Option::energy ? choices.energy
+                                      : choices.continuous;
+}
+
+void Program::setmedia(const optics::Medium& upper, const optics::Medium& lower) {
+    mediapair = optics::MediaPair{upper, lower};
+    choices.ratio = mediapair->ratio();
+    settingmedia = true;
+    const int before = ratio();
+    setratio(optics::ratiovalue(*choices.ratio, ratiorange.min, ratiorange.max));
+    // The bar may hold its value already: the new ratio is shown all the same.
+    if (ratio() == before) ratiochanged();
+    settingmedia = false;
+}
+
+void Program::ratiochanged() {
+    if (!settingmedia) {
+        mediapair.reset();
+        choices.ratio.reset();
+    }
+    rays::n1overn2_Change(diagramcontext());
+}
+
 void Program::stop() {
     Endof_Click();
 }
@@ -328,6 +370,7 @@ rays::Context Program::diagramcontext() {
             *t.Label4,
             *t.Label5,
             readouts,
+            choices,
             toolkit.decimalmark(),
             [this] { notify(Event::diagram); }};
 }
@@ -337,8 +380,13 @@ void Program::notify(Event event) {
         return;
     }
     const auto& t = rixotext;
-    const Snapshot snapshot{state, t.prosptosi->value(), t.n1overn2->value(),
-                            t.reflected->value() == 1, readouts};
+    const Snapshot snapshot{state,
+                            t.prosptosi->value(),
+                            t.n1overn2->value(),
+                            t.reflected->value() == 1,
+                            readouts,
+                            choices,
+                            choices.ratio.value_or(optics::exactratio(t.n1overn2->value()))};
     for (Observer* observer : observers) {
         observer->changed(event, snapshot);
     }

@@ -7,6 +7,8 @@
 
 #include "app/observer.h"
 #include "language/shown.h"
+#include "optics/lesson.h"
+#include "optics/media.h"
 #include "optics/state.h"
 #include "platform/controls.h"
 #include "rays/diagram.h"
@@ -50,6 +52,14 @@ public:
     void setratio(int n1overn2);
     // How often the animation steps.
     void setpace(int intervalms);
+    // A lesson's choices beside the program's own behaviour, all off at first.
+    enum class Option { beyond, energy, continuous };
+    void setoption(Option option, bool on);
+    bool option(Option option) const;
+    // Two real media with their exact indices, as the ratio bar's change
+    // shows a new ratio; the bar's own value again once it is moved.
+    void setmedia(const optics::Medium& upper, const optics::Medium& lower);
+    std::optional<optics::MediaPair> media() const { return mediapair; }
     // ΣΤΑΜΑΤΑ, ΚΥΜΑΤΑ and ΑΚΤΙΝΑ.
     void stop();
     void waves();
@@ -65,6 +75,7 @@ public:
     platform::FormWindow& controlswindow() { return *rixotext.window; }
 
     const optics::State& simulation() const { return state; }
+    const optics::Lesson& lesson() const { return choices; }
     const waves::Fronts& wavefronts() const { return fronts; }
 
 private:
@@ -96,6 +107,7 @@ private:
     void loadrixotext();
     void rixotext_Form_Load();
     void Timer1_Timer();
+    void ratiochanged();
     rays::Context diagramcontext();
     void notify(Event event);
 
@@ -105,6 +117,9 @@ private:
     Rixo rixo;
     Rixotext rixotext;
     rays::Readouts readouts;
+    optics::Lesson choices;
+    std::optional<optics::MediaPair> mediapair;
+    bool settingmedia = false;
     std::vector<Observer*> observers;
     // The read-outs, written in the program's own language and shown in the chosen one.
     std::vector<std::unique_ptr<language::ShownLabel>> shownlabels;

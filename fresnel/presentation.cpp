@@ -72,7 +72,7 @@ public:
           mode(mode),
           mark(mark),
           translate(translate),
-          n(optics::exactratio(reading.n1overn2)),
+          n(reading.ratio),
           v(optics::fresnelat(reading.theta1, n)) {}
 
     Presentation presentation() const { return {readouts(), table(), graph()}; }

@@ -14,12 +14,12 @@ std::optional<Reading> readingof(app::Event event, const app::Snapshot& snapshot
     // hair either side of the exact ratio's, where t still exists.
     const auto snappedto = optics::criticalangle(s);
     if (snappedto && s.thetai == optics::radians(*snappedto, s.pi)) {
-        const auto critical = optics::criticaldegrees(optics::exactratio(snapshot.n1overn2));
+        const auto critical = optics::criticaldegrees(snapshot.ratio);
         if (critical) {
-            return Reading{*critical, snapshot.n1overn2};
+            return Reading{*critical, snapshot.ratio};
         }
     }
-    return Reading{s.incidencedeg, snapshot.n1overn2};
+    return Reading{s.incidencedeg, snapshot.ratio};
 }
 
 }  // namespace fresnel

@@ -9,7 +9,9 @@ namespace fresnel {
 // The angle and ratio the controls window's read-outs were last computed for.
 struct Reading {
     double theta1 = 30;  // degrees
-    int n1overn2 = 150;
+    double ratio = 1.5;  // n2/n1, exactly: the bar's value / 100 or the real media's
+
+    bool operator==(const Reading&) const = default;
 };
 
 // After the start-up and after every ray diagram; none after an animation

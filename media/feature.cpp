@@ -1,9 +1,12 @@
 #include "media/feature.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "language/said.h"
+#include "optics/fresnel.h"
 #include "platform/format.h"
 #include "platform/words.h"
 
@@ -46,25 +49,43 @@ void Feature::loaded() {
         language::identity(toolkit, listsaid), {720, y, 3015, 375}, [this](int index) {
             if (index > 0) {
                 const auto& pair = optics::mediapairs()[static_cast<std::size_t>(index - 1)];
-                program.setratio(optics::ratiovalue(pair, lowest, highest));
+                program.setmedia(pair.upper, pair.lower);
             }
-            // The empty item sets nothing: the list shows the ratio again.
-            show(program.ratio());
+            // The empty item sets nothing: the list shows the media again.
+            show();
         });
     y += 375 + 60;
     indices = &form.addcaption(language::identity(toolkit, indicessaid), {720, y, 3255, 435}, {});
     y += 435 + 180;
     swap = &form.addbutton(language::identity(toolkit, swapsaid), {720, y, 2415, 375},
-                           [this] { program.setratio(swapper.swapped(program.ratio())); });
+                           [this] { swapmedia(); });
     settexts();
-    show(program.ratio());
+    show();
 }
 
 void Feature::changed(app::Event event, const app::Snapshot& snapshot) {
     // A step never moves the ratio.
     if (event == app::Event::step) return;
     swapper.seen(snapshot.n1overn2);
-    show(snapshot.n1overn2);
+    show();
+}
+
+void Feature::swapmedia() {
+    if (const auto media = shown()) {
+        program.setmedia(media->lower, media->upper);
+    } else {
+        program.setratio(swapper.swapped(program.ratio()));
+    }
+}
+
+std::optional<optics::MediaPair> Feature::shown() const {
+    if (const auto media = program.media()) return media;
+    // Without media chosen, a pair whose ratio the bar's value is exactly.
+    const auto pair = optics::pairfor(program.ratio(), lowest, highest);
+    if (!pair) return std::nullopt;
+    const optics::MediaPair& found = optics::mediapairs()[*pair];
+    if (std::fabs(found.ratio() - optics::exactratio(program.ratio())) > 1e-12) return std::nullopt;
+    return found;
 }
 
 void Feature::retranslate() {
@@ -97,9 +118,12 @@ void Feature::settexts() {
     swap->setcaption(toolkit.translate("media", swaptext));
 }
 
-void Feature::show(int n1overn2) {
-    const auto pair = optics::pairfor(n1overn2, lowest, highest);
-    const int index = pair ? static_cast<int>(*pair) + 1 : 0;
+void Feature::show() {
+    // The pair the program computes with, not one the bar's value happens to round to.
+    const auto media = shown();
+    const auto pairs = optics::mediapairs();
+    const auto found = media ? std::find(pairs.begin(), pairs.end(), *media) : pairs.end();
+    const int index = found == pairs.end() ? 0 : static_cast<int>(found - pairs.begin()) + 1;
     if (list->current() != index) list->setcurrent(index);
 }
 

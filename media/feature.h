@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "app/features.h"
 #include "optics/media.h"
 
@@ -16,7 +18,10 @@ public:
     void retranslate() override;
 
 private:
-    void show(int n1overn2);
+    void show();
+    void swapmedia();
+    // The media the list shows: those the program computes with.
+    std::optional<optics::MediaPair> shown() const;
     void settexts();
 
     app::Program& program;

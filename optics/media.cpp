@@ -16,6 +16,18 @@ constexpr std::array pairs{
 
 }  // namespace
 
+std::span<const Medium> media() {
+    static constexpr std::array all{air, water, glass, diamond};
+    return all;
+}
+
+std::optional<Medium> mediumnamed(std::string_view key) {
+    for (const Medium& medium : media()) {
+        if (medium.key == key) return medium;
+    }
+    return std::nullopt;
+}
+
 std::span<const MediaPair> mediapairs() {
     return pairs;
 }

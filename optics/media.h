@@ -11,17 +11,29 @@ namespace optics {
 struct Medium {
     std::string_view name;  // in the program's own language; a translation's "optics" context
     double index;
+    std::string_view key;  // in scripts and set-ups
+
+    bool operator==(const Medium& other) const { return key == other.key; }
 };
 
-inline constexpr Medium air{platform::translatable("optics", "αέρας"), 1.00};
-inline constexpr Medium water{platform::translatable("optics", "νερό"), 1.33};
-inline constexpr Medium glass{platform::translatable("optics", "γυαλί"), 1.50};
-inline constexpr Medium diamond{platform::translatable("optics", "διαμάντι"), 2.42};
+inline constexpr Medium air{platform::translatable("optics", "αέρας"), 1.00, "air"};
+inline constexpr Medium water{platform::translatable("optics", "νερό"), 1.33, "water"};
+inline constexpr Medium glass{platform::translatable("optics", "γυαλί"), 1.50, "glass"};
+inline constexpr Medium diamond{platform::translatable("optics", "διαμάντι"), 2.42, "diamond"};
+
+// Every medium, in the order of their indices.
+std::span<const Medium> media();
+// The medium of that key, if there is one.
+std::optional<Medium> mediumnamed(std::string_view key);
 
 // Upper medium over lower medium.
 struct MediaPair {
     Medium upper;
     Medium lower;
+
+    bool operator==(const MediaPair&) const = default;
+    // n2/n1, exactly.
+    double ratio() const { return lower.index / upper.index; }
 };
 
 // The pairs a lesson usually needs, in the order offered.

@@ -25,9 +25,11 @@ std::vector<std::string> readoutlines(const rays::Readouts& r, std::string_view 
         language::filled(words(translatable("projector", "ΓΩΝΙΑ ΠΡΟΣΠΤΩΣΗΣ %1°")),
                          {number(r.incidence, "0")}),
         "n2/n1 = " + number(r.ratio, "0.00"),
-        language::filled(words(translatable("projector", "ΑΝΑΚΛΩΜΕΝΟ %1 %")),
+        language::filled(r.energy ? words(translatable("projector", "ΑΝΑΚΛΩΜΕΝΗ ΕΝΕΡΓΕΙΑ %1 %"))
+                                  : words(translatable("projector", "ΑΝΑΚΛΩΜΕΝΟ %1 %")),
                          {number(r.reflected, "0.00")}),
-        language::filled(words(translatable("projector", "ΔΙΑΘΛΩΜΕΝΟ %1 %")),
+        language::filled(r.energy ? words(translatable("projector", "ΔΙΑΘΛΩΜΕΝΗ ΕΝΕΡΓΕΙΑ %1 %"))
+                                  : words(translatable("projector", "ΔΙΑΘΛΩΜΕΝΟ %1 %")),
                          {number(r.refracted, "0.00")}),
     };
     if (r.critical) {

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <string_view>
 
+#include "optics/colours.h"
 #include "optics/formulas.h"
+#include "optics/fresnel.h"
 #include "platform/format.h"
 #include "platform/words.h"
 
@@ -13,21 +15,48 @@ namespace rays {
 
 namespace {
 
-struct Wording {
+struct Words {
     std::string_view critical;
     std::string_view incidence;
     std::string_view reflected;
     std::string_view refracted;
+    // With the energy: what the percentages are of, and the % sign.
+    std::string_view reflectedenergy;
+    std::string_view refractedenergy;
 };
 
 using platform::translatable;
 
-constexpr Wording diagramwording{
-    translatable("wavebend", "Critical Angle="), translatable("wavebend", "Incidence Angle = "),
-    translatable("wavebend", "Reflected= "), translatable("wavebend", "Refracted= ")};
-constexpr Wording changewording{
-    translatable("wavebend", "ΚΡΙΣΙΜΗ ΓΩΝΙΑ= "), translatable("wavebend", "Incidence Angle= "),
-    translatable("wavebend", "ΑΝΑΚΛΩΜΕΝΟ = "), translatable("wavebend", "ΔΙΑΘΛΩΜΕΝΟ = ")};
+constexpr Words diagramwords{translatable("wavebend", "Critical Angle="),
+                             translatable("wavebend", "Incidence Angle = "),
+                             translatable("wavebend", "Reflected= "),
+                             translatable("wavebend", "Refracted= "),
+                             translatable("wavebend", "Reflected energy % = "),
+                             translatable("wavebend", "Refracted energy % = ")};
+constexpr Words changewords{translatable("wavebend", "ΚΡΙΣΙΜΗ ΓΩΝΙΑ= "),
+                            translatable("wavebend", "Incidence Angle= "),
+                            translatable("wavebend", "ΑΝΑΚΛΩΜΕΝΟ = "),
+                            translatable("wavebend", "ΔΙΑΘΛΩΜΕΝΟ = "),
+                            translatable("wavebend", "ΑΝΑΚΛΩΜΕΝΗ ΕΝΕΡΓΕΙΑ % = "),
+                            translatable("wavebend", "ΔΙΑΘΛΩΜΕΝΗ ΕΝΕΡΓΕΙΑ % = ")};
+constexpr Words startupwords{"",
+                             "",
+                             translatable("wavebend", "Reflected % = "),
+                             translatable("wavebend", "Refracted % = "),
+                             translatable("wavebend", "Reflected energy % = "),
+                             translatable("wavebend", "Refracted energy % = ")};
+
+const Words& wordsof(Wording wording) {
+    switch (wording) {
+        case Wording::diagram:
+            return diagramwords;
+        case Wording::change:
+            return changewords;
+        case Wording::startup:
+            break;
+    }
+    return startupwords;
+}
 
 // The Latin T, O, Y, K, A, T and the two spaces are the read-out's own.
 constexpr std::string_view ratiotext =
@@ -53,6 +82,17 @@ void line(platform::Surface& rixo, double x1, double y1, double x2, double y2) {
               static_cast<float>(y2));
 }
 
+// Ink of that share over a medium's colour: none for none, and even 1 %
+// faint but seen, so a class sees how the energy divides.
+platform::Colour shareof(double share, platform::Colour medium) {
+    const double ink = share > 0 ? 0.12 + 0.88 * std::min(share, 1.0) : 0;
+    const auto mix = [ink](int component) {
+        return static_cast<int>(std::lround(component * (1 - ink)));
+    };
+    return platform::rgb(mix(platform::red(medium)), mix(platform::green(medium)),
+                         mix(platform::blue(medium)));
+}
+
 void drawrays(const Context& c, double ts, double rs) {
     const optics::State& s = c.state;
     const double width = s.worldwidth;
@@ -71,6 +111,25 @@ void drawrays(const Context& c, double ts, double rs) {
         }
     }
 
+    if (c.lesson.energy) {
+        // Every ray divides, in the ink of the share of the energy it carries.
+        const auto [reflected, refracted] = shares(s, true);
+        for (int i = 1; i <= raycount; ++i) {
+            if (refracted > 0) {
+                c.rixo.Line(static_cast<float>(rayhitx[i]), static_cast<float>(rayhity[i]),
+                            static_cast<float>(rayhitx[i] + rayhity[i] * s.tant), 0,
+                            shareof(refracted / 100, optics::lowermedium));
+            }
+            const double reflecttopx = rayhitx[i] + (height - rayhity[i]) * s.tani;
+            if (reflected > 0 && !(reflecttopx > farright)) {
+                c.rixo.Line(static_cast<float>(rayhitx[i]), static_cast<float>(rayhity[i]),
+                            static_cast<float>(reflecttopx), static_cast<float>(height),
+                            shareof(reflected / 100, optics::uppermedium));
+            }
+        }
+        return;
+    }
+
     const auto [refractcount, reflectcount] = raycounts({rs, ts});
     for (int i = 1; i <= refractcount; ++i) {
         const double refractbottomx = rayhitx[i] + rayhity[i] * s.tant;
@@ -86,7 +145,7 @@ void drawrays(const Context& c, double ts, double rs) {
     }
 }
 
-void diagram(const Context& c, const Wording& wording, bool clear) {
+void diagram(const Context& c, const Words& wording, bool clear) {
     optics::State& s = c.state;
     s.pi = optics::pivalue();
     if (clear) {
@@ -95,7 +154,7 @@ void diagram(const Context& c, const Wording& wording, bool clear) {
     s.incidencedeg = c.prosptosi.value();
     s.thetai = optics::radians(s.incidencedeg, s.pi);
     s.speed1 = 1;
-    s.speed2 = optics::speedfromratio(c.n1overn2.value(), s.speed1);
+    s.speed2 = speedof(c.n1overn2.value(), s.speed1, c.lesson);
 
     const auto criticaldeg = optics::criticalangle(s);
     c.Label5.setvisible(criticaldeg.has_value());
@@ -105,8 +164,9 @@ void diagram(const Context& c, const Wording& wording, bool clear) {
     }
 
     double sine = optics::refractsine(s);
-    // Equal media or a denser lower one have no total reflection, so no snap.
-    if (sine >= 0.99 && criticaldeg) {
+    // Equal media or a denser lower one have no total reflection, so no snap;
+    // beyond the critical angle a lesson may keep the angle set.
+    if (sine >= 0.99 && criticaldeg && !c.lesson.beyond) {
         // May run the incidence handler nested, before the set returns.
         c.prosptosi.setvalue(static_cast<int>(std::floor(*criticaldeg)));
         s.incidencedeg = c.prosptosi.value() - 0.001;
@@ -118,10 +178,15 @@ void diagram(const Context& c, const Wording& wording, bool clear) {
     c.readouts.incidence = s.incidencedeg;
 
     const auto [rs, ts] = optics::fresnelcoefficients(s);
-    c.Label1.setcaption(readout(wording.reflected, rs * 100, "0.00", c.decimalmark));
-    c.Label2.setcaption(readout(wording.refracted, ts * 100, "0.00", c.decimalmark));
-    c.readouts.reflected = rs * 100;
-    c.readouts.refracted = ts * 100;
+    const bool energy = c.lesson.energy;
+    const auto [reflected, refracted] = shares(s, energy);
+    c.Label1.setcaption(readout(energy ? wording.reflectedenergy : wording.reflected, reflected,
+                                "0.00", c.decimalmark));
+    c.Label2.setcaption(readout(energy ? wording.refractedenergy : wording.refracted, refracted,
+                                "0.00", c.decimalmark));
+    c.readouts.reflected = reflected;
+    c.readouts.refracted = refracted;
+    c.readouts.energy = energy;
 
     drawrays(c, ts, rs);
     c.rixo.DrawWidth(1);
@@ -132,6 +197,35 @@ void diagram(const Context& c, const Wording& wording, bool clear) {
 
 }  // namespace
 
+std::string reflectedwords(Wording wording, bool energy) {
+    const Words& words = wordsof(wording);
+    return std::string(energy ? words.reflectedenergy : words.reflected);
+}
+
+std::string refractedwords(Wording wording, bool energy) {
+    const Words& words = wordsof(wording);
+    return std::string(energy ? words.refractedenergy : words.refracted);
+}
+
+Shares shares(const optics::State& state, bool energy) {
+    if (!energy) {
+        const auto [rs, ts] = optics::fresnelcoefficients(state);
+        return {rs * 100, ts * 100};
+    }
+    if (optics::refractsine(state) >= 1) return {100, 0};
+    const auto v = optics::fresnelat(state.thetai * 180 / state.pi, state.speed1 / state.speed2);
+    return {100 * v.unpolarisedR(), 100 * v.unpolarisedT()};
+}
+
+double ratioof(int n1overn2, const optics::Lesson& lesson) {
+    return lesson.ratio.value_or(optics::indexratio(n1overn2));
+}
+
+double speedof(int n1overn2, int speed1, const optics::Lesson& lesson) {
+    if (lesson.ratio) return speed1 / *lesson.ratio;
+    return optics::speedfromratio(n1overn2, speed1);
+}
+
 RayCounts raycounts(const optics::Fresnel& coefficients) {
     const int refracted = raysfor(coefficients.ts);
     // Rounding could ask for more than the ten boundary points; those rays have none.
@@ -139,16 +233,16 @@ RayCounts raycounts(const optics::Fresnel& coefficients) {
 }
 
 void aktinasxedio(const Context& context) {
-    diagram(context, diagramwording, false);
+    diagram(context, diagramwords, false);
 }
 
 void prosptosi_Change(const Context& context) {
-    diagram(context, changewording, true);
+    diagram(context, changewords, true);
 }
 
 void n1overn2_Change(const Context& context) {
     context.rixo.Cls();
-    const double ratio = optics::indexratio(context.n1overn2.value());
+    const double ratio = ratioof(context.n1overn2.value(), context.lesson);
     context.Label4.setcaption(readout(ratiotext, ratio, "0.00", context.decimalmark));
     context.readouts.ratio = ratio;
     aktinasxedio(context);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "optics/formulas.h"
+#include "optics/lesson.h"
 #include "optics/state.h"
 #include "platform/controls.h"
 #include "platform/surface.h"
@@ -15,12 +16,34 @@ namespace rays {
 struct Readouts {
     double incidence = 0;            // Text1, degrees
     std::optional<double> critical;  // Label5, degrees; none while it is hidden
-    double reflected = 0;            // Label1, percent of the amplitude
-    double refracted = 0;            // Label2, percent of the amplitude
+    double reflected = 0;            // Label1, percent of the amplitude, or of the energy
+    double refracted = 0;            // Label2, the same
     double ratio = 0;                // Label4, n2/n1
+    bool energy = false;             // the two percentages are of the energy
 
     bool operator==(const Readouts&) const = default;
 };
+
+// The read-outs' words before their numbers: the ray diagram's, the angle
+// change's, and start-up's, each for the amplitude and for the energy.
+enum class Wording { diagram, change, startup };
+std::string reflectedwords(Wording wording, bool energy);
+std::string refractedwords(Wording wording, bool energy);
+
+// The percentages the read-outs show at the state's angles: 100 |r| and
+// 100 |t| of the s-wave (r signed, t after the 2 - t rule), or with energy
+// 100 R and 100 T of unpolarised light.
+struct Shares {
+    double reflected;
+    double refracted;
+};
+Shares shares(const optics::State& state, bool energy);
+
+// n2/n1 as the program computes with it: the media's exact ratio, or else
+// the ratio bar's value / 100 in single precision.
+double ratioof(int n1overn2, const optics::Lesson& lesson);
+// speed2 from it: speed1 / n2/n1, in single precision for the bar's value.
+double speedof(int n1overn2, int speed1, const optics::Lesson& lesson);
 
 // What the diagram and the two scroll-bar handlers read and write.
 struct Context {
@@ -34,6 +57,7 @@ struct Context {
     platform::Label& Label4;
     platform::Label& Label5;
     Readouts& readouts;
+    const optics::Lesson& lesson;
     std::string decimalmark;
     // Runs once the diagram has written its read-outs and drawn, nested runs included.
     std::function<void()> drawn;

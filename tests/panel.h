@@ -13,8 +13,8 @@ struct Panel {
         : prosptosi({.min = 1, .max = 90, .value = angle},
                     [this] { rays::prosptosi_Change(context); }),
           n1overn2({.min = 50, .max = 300, .value = ratio}, [] {}),
-          context{state,  surface, prosptosi, n1overn2, Text1, Label1,
-                  Label2, Label4,  Label5,    readouts, "."} {}
+          context{state,  surface, prosptosi, n1overn2, Text1,  Label1,
+                  Label2, Label4,  Label5,    readouts, lesson, "."} {}
     Panel(const Panel&) = delete;
     Panel& operator=(const Panel&) = delete;
 
@@ -27,6 +27,7 @@ struct Panel {
     platform::RecordingLabel Label4{""};
     platform::RecordingLabel Label5{""};
     rays::Readouts readouts;
+    optics::Lesson lesson;
     rays::Context context;
 };
 

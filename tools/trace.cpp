@@ -15,6 +15,7 @@
 #include "app/program.h"
 #include "huygens/construction.h"
 #include "optics/fresnel.h"
+#include "optics/media.h"
 #include "platform/format.h"
 #include "platform/recording.h"
 
@@ -313,6 +314,36 @@ Trace::Action Trace::parse(std::string_view command, Words& words) {
             return true;
         };
     }
+    if (command == "option") {
+        static const std::map<std::string, app::Program::Option, std::less<>> options{
+            {"beyond", app::Program::Option::beyond},
+            {"energy", app::Program::Option::energy},
+            {"continuous", app::Program::Option::continuous}};
+        const std::string_view name = words.next();
+        const auto it = options.find(name);
+        if (it == options.end()) {
+            fail("unknown option " + quoted(name) + " (beyond, energy, continuous)");
+        }
+        const bool on = whole(words.next(), command, 0, 1) == 1;
+        return [this, option = it->second, on] {
+            program->setoption(option, on);
+            return true;
+        };
+    }
+    if (command == "media") {
+        const auto medium = [&] {
+            const std::string_view name = words.next();
+            const auto found = optics::mediumnamed(name);
+            if (!found) fail("unknown medium " + quoted(name) + " (air, water, glass, diamond)");
+            return *found;
+        };
+        const optics::Medium upper = medium();
+        const optics::Medium lower = medium();
+        return [this, upper, lower] {
+            program->setmedia(upper, lower);
+            return true;
+        };
+    }
     if (command == "reflected") {
         const bool checked = whole(words.next(), command, 0, 1) == 1;
         return [this, checked] {
@@ -374,8 +405,8 @@ void Trace::state() const {
 }
 
 void Trace::fresnel(double theta1) {
-    const auto v =
-        optics::fresnelat(theta1, optics::exactratio(toolkit->scrollbar("n1overn2").value()));
+    const auto v = optics::fresnelat(theta1, program->lesson().ratio.value_or(optics::exactratio(
+                                                 toolkit->scrollbar("n1overn2").value())));
     out << "fresnel n=" << number(v.n) << " theta1=" << number(v.theta1)
         << " theta2=" << number(v.theta2) << " rs=" << number(v.s.r) << " rp=" << number(v.p.r)
         << " ts=" << number(v.s.t) << " tp=" << number(v.p.t) << " Rs=" << number(v.s.R)

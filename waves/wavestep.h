@@ -1,5 +1,6 @@
 #pragma once
 
+#include "optics/lesson.h"
 #include "optics/state.h"
 #include "platform/controls.h"
 #include "platform/surface.h"
@@ -13,7 +14,11 @@ bool drawnwave(double coefficient);
 
 // One animation step: moves every front on by timestep and draws it over the
 // last step's picture, each front line with its trail one step behind.
+// A lesson may keep the angle beyond the critical one (the reflected fronts
+// then drawn, none refracted) and have the train go on for ever, its trails
+// in the colours of the media and the boundary drawn again.
 void wavestep(optics::State& state, Fronts& fronts, platform::Surface& rixo,
-              const platform::ScrollBar& prosptosi, const platform::CheckBox& reflected);
+              const platform::ScrollBar& prosptosi, const platform::CheckBox& reflected,
+              const optics::Lesson& lesson = {});
 
 }  // namespace waves

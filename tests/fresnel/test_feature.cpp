@@ -59,7 +59,7 @@ TEST_F(Fresnel, PanelMadeOnTheFirstTickClosedByTheUserUnticks) {
 
     // What the panel shows is the presentation of the start-up reading.
     const fresnel::Presentation expected =
-        fresnel::present({30, 150}, fresnel::Mode::amplitude, ".");
+        fresnel::present({30, 1.50}, fresnel::Mode::amplitude, ".");
     ASSERT_TRUE(feature.presentation().has_value());
     for (std::size_t i = 0; i < expected.readouts.size(); ++i) {
         const fresnel::Readout& r = expected.readouts.at(i);
@@ -138,7 +138,7 @@ TEST_F(Fresnel, TheChoiceOfGraph) {
     EXPECT_EQ(toolkit.graph("graph").graph().series.size(), 2U);
     // The table is the same whatever the graph shows.
     EXPECT_EQ(toolkit.table("fresneltable").table(),
-              fresnel::present({50, 150}, fresnel::Mode::amplitude, ".").table);
+              fresnel::present({50, 1.50}, fresnel::Mode::amplitude, ".").table);
 }
 
 TEST_F(Fresnel, SpeaksTheChosenLanguage) {

@@ -53,27 +53,27 @@ TEST(Presentation, ReadoutsAndWhatAScreenReaderSays) {
         std::vector<std::string> texts;
     };
     const Case cases[] = {
-        {{30, 150},
+        {{30, 1.50},
          ".",
          {"n = n₂/n₁ = 1.50", "θ₁ = 30.0°", "θ₂ = 19.5°", "θB = 56.3°", "(hidden)"}},
-        {{60, 67},
+        {{60, 0.67},
          ",",
          {"n = n₂/n₁ = 0,67", "θ₁ = 60,0°", "θ₂: — (ολική ανάκλαση)", "θB = 33,8°", "θc = 42,1°"}},
         // At the critical angle itself the refracted wave grazes.
-        {{std::asin(0.67) / degree, 67},
+        {{std::asin(0.67) / degree, 0.67},
          ".",
          {"n = n₂/n₁ = 0.67", "θ₁ = 42.1°", "θ₂ = 90.0°", "θB = 33.8°", "θc = 42.1°"}},
-        {{45, 100},
+        {{45, 1.00},
          ".",
          {"n = n₂/n₁ = 1.00", "θ₁ = 45.0°", "θ₂ = 45.0°", "θB = 45.0°", "(hidden)"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.reading.n1overn2);
+        SCOPED_TRACE(c.reading.ratio);
         const auto p = fresnel::present(c.reading, Mode::amplitude, c.mark);
         EXPECT_EQ(texts(p), c.texts);
     }
 
-    const auto p = fresnel::present({30, 150}, Mode::amplitude, ".");
+    const auto p = fresnel::present({30, 1.50}, Mode::amplitude, ".");
     const std::array<const char*, 5> names{"ratio", "theta1", "theta2", "brewster", "critical"};
     const std::array<const char*, 5> said{"Λόγος n2/n1", "Γωνία πρόσπτωσης", "Γωνία διάθλασης",
                                           "Γωνία Brewster", "Κρίσιμη γωνία"};
@@ -94,7 +94,7 @@ TEST(Presentation, TableAgainstTheFormulas) {
         for (const double theta1 : {0.0, 20.0, 45.0, 56.3, 70.0, 89.0}) {
             SCOPED_TRACE(std::to_string(ratio) + " at " + std::to_string(theta1));
             const double n = ratio / 100.0;
-            const auto t = fresnel::present({theta1, ratio}, Mode::energy, ",").table;
+            const auto t = fresnel::present({theta1, ratio / 100.0}, Mode::energy, ",").table;
             EXPECT_EQ(t.corner, "");
             EXPECT_EQ(t.columns, (std::vector<std::string>{"r", "t", "R (%)", "T (%)", "φ (°)"}));
             ASSERT_EQ(t.rows.size(), 3U);
@@ -161,7 +161,7 @@ TEST(Presentation, AxesForEachGraph) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.y.title);
-        const auto g = fresnel::present({30, c.ratio}, c.mode, ".").graph;
+        const auto g = fresnel::present({30, c.ratio / 100.0}, c.mode, ".").graph;
         EXPECT_EQ(g.x, (platform::Axis{"γωνία πρόσπτωσης θ₁ (°)", 0, 90, 10, 0, 0, 0}));
         EXPECT_EQ(g.y.title, c.y.title);
         EXPECT_DOUBLE_EQ(g.y.low, c.y.low);
@@ -198,7 +198,7 @@ TEST(Presentation, SeriesAgainstTheFormulas) {
         const double n = ratio / 100.0;
         for (const Mode mode : {Mode::amplitude, Mode::energy, Mode::phase}) {
             for (const platform::Series& s :
-                 fresnel::present({30, ratio}, mode, ".").graph.series) {
+                 fresnel::present({30, ratio / 100.0}, mode, ".").graph.series) {
                 SCOPED_TRACE(s.name + " " + std::to_string(ratio));
                 const std::size_t i = (s.name[0] == 't' ? 2 : 0) + (s.name[1] == 'p' ? 1 : 0);
                 ASSERT_GT(s.points.size(), 90U);
@@ -231,7 +231,7 @@ TEST(Presentation, SeriesAgainstTheFormulas) {
 }
 
 TEST(Presentation, MarkersShadeCursorAndTitle) {
-    const auto dense = fresnel::present({30, 150}, Mode::amplitude, ".").graph;
+    const auto dense = fresnel::present({30, 1.50}, Mode::amplitude, ".").graph;
     ASSERT_EQ(dense.markers.size(), 1U);
     EXPECT_EQ(dense.markers[0].name, "brewsterline");
     EXPECT_EQ(dense.markers[0].label, "θB = 56.3°");
@@ -243,7 +243,7 @@ TEST(Presentation, MarkersShadeCursorAndTitle) {
     EXPECT_EQ(dense.title, "Fresnel · n₂/n₁ = 1.50 · θ₁ = 30.0° · ΠΛΑΤΟΣ");
 
     const double critical = std::asin(0.67) / degree;
-    const auto rare = fresnel::present({critical, 67}, Mode::energy, ",").graph;
+    const auto rare = fresnel::present({critical, 0.67}, Mode::energy, ",").graph;
     ASSERT_EQ(rare.markers.size(), 2U);
     EXPECT_EQ(rare.markers[0].label, "θB = 33,8°");
     EXPECT_EQ(rare.markers[1].name, "criticalline");
@@ -258,7 +258,7 @@ TEST(Presentation, MarkersShadeCursorAndTitle) {
     EXPECT_EQ(rare.shade->paint, (platform::Paint{rgb(110, 110, 110), 60}));
     EXPECT_NEAR(*rare.cursor, critical, 1e-12);
     EXPECT_EQ(rare.title, "Fresnel · n₂/n₁ = 0,67 · θ₁ = 42,1° · ΕΝΕΡΓΕΙΑ");
-    EXPECT_EQ(fresnel::present({60, 150}, Mode::phase, ".").graph.title,
+    EXPECT_EQ(fresnel::present({60, 1.50}, Mode::phase, ".").graph.title,
               "Fresnel · n₂/n₁ = 1.50 · θ₁ = 60.0° · ΦΑΣΗ");
 }
 
@@ -275,7 +275,7 @@ TEST(Presentation, InTheChosenLanguage) {
         const auto found = words.find(source);
         return found == words.end() ? std::string(source) : found->second;
     };
-    const auto p = fresnel::present({60, 67}, Mode::phase, ".", translate);
+    const auto p = fresnel::present({60, 0.67}, Mode::phase, ".", translate);
     EXPECT_EQ(p.readouts[2].text, "θ₂: — (total reflection)");
     EXPECT_EQ(p.readouts[2].accessiblename, "Angle of refraction: θ₂: — (total reflection)");
     EXPECT_EQ(p.table.rows[2].heading, "unpolarised");

@@ -60,7 +60,7 @@ TEST_F(Following, StartUpScrollBarsAndRay) {
         c.act(h);
         ASSERT_FALSE(follower.readings.empty()) << c.what;
         EXPECT_EQ(last().theta1, c.theta1) << c.what;
-        EXPECT_EQ(last().n1overn2, c.ratio) << c.what;
+        EXPECT_EQ(last().ratio, optics::exactratio(c.ratio)) << c.what;
     }
 }
 
@@ -95,7 +95,7 @@ TEST_F(Following, SnapAtTheRatioOfTheExample) {
     h.angle(60);
     EXPECT_EQ(h.slider(), 42);
     EXPECT_NEAR(last().theta1, 42.0670648, 1e-7);
-    EXPECT_EQ(last().n1overn2, 67);
+    EXPECT_EQ(last().ratio, 0.67);
 }
 
 TEST(Curves, InRangeAndInOrder) {

@@ -84,14 +84,20 @@ TEST(MediaFeature, ChoosingAPairSetsItsRatio) {
         run.list().choose(index);
         EXPECT_EQ(run.program.ratio(), pair.ratio) << pair.text;
         EXPECT_EQ(run.list().current(), index) << pair.text;
+        // With the media's own indices, not the bar's rounded value.
+        const optics::MediaPair& media = optics::mediapairs()[index - 1];
+        EXPECT_DOUBLE_EQ(run.program.simulation().speed2, media.upper.index / media.lower.index)
+            << pair.text;
     }
-    // The empty item sets nothing, and the list shows the ratio's pair again.
+    // The empty item sets nothing, and the list shows the media again.
     run.list().choose(0);
     EXPECT_EQ(run.program.ratio(), 62);
     EXPECT_EQ(run.list().current(), 8);
 }
 
-TEST(MediaFeature, TheListFollowsTheRatioWhateverSetIt) {
+// The list names the media the program computes with: those chosen, or a
+// pair whose ratio the bar's value is exactly.
+TEST(MediaFeature, TheListShowsTheMediaTheProgramComputesWith) {
     Lesson run;
     // Start-up's 1,50 is air over glass.
     EXPECT_EQ(run.list().current(), 2);
@@ -99,18 +105,27 @@ TEST(MediaFeature, TheListFollowsTheRatioWhateverSetIt) {
     EXPECT_EQ(run.list().current(), 1);
     run.ratio(120);
     EXPECT_EQ(run.list().current(), 0);
+    // 0,67 is not glass over air, whose ratio is 0,666...
     run.program.setratio(67);
+    EXPECT_EQ(run.list().current(), 0);
+    run.program.setmedia(optics::glass, optics::air);
     EXPECT_EQ(run.list().current(), 7);
+    EXPECT_EQ(run.program.ratio(), 67);
+    run.ratio(68);
+    run.ratio(67);
+    EXPECT_EQ(run.list().current(), 0);
 }
 
 TEST(MediaFeature, TheSwapTurnsTheMediaRound) {
     Lesson run;
     run.ratio(133);
     run.swap();
-    EXPECT_EQ(run.program.ratio(), 75);  // water over air
+    EXPECT_EQ(run.program.ratio(), 75);  // water over air, exactly
+    EXPECT_EQ(run.program.media(), (optics::MediaPair{optics::water, optics::air}));
     EXPECT_EQ(run.list().current(), 6);
     run.swap();
     EXPECT_EQ(run.program.ratio(), 133);
+    EXPECT_EQ(run.list().current(), 1);
     // Any other ratio becomes its reciprocal, and a swap straight back returns it.
     run.ratio(120);
     run.swap();

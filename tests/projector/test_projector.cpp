@@ -101,6 +101,7 @@ TEST(ProjectorReadouts, AsTheControlsWindowShowsThem) {
         const char* what;
         std::function<void(Lesson&)> act;
         bool critical;
+        bool energy = false;
     };
     const Case cases[] = {
         {"start-up", [](Lesson&) {}, false},
@@ -112,16 +113,25 @@ TEST(ProjectorReadouts, AsTheControlsWindowShowsThem) {
              r.angle(60);
          },
          true},
+        {"with the energy",
+         [](Lesson& r) {
+             r.ratio(67);
+             r.program.setoption(app::Program::Option::energy, true);
+         },
+         true,
+         true},
     };
     for (const Case& c : cases) {
         Lesson run;
         c.act(run);
+        const std::string reflected = c.energy ? "ΑΝΑΚΛΩΜΕΝΗ ΕΝΕΡΓΕΙΑ " : "ΑΝΑΚΛΩΜΕΝΟ ";
+        const std::string refracted = c.energy ? "ΔΙΑΘΛΩΜΕΝΗ ΕΝΕΡΓΕΙΑ " : "ΔΙΑΘΛΩΜΕΝΟ ";
         const std::vector<std::string> lines = run.projector->lines();
         ASSERT_EQ(lines.size(), c.critical ? 5U : 4U) << c.what;
         EXPECT_EQ(lines[0], "ΓΩΝΙΑ ΠΡΟΣΠΤΩΣΗΣ " + valueof(run.text1()) + "°") << c.what;
         EXPECT_EQ(lines[1], "n2/n1 = " + valueof(run.caption("Label4"))) << c.what;
-        EXPECT_EQ(lines[2], "ΑΝΑΚΛΩΜΕΝΟ " + valueof(run.caption("Label1")) + " %") << c.what;
-        EXPECT_EQ(lines[3], "ΔΙΑΘΛΩΜΕΝΟ " + valueof(run.caption("Label2")) + " %") << c.what;
+        EXPECT_EQ(lines[2], reflected + valueof(run.caption("Label1")) + " %") << c.what;
+        EXPECT_EQ(lines[3], refracted + valueof(run.caption("Label2")) + " %") << c.what;
         if (c.critical) {
             EXPECT_EQ(lines[4], "ΚΡΙΣΙΜΗ ΓΩΝΙΑ " + valueof(run.caption("Label5")) + "°") << c.what;
         }

@@ -49,11 +49,23 @@ CASES = [
     # end first, and the ticks do not run for a minute first.
     ("start\nmenu end xyz\n", "'menu' takes no more than that: 'xyz'"),
     ("start\ntick 300000 junk\n", "'tick' takes no more than that: 'junk'"),
+    ("start\noption\n", "unknown option '' (beyond, energy, continuous)"),
+    ("start\noption far 1\n", "unknown option 'far'"),
+    ("start\noption beyond 2\n", "'option' needs a whole number from 0 to 1"),
+    ("start\noption beyond\n", "'option' needs a whole number"),
+    ("start\noption energy 1 1\n", "no more than that: '1'"),
+    ("option energy 1\nstart\n", "'option' before 'start'"),
+    ("start\nmedia glass\n", "unknown medium '' (air, water, glass, diamond)"),
+    ("start\nmedia glass wood\n", "unknown medium 'wood'"),
+    ("start\nmedia Glass air\n", "unknown medium 'Glass'"),
+    ("start\nmedia glass air water\n", "no more than that: 'water'"),
     # The ends of every range are taken.
     ("screen 1 1\nstart\ntick 0\ntick\nangle 1\nangle 90\nratio 50\nratio 300\n"
      "reflected 0\nreflected 1\n", None),
     ("screen 100000 100000\nlocale el_GR\nlocale C\nstart\ntick 3\nmenu end\n", None),
     ("start\nfresnel 0\nfresnel 90\nfresnel 1e1\nfresnel 42.0670648\n", None),
+    ("start\noption beyond 1\noption energy 1\noption continuous 1\noption beyond 0\n"
+     "media air water\nmedia diamond glass\nmedia water water\n", None),
 ]
 
 
