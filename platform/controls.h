@@ -155,6 +155,9 @@ struct ScrollBarSettings {
     int value = 0;
     int largechange = 1;
     int smallchange = 1;
+    // A screen reader hears the value over this: a ratio kept in hundredths
+    // is heard as the ratio.
+    int divisor = 1;
 };
 
 struct ShapeSettings {
