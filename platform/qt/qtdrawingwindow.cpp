@@ -124,8 +124,8 @@ QtDrawingWindow::QtDrawingWindow(const Identity& identity, TwipScale twips, Hand
     if (parent != nullptr) setWindowFlags(Qt::Widget);
     platform::setidentity(*this, identity);
     setCentralWidget(drawing);
-    auto* copy = new QShortcut(QKeySequence::Copy, this);
-    connect(copy, &QShortcut::activated, this, &QtDrawingWindow::copypicture);
+    copykeys = new QShortcut(QKeySequence::Copy, this);
+    connect(copykeys, &QShortcut::activated, this, &QtDrawingWindow::copypicture);
     announceas(*drawing, QAccessible::Graphic);
 }
 
@@ -317,8 +317,14 @@ void QtDrawingWindow::addcommand(const Command& command, Handler run) {
     entry.command = command;
     entry.run = std::move(run);
     entry.keys = keysof(command.keys);
-    // The window's own Ctrl+C is shown, not bound twice: Qt would run neither.
-    entry.shownonly = command.fullscreenkeys || entry.keys == QKeySequence(QKeySequence::Copy);
+    // The window's own Ctrl+C runs the command: shown, not bound twice, or
+    // Qt would run neither.
+    const bool copy = entry.keys == QKeySequence(QKeySequence::Copy) && !command.fullscreenkeys;
+    if (copy) {
+        copykeys->disconnect();
+        connect(copykeys, &QShortcut::activated, this, [&entry] { entry.run(); });
+    }
+    entry.shownonly = command.fullscreenkeys || copy;
     entry.action = new QAction(this);
     entry.action->setObjectName(qstring(command.identity.name));
     entry.action->setCheckable(command.checkable);

@@ -160,7 +160,8 @@ private:
     const QAction* pressed = nullptr;
     int fittedwidth = -1;
     double menuscale = 1;
-    Canvas* drawing;  // owned by the window as its central widget
+    Canvas* drawing;      // owned by the window as its central widget
+    QShortcut* copykeys;  // the window's own Ctrl+C, owned by it
     std::vector<std::unique_ptr<Entry>> commands;
     std::vector<QPointer<QWidget>> keywindows;
     std::vector<std::unique_ptr<LayerOverlay>> layers;
