@@ -101,7 +101,10 @@ QtToggle::QtToggle(QCheckBox& box, QLabel& caption, std::function<void(bool)> ch
     : box(box), caption(caption) {
     // Direct: the handler has run by the time setchecked returns.
     QObject::connect(
-        &box, &QCheckBox::toggled, &box, [changed = std::move(changed)](bool on) { changed(on); },
+        &box, &QCheckBox::toggled, &box,
+        [changed = std::move(changed)](bool on) {
+            if (changed) changed(on);
+        },
         Qt::DirectConnection);
 }
 bool QtToggle::checked() const {
@@ -278,8 +281,9 @@ Toggle& QtForm::addtoggle(const Identity& box, const Identity& caption, const Tw
 Button& QtForm::addbutton(const Identity& identity, const Twips& place, Handler click) {
     auto* button = new QPushButton(&holder());
     placed(identity, place, *button, Kind::added);
-    QObject::connect(button, &QPushButton::clicked, button,
-                     [click = std::move(click)] { click(); });
+    QObject::connect(button, &QPushButton::clicked, button, [click = std::move(click)] {
+        if (click) click();
+    });
     buttons.push_back(std::make_unique<QtButton>(*button));
     return *buttons.back();
 }
@@ -288,8 +292,9 @@ List& QtForm::addlist(const Identity& identity, const Twips& place,
                       std::function<void(int)> chosen) {
     auto* box = new QComboBox(&holder());
     placed(identity, place, *box, Kind::added);
-    QObject::connect(box, &QComboBox::activated, box,
-                     [chosen = std::move(chosen)](int index) { chosen(index); });
+    QObject::connect(box, &QComboBox::activated, box, [chosen = std::move(chosen)](int index) {
+        if (chosen) chosen(index);
+    });
     lists.push_back(std::make_unique<QtList>(*box));
     return *lists.back();
 }
@@ -321,8 +326,9 @@ Entry& QtForm::addentry(const Identity& identity, const Twips& place,
                         std::function<void(const std::string&)> entered) {
     auto* edit = new QLineEdit(&holder());
     placed(identity, place, *edit, Kind::added);
-    QObject::connect(edit, &QLineEdit::returnPressed, edit,
-                     [edit, entered = std::move(entered)] { entered(utf8(edit->text())); });
+    QObject::connect(edit, &QLineEdit::returnPressed, edit, [edit, entered = std::move(entered)] {
+        if (entered) entered(utf8(edit->text()));
+    });
     entries.push_back(std::make_unique<QtEntry>(*edit));
     return *entries.back();
 }
