@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -329,7 +328,11 @@ void QtDrawingWindow::addcommand(const Command& command, Handler run) {
     entry.action->setObjectName(qstring(command.identity.name));
     entry.action->setCheckable(command.checkable);
     if (!entry.shownonly && !entry.keys.isEmpty()) entry.action->setShortcut(entry.keys);
-    connect(entry.action, &QAction::triggered, this, [&entry] { entry.run(); });
+    connect(entry.action, &QAction::triggered, this, [&entry](bool checked) {
+        // The mark shows what the program says, as setcommandchecked tells it.
+        if (entry.command.checkable) entry.action->setChecked(!checked);
+        entry.run();
+    });
     if (command.caption.empty()) {
         // Keys alone: on the window, out of the menu.
         addAction(entry.action);

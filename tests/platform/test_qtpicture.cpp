@@ -295,10 +295,17 @@ TEST_F(Commands, TheContextMenuShowsCaptionsAndKeysInOrder) {
 
     drawing.setcommandcaption("antigrafi", "ΑΝΤΙΓΡΑΦΗ");
     EXPECT_EQ(drawing.command("antigrafi")->text(), QString::fromUtf8("ΑΝΤΙΓΡΑΦΗ\t") + copy);
-    drawing.setcommandchecked("provoli", true);
-    EXPECT_TRUE(drawing.command("provoli")->isChecked());
     drawing.command("voitheia")->trigger();
     EXPECT_EQ(ran, std::vector<std::string>{"voitheia"});
+    // The mark is the program's to set, not the click's.
+    QAction& provoli = *drawing.command("provoli");
+    provoli.trigger();
+    EXPECT_FALSE(provoli.isChecked());
+    drawing.setcommandchecked("provoli", true);
+    EXPECT_TRUE(provoli.isChecked());
+    provoli.trigger();
+    EXPECT_TRUE(provoli.isChecked());
+    EXPECT_EQ(ran, (std::vector<std::string>{"voitheia", "provoli", "provoli"}));
 }
 
 TEST_F(Commands, KeysRunTheirCommandsInBothWindows) {
