@@ -183,7 +183,8 @@ void Program::loadrixotext() {
                                        .max = ratiorange.max,
                                        .value = 150,
                                        .largechange = 50,
-                                       .smallchange = 1},
+                                       .smallchange = 1,
+                                       .divisor = 100},
                                       [this] { ratiochanged(); });
     t.Label4 = addlabel("Label4", {720, 3600, 2415, 855}, "", false);
     window.settaborder({"reflected", "Text1", "prosptosi", "n1overn2"});

@@ -8,7 +8,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
-#include <QIcon>
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
@@ -16,15 +15,12 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
-#include <QStyleOptionComplex>
 #include <algorithm>
 #include <vector>
 
-#include "classroom/access.h"
 #include "classroom/help.h"
 #include "classroom/marks.h"
 #include "classroom/overlay.h"
@@ -32,10 +28,11 @@
 #include "classroom/picture.h"
 #include "classroom/projector.h"
 #include "classroom/words.h"
-#include "files/dialogs.h"
 #include "optics/media.h"
 #include "platform/format.h"
+#include "platform/qt/qtaccess.h"
 #include "platform/qt/qtcommon.h"
+#include "platform/qt/qtdialogs.h"
 #include "platform/words.h"
 
 namespace classroom {
@@ -44,22 +41,6 @@ namespace {
 
 using platform::Identity;
 using platform::Twips;
-
-// Fusion and its kin draw no focus on a scroll bar: a keyboard user could not
-// tell which one the arrows move.
-class FocusMark final : public QProxyStyle {
-public:
-    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
-                            QPainter* painter, const QWidget* widget) const override {
-        QProxyStyle::drawComplexControl(control, option, painter, widget);
-        if (control != CC_ScrollBar || !(option->state & State_HasFocus)) return;
-        painter->save();
-        painter->setPen(QPen(option->palette.color(QPalette::Highlight), 2));
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRect(QRectF(option->rect).adjusted(1, 1, -1, -1));
-        painter->restore();
-    }
-};
 
 constexpr Said kathetossaid{
     "classroom::Classroom", "kathetos",
@@ -336,23 +317,20 @@ void Classroom::addcommands() {
 
 void Classroom::details() {
     Parts& p = *parts;
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/classroom/wavebend.svg")));
-
-    auto* mark = new FocusMark;
-    mark->setParent(p.rixotext);
     for (QScrollBar* bar : p.rixotext->page().findChildren<QScrollBar*>()) {
-        bar->setStyle(mark);
+        bar->setStyle(&platform::focusmark());
         // The ratio's bar holds n2/n1 in hundredths: a screen reader says n2/n1.
         const auto ratio = app::Program::ratiorange;
-        if (bar->minimum() == ratio.min && bar->maximum() == ratio.max) announcescaled(*bar, 100);
+        if (bar->minimum() == ratio.min && bar->maximum() == ratio.max)
+            platform::announcescaled(*bar, 100);
     }
 
     // Room for every control, never more than the place the window was given:
     // beyond that the controls scroll.
     p.rixotext->setMinimumSize(p.rixotext->page().minimumSize().boundedTo(p.rixotext->size()));
 
-    announceas(*p.rixotext, QAccessible::Window);
-    announceas(*p.canvas, QAccessible::Graphic);
+    platform::announceas(*p.rixotext, QAccessible::Window);
+    platform::announceas(*p.canvas, QAccessible::Graphic);
 }
 
 void Classroom::changed(app::Event event, const app::Snapshot& snapshot) {
@@ -431,7 +409,7 @@ void Classroom::complain(const QString& message) {
     }
     QMessageBox box(QMessageBox::Warning, QStringLiteral("wavebend"), message, QMessageBox::Ok,
                     parts->rixo);
-    files::beside(box, *parts->rixo);
+    platform::beside(box, *parts->rixo);
     box.exec();
 }
 
@@ -444,11 +422,11 @@ void Classroom::savepicture() {
     Parts& p = *parts;
     const QImage picture = p.canvas->grab().toImage();
     const QString suggested =
-        QDir(files::startfolder()).filePath(picturename(QDateTime::currentDateTime()));
+        QDir(platform::startfolder()).filePath(picturename(QDateTime::currentDateTime()));
     QString path = p.chooser ? p.chooser(suggested) : choosefile(suggested);
     if (path.isEmpty()) return;
     path = withsuffix(path);
-    files::remember(path);
+    platform::remember(path);
     if (const auto failure = classroom::savepicture(path, picture, drawing())) {
         complain(tr("Η εικόνα δεν αποθηκεύτηκε στο %1: %2.\n"
                     "Αν υπήρχε ήδη αρχείο με αυτό το όνομα, έμεινε όπως ήταν.")
@@ -488,7 +466,7 @@ QString Classroom::choosefile(const QString& suggested) {
     }
     QFileDialog& dialog = *p.savedialog;
     dialog.selectFile(suggested);
-    files::beside(dialog, *p.rixo);
+    platform::beside(dialog, *p.rixo);
     if (dialog.exec() != QDialog::Accepted) return {};
     return dialog.selectedFiles().value(0);
 }
@@ -501,10 +479,10 @@ void Classroom::printpicture() {
         if (!p.printsetup(printer)) return;
     } else {
         QPrintDialog dialog(&printer, p.rixo);
-        files::beside(dialog, *p.rixo);
+        platform::beside(dialog, *p.rixo);
         if (dialog.exec() != QDialog::Accepted) return;
     }
-    if (printer.outputFormat() == QPrinter::PdfFormat) files::remember(printer.outputFileName());
+    if (printer.outputFormat() == QPrinter::PdfFormat) platform::remember(printer.outputFileName());
     QStringList lines = readouts();
     lines << tr("Ημερομηνία: ") +
                  QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);

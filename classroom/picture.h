@@ -1,36 +1,21 @@
 #pragma once
 
-#include <QDateTime>
-#include <QImage>
 #include <QList>
 #include <QRectF>
-#include <QString>
 #include <QStringList>
-#include <functional>
 #include <optional>
+
+#include "platform/qt/qtpicture.h"
 
 class QPainter;
 class QPrinter;
 
 namespace classroom {
 
-// wavebend-2026-12-13-1045.png
-QString picturename(const QDateTime& when);
-
-// A picture that paints itself at any scale.
-struct Drawing {
-    QSizeF size;                          // in its own pixels
-    std::function<void(QPainter&)> draw;  // in those pixels
-};
-
-// path as it will be saved: a name without a suffix the picture can be saved
-// in gets ".png".
-QString withsuffix(const QString& path);
-
-// In the format path's suffix names, whole or not at all: PNG or JPEG with
-// image's pixels, SVG with drawing's lines. On failure the reason, in Greek.
-std::optional<QString> savepicture(const QString& path, const QImage& image,
-                                   const Drawing& drawing);
+using platform::Drawing;
+using platform::picturename;
+using platform::savepicture;
+using platform::withsuffix;
 
 // A printed page: the picture, the read-outs under it and, when there are
 // rows, a table under them (the first row its heading).
@@ -40,10 +25,14 @@ struct Printout {
     QList<QStringList> table;
 };
 
-// The picture across the page's width, as tall as the text below lets it be.
-void printpage(QPainter& painter, const QRectF& page, const Printout& printout);
-// On a printer that has been set up; print to a PDF file writes it whole or
-// not at all. On failure the reason, in Greek.
-std::optional<QString> print(QPrinter& printer, const Printout& printout);
+inline platform::Page page(const Printout& printout) {
+    return {printout.picture, printout.lines, {printout.table}};
+}
+inline void printpage(QPainter& painter, const QRectF& area, const Printout& printout) {
+    platform::printpage(painter, area, page(printout));
+}
+inline std::optional<QString> print(QPrinter& printer, const Printout& printout) {
+    return platform::print(printer, page(printout));
+}
 
 }  // namespace classroom

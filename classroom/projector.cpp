@@ -10,13 +10,6 @@
 
 namespace classroom {
 
-ProjectorScale projectorscale(QSize screen) {
-    // A 1-px line on a 1080-line projector is some 1.5 mm wide on a 3-m
-    // screen: three are seen across a classroom.
-    const double lines = screen.height();
-    return {std::max(1, static_cast<int>(std::lround(lines / 360))), std::max(1.0, lines / 540)};
-}
-
 Projector::Projector(platform::QtDrawingWindow& rixo, app::Program& program,
                      std::function<void()> switched)
     : QObject(&rixo), rixo(rixo), program(program), switched(std::move(switched)) {

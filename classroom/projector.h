@@ -4,24 +4,16 @@
 #include <QSize>
 #include <functional>
 
+#include "platform/qt/qtdrawingwindow.h"
+
 namespace app {
 class Program;
 }
 
-namespace platform {
-class QtDrawingWindow;
-}
-
 namespace classroom {
 
-// How much larger a projector shows the picture's pens and the menu bar than
-// a window does, on a screen of that size: they grow with the screen, to be
-// seen from the back of a class.
-struct ProjectorScale {
-    int pen;      // times the pen DrawWidth sets
-    double menu;  // times the menu bar's font
-};
-ProjectorScale projectorscale(QSize screen);
+using platform::ProjectorScale;
+using platform::projectorscale;
 
 // The drawing window full screen, for a projector. There the arrow keys move
 // the angle (left, right) and the ratio (down, up) scroll bars as their own

@@ -31,9 +31,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "files/dialogs.h"
-#include "files/whole.h"
 #include "platform/format.h"
+#include "platform/qt/qtdialogs.h"
+#include "platform/qt/qtwhole.h"
 #include "platform/words.h"
 
 namespace fresnel {
@@ -576,8 +576,8 @@ void Window::copy() const {
 }
 
 bool Window::save(const QString& path, Picture kind) {
-    const auto failure = files::writewhole(path, [&](QIODevice& file) {
-        if (kind == Picture::png) return files::writeimage(file, picture(2), "PNG");
+    const auto failure = platform::writewhole(path, [&](QIODevice& file) {
+        if (kind == Picture::png) return platform::writeimage(file, picture(2), "PNG");
         QSvgGenerator svg;
         svg.setOutputDevice(&file);
         svg.setSize(picturesize().toSize());
@@ -611,14 +611,14 @@ void Window::asktosave(Picture kind) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(svg ? "SVG (*.svg)" : "PNG (*.png)");
     dialog.setDefaultSuffix(suffix);
-    dialog.setDirectory(files::startfolder());
+    dialog.setDirectory(platform::startfolder());
     dialog.selectFile("fresnel." + suffix);
-    files::beside(dialog, *this);
+    platform::beside(dialog, *this);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     QString path = dialog.selectedFiles().constFirst();
     // The name tells what the file holds.
     if (QFileInfo(path).suffix().compare(suffix, Qt::CaseInsensitive) != 0) path += "." + suffix;
-    files::remember(path);
+    platform::remember(path);
     save(path, kind);
 }
 
@@ -627,7 +627,7 @@ void Window::tell(const QString& message) {
         new QMessageBox(QMessageBox::Warning, windowTitle(), message, QMessageBox::Ok, this);
     box->setObjectName("savefailed");
     box->setAttribute(Qt::WA_DeleteOnClose);
-    files::beside(*box, *this);
+    platform::beside(*box, *this);
     box->open();
 }
 

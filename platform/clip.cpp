@@ -28,7 +28,7 @@ Point cut(Point a, Point b, double at, bool vertical) {
     return {a.x + f * (b.x - a.x), at};
 }
 
-Point cutat(Point a, Point b, Edge edge, const Box& box) {
+Point cutat(Point a, Point b, Edge edge, const Bounds& box) {
     Point p{};
     switch (edge) {
         case Edge::left:
@@ -52,7 +52,7 @@ Point cutat(Point a, Point b, Edge edge, const Box& box) {
 
 }  // namespace
 
-std::optional<Segment> clipsegment(const Segment& s, const Box& box) {
+std::optional<Segment> clipsegment(const Segment& s, const Bounds& box) {
     for (double v : {s.x1, s.y1, s.x2, s.y2}) {
         if (!std::isfinite(v)) return std::nullopt;
     }

@@ -9,7 +9,7 @@ struct Segment {
 };
 
 // Pixel coordinates, y down: left < right, top < bottom.
-struct Box {
+struct Bounds {
     double left, top, right, bottom;
 };
 
@@ -17,6 +17,6 @@ struct Box {
 // none, or if any value is not finite. Cut points are worked out from the end
 // nearer the cut, so that an end in view keeps its precision however far away
 // the other end lies.
-std::optional<Segment> clipsegment(const Segment& s, const Box& box);
+std::optional<Segment> clipsegment(const Segment& s, const Bounds& box);
 
 }  // namespace platform

@@ -155,6 +155,9 @@ struct ScrollBarSettings {
     int value = 0;
     int largechange = 1;
     int smallchange = 1;
+    // A screen reader hears the value over this: a ratio kept in hundredths
+    // is heard as the ratio.
+    int divisor = 1;
 };
 
 struct ShapeSettings {
@@ -250,12 +253,16 @@ public:
     // A text that says what is beside it: no read-out.
     virtual Label& addcaption(const Identity& identity, const Twips& place,
                               const std::string& text) = 0;
-    // The box and its caption, each with its identity.
+    // The box and its caption, each with its identity. The place is the
+    // pair's: the box at its left, its caption 360 twips further right
+    // across the rest of its width, as the program's own box has it.
     virtual Toggle& addtoggle(const Identity& box, const Identity& caption, const Twips& place,
                               std::function<void(bool checked)> changed) = 0;
     virtual Button& addbutton(const Identity& identity, const Twips& place, Handler click) = 0;
     virtual List& addlist(const Identity& identity, const Twips& place,
                           std::function<void(int index)> chosen) = 0;
+    // Its place holds all the options: one under another where it is tall
+    // enough for them, else side by side.
     virtual Choice& addchoice(const Identity& identity, const std::vector<Identity>& options,
                               const Twips& place, std::function<void(int index)> chosen) = 0;
     virtual Entry& addentry(const Identity& identity, const Twips& place,

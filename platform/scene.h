@@ -84,8 +84,10 @@ struct Fill {
 
 enum class Align { centre, left };
 
-// Lines of text in a box, each line as tall as the font's line spacing; the
-// box may have a card behind it with an outline and round corners.
+// Lines of text in a box, each line as tall as the font's line spacing, the
+// lines together in the middle of the box; left-aligned ones start half the
+// font's height (Extent::height / 2) in from its left edge. The box may have
+// a card behind it with an outline and round corners.
 struct Text {
     Rect box;
     std::vector<std::string> lines;

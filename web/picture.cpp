@@ -127,7 +127,7 @@ std::optional<platform::Segment> Picture::visible(const Stroke& s) const {
     // Clipped in double from the end in view; the margin keeps the cut end of
     // a wide line outside the picture at any slope.
     const double margin = std::max(2.0, s.width / 2.0 + 1);
-    const platform::Box box{-margin, -margin, columns / ratio + margin, rows / ratio + margin};
+    const platform::Bounds box{-margin, -margin, columns / ratio + margin, rows / ratio + margin};
     return platform::clipsegment(
         {worldtopixelx(s.x1), worldtopixely(s.y1), worldtopixelx(s.x2), worldtopixely(s.y2)}, box);
 }

@@ -214,7 +214,7 @@ std::optional<Segment> Canvas::visible(float x1, float y1, float x2, float y2, i
     // otherwise put the visible piece pixels off. The margin keeps the cut end
     // of a wide line outside the picture at any slope.
     const double margin = std::max(2.0, pen * penfactor / 2.0 + 1);
-    const Box box{-margin, -margin, width() + margin, height() + margin};
+    const Bounds box{-margin, -margin, width() + margin, height() + margin};
     return clipsegment({worldtopixelx(x1), worldtopixely(y1), worldtopixelx(x2), worldtopixely(y2)},
                        box);
 }

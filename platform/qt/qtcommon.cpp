@@ -92,6 +92,7 @@ void FramePlacer::apply(QWidget& window) {
     const QRect outer = scale.rect(last);
     const QSize client(std::max(0, outer.width() - frame.left() - frame.right()),
                        std::max(0, outer.height() - frame.top() - frame.bottom()));
+    inside = client;
     if (fixedsize) {
         window.setFixedSize(client);
     } else {

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QMargins>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <string>
 
@@ -23,6 +24,9 @@ inline std::string utf8(const QString& s) {
 }
 inline QColor qcolour(Colour c) {
     return {red(c), green(c), blue(c)};
+}
+inline QColor qcolour(const Paint& paint) {
+    return {red(paint.colour), green(paint.colour), blue(paint.colour), paint.alpha};
 }
 
 // A caption as the controls window shows text: plain, wrapped, from the top left.
@@ -61,6 +65,9 @@ public:
     // reports now (on leaving full screen).
     void restore(QWidget& window);
     Twips outer() const { return last; }
+    // The client area the place leaves inside the frame last fitted to;
+    // empty before the window is placed.
+    QSize client() const { return placed ? inside : QSize(); }
 
 private:
     void check(QWidget& window);
@@ -73,6 +80,7 @@ private:
     bool placed = false;
     Twips last;
     QMargins frame;
+    QSize inside;
 };
 
 }  // namespace platform

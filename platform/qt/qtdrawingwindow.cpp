@@ -4,16 +4,27 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QShortcut>
 #include <QStyleOptionMenuItem>
 #include <algorithm>
+#include <cmath>
+
+#include "platform/qt/qtaccess.h"
+#include "platform/qt/qtdialogs.h"
 
 namespace platform {
 
@@ -61,7 +72,19 @@ QStyle* altnavigation() {
     return style;
 }
 
+// As written on a keyboard: "F11", "Ctrl+S", ".".
+QKeySequence keysof(const std::string& keys) {
+    return {qstring(keys), QKeySequence::PortableText};
+}
+
 }  // namespace
+
+ProjectorScale projectorscale(QSize screen) {
+    // A 1-px line on a 1080-line projector is some 1.5 mm wide on a 3-m
+    // screen: three are seen across a classroom.
+    const double lines = screen.height();
+    return {std::max(1, static_cast<int>(std::lround(lines / 360))), std::max(1.0, lines / 540)};
+}
 
 QtTimer::QtTimer(const Identity& identity, int intervalms, Handler tick) : tick(std::move(tick)) {
     timer.setObjectName(qstring(identity.name));
@@ -100,8 +123,13 @@ QtDrawingWindow::QtDrawingWindow(const Identity& identity, TwipScale twips, Hand
     if (parent != nullptr) setWindowFlags(Qt::Widget);
     platform::setidentity(*this, identity);
     setCentralWidget(drawing);
-    auto* copy = new QShortcut(QKeySequence::Copy, this);
-    connect(copy, &QShortcut::activated, this, &QtDrawingWindow::copypicture);
+    copykeys = new QShortcut(QKeySequence::Copy, this);
+    connect(copykeys, &QShortcut::activated, this, &QtDrawingWindow::copypicture);
+    announceas(*drawing, QAccessible::Graphic);
+}
+
+QtDrawingWindow::~QtDrawingWindow() {
+    for (const auto& layer : layers) drawing->removeoverlay(layer.get());
 }
 
 void QtDrawingWindow::setcaption(const std::string& caption) {
@@ -221,6 +249,13 @@ QtTimer* QtDrawingWindow::timer(const std::string& name) const {
 void QtDrawingWindow::setfullscreen(bool on) {
     if (on == full) return;
     full = on;
+    const ProjectorScale scale =
+        on ? projectorscale(screen()->size()) : ProjectorScale{.pen = 1, .menu = 1};
+    // Set while the picture is at the size it is drawn again for.
+    if (on) {
+        drawing->setpenscale(scale.pen);
+        setmenuscale(scale.menu);
+    }
     QWidget& top = *window();
     if (on) {
         // Fixed at the screen's size: never resizable on the way, or a window
@@ -247,7 +282,151 @@ void QtDrawingWindow::setfullscreen(bool on) {
         // The frame it had before: margins read now could still be those of
         // the full-screen window.
         placer.restore(*this);
+        drawing->setpenscale(scale.pen);
+        setmenuscale(scale.menu);
     }
+    // A watcher may add one: the copies outlive that.
+    const auto watchers = fullscreenwatchers;
+    for (const auto& watcher : watchers) watcher(on);
+}
+
+void QtDrawingWindow::keyPressEvent(QKeyEvent* event) {
+    // Keys reach the window itself only when no control of it has the
+    // keyboard: the menu bar keeps its own arrows and Escape.
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (full) {
+        const QKeySequence pressed(QKeyCombination(modifiers, Qt::Key(event->key())));
+        for (const auto& entry : commands) {
+            if (entry->command.fullscreenkeys && entry->keys == pressed) {
+                entry->run();
+                return;
+            }
+        }
+        if (event->key() == Qt::Key_Escape && modifiers == Qt::NoModifier) {
+            setfullscreen(false);
+            return;
+        }
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void QtDrawingWindow::addcommand(const Command& command, Handler run) {
+    auto made = std::make_unique<Entry>();
+    Entry& entry = *made;
+    entry.command = command;
+    entry.run = std::move(run);
+    entry.keys = keysof(command.keys);
+    // The window's own Ctrl+C runs the command: shown, not bound twice, or
+    // Qt would run neither.
+    const bool copy = entry.keys == QKeySequence(QKeySequence::Copy) && !command.fullscreenkeys;
+    if (copy) {
+        copykeys->disconnect();
+        connect(copykeys, &QShortcut::activated, this, [&entry] { entry.run(); });
+    }
+    entry.shownonly = command.fullscreenkeys || copy;
+    entry.action = new QAction(this);
+    entry.action->setObjectName(qstring(command.identity.name));
+    entry.action->setCheckable(command.checkable);
+    if (!entry.shownonly && !entry.keys.isEmpty()) entry.action->setShortcut(entry.keys);
+    connect(entry.action, &QAction::triggered, this, [&entry](bool checked) {
+        // The mark shows what the program says, as setcommandchecked tells it.
+        if (entry.command.checkable) entry.action->setChecked(!checked);
+        entry.run();
+    });
+    if (command.caption.empty()) {
+        // Keys alone: on the window, out of the menu.
+        addAction(entry.action);
+    } else {
+        if (drawing->actions().isEmpty()) drawing->setContextMenuPolicy(Qt::ActionsContextMenu);
+        // A setting stands apart from the actions before it.
+        if (command.checkable && !drawing->actions().isEmpty()) {
+            auto* line = new QAction(drawing);
+            line->setSeparator(true);
+            drawing->addAction(line);
+        }
+        drawing->addAction(entry.action);
+    }
+    showcommand(entry);
+    commands.push_back(std::move(made));
+    for (const QPointer<QWidget>& window : keywindows) {
+        if (window != nullptr) bindkeys(entry, *window);
+    }
+}
+
+void QtDrawingWindow::showcommand(const Entry& entry) {
+    QString text = qstring(entry.command.caption);
+    // Qt shows the keys of a shortcut it binds; these it would not.
+    if (entry.action->shortcut().isEmpty() && !entry.keys.isEmpty()) {
+        text += QLatin1Char('\t') + entry.keys.toString(QKeySequence::NativeText);
+    }
+    entry.action->setText(text);
+}
+
+void QtDrawingWindow::bindkeys(const Entry& entry, QWidget& window) {
+    // Windows inside one that holds them all (Wayland) share its shortcuts.
+    if (entry.keys.isEmpty() || entry.command.fullscreenkeys || window.window() == this->window())
+        return;
+    auto* shortcut = new QShortcut(entry.keys, &window);
+    connect(shortcut, &QShortcut::activated, entry.action, [&entry] { entry.run(); });
+}
+
+void QtDrawingWindow::sharekeys(QWidget& window) {
+    keywindows.emplace_back(&window);
+    for (const auto& entry : commands) bindkeys(*entry, window);
+}
+
+void QtDrawingWindow::setcommandcaption(const std::string& name, const std::string& caption) {
+    for (const auto& entry : commands) {
+        if (entry->command.identity.name != name) continue;
+        entry->command.caption = caption;
+        showcommand(*entry);
+    }
+}
+
+void QtDrawingWindow::setcommandchecked(const std::string& name, bool checked) {
+    if (QAction* action = command(name)) action->setChecked(checked);
+}
+
+QAction* QtDrawingWindow::command(const std::string& name) const {
+    for (const auto& entry : commands) {
+        if (entry->command.identity.name == name) return entry->action;
+    }
+    return nullptr;
+}
+
+void QtDrawingWindow::addlayer(const Layer& layer) {
+    layers.push_back(std::make_unique<LayerOverlay>(*drawing, layer));
+    drawing->addoverlay(layers.back().get());
+}
+
+void QtDrawingWindow::layerchanged(const Layer& layer) {
+    for (const auto& overlay : layers) {
+        if (&overlay->layer() == &layer) overlay->changed();
+    }
+}
+
+const LayerOverlay* QtDrawingWindow::overlay(const Layer& layer) const {
+    for (const auto& overlay : layers) {
+        if (&overlay->layer() == &layer) return overlay.get();
+    }
+    return nullptr;
+}
+
+void QtDrawingWindow::describe(const std::string& part, const std::string& text) {
+    const auto it = std::find_if(descriptions.begin(), descriptions.end(),
+                                 [&](const auto& each) { return each.first == part; });
+    if (it == descriptions.end()) {
+        descriptions.emplace_back(part, text);
+    } else {
+        it->second = text;
+    }
+    QString joined;
+    for (const auto& [name, said] : descriptions) {
+        if (said.empty()) continue;
+        if (!joined.isEmpty()) joined += QLatin1Char(' ');
+        joined += qstring(said);
+    }
+    if (drawing->accessibleDescription() != joined) drawing->setAccessibleDescription(joined);
 }
 
 bool QtDrawingWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -328,6 +507,108 @@ void QtDrawingWindow::closeEvent(QCloseEvent* event) {
 
 void QtDrawingWindow::copypicture() {
     QApplication::clipboard()->setImage(drawing->grab().toImage());
+}
+
+Drawing QtDrawingWindow::picture() {
+    Canvas* canvas = drawing;
+    return {QSizeF(canvas->size()), [canvas](QPainter& painter) { canvas->render(painter); }};
+}
+
+void QtDrawingWindow::complain(const QString& message) {
+    if (complaint) {
+        complaint(message);
+        return;
+    }
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("wavebend"), message, QMessageBox::Ok,
+                    this);
+    beside(box, *this);
+    box.exec();
+}
+
+void QtDrawingWindow::savepicture() {
+    const QImage shown = drawing->grab().toImage();
+    const QString suggested =
+        QDir(startfolder()).filePath(picturename(QDateTime::currentDateTime()));
+    QString path = chooser ? chooser(suggested) : choosefile(suggested);
+    if (path.isEmpty()) return;
+    path = withsuffix(path);
+    remember(path);
+    if (const auto failure = platform::savepicture(path, shown, picture())) {
+        complain(
+            QCoreApplication::translate("classroom::Classroom",
+                                        "Η εικόνα δεν αποθηκεύτηκε στο %1: %2.\n"
+                                        "Αν υπήρχε ήδη αρχείο με αυτό το όνομα, έμεινε όπως ήταν.")
+                .arg(QDir::toNativeSeparators(path), *failure));
+    }
+}
+
+void QtDrawingWindow::namesavedialog(QFileDialog& dialog) const {
+    dialog.setWindowTitle(
+        QCoreApplication::translate("classroom::Classroom", "ΑΠΟΘΗΚΕΥΣΗ ΕΙΚΟΝΑΣ"));
+    // The kind chosen stays chosen in another language.
+    const qsizetype kind =
+        std::max<qsizetype>(0, dialog.nameFilters().indexOf(dialog.selectedNameFilter()));
+    const QStringList kinds{
+        QCoreApplication::translate("classroom::Classroom", "Εικόνα PNG (*.png)"),
+        QCoreApplication::translate("classroom::Classroom", "Εικόνα JPEG (*.jpg *.jpeg)"),
+        QCoreApplication::translate("classroom::Classroom", "Σχέδιο SVG (*.svg)")};
+    if (dialog.nameFilters() == kinds) return;
+    dialog.setNameFilters(kinds);
+    dialog.selectNameFilter(kinds.at(kind));
+}
+
+QString QtDrawingWindow::choosefile(const QString& suggested) {
+    // One dialog for the whole lesson: every new file dialog keeps some of
+    // its memory after it closes.
+    if (savedialog == nullptr) {
+        auto* dialog = new QFileDialog(this);
+        dialog->setObjectName(QStringLiteral("savepicture"));
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        dialog->setDefaultSuffix(QStringLiteral("png"));
+        // A name typed without a suffix takes the chosen kind's.
+        connect(dialog, &QFileDialog::filterSelected, dialog, [dialog](const QString& filter) {
+            dialog->setDefaultSuffix(filter.contains(QLatin1String("*.jpg")) ? QStringLiteral("jpg")
+                                     : filter.contains(QLatin1String("*.svg"))
+                                         ? QStringLiteral("svg")
+                                         : QStringLiteral("png"));
+        });
+        savedialog = dialog;
+    }
+    QFileDialog& dialog = *savedialog;
+    // Named now, in the language chosen since it was last shown.
+    namesavedialog(dialog);
+    dialog.selectFile(suggested);
+    beside(dialog, *this);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.selectedFiles().value(0);
+}
+
+void QtDrawingWindow::printpicture(const Printout& printout) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("wavebend"));
+    if (printsetup) {
+        if (!printsetup(printer)) return;
+    } else {
+        QPrintDialog dialog(&printer, this);
+        beside(dialog, *this);
+        if (dialog.exec() != QDialog::Accepted) return;
+    }
+    if (printer.outputFormat() == QPrinter::PdfFormat) remember(printer.outputFileName());
+    Page page{picture(), {}, {}};
+    for (const std::string& line : printout.lines) page.lines << qstring(line);
+    for (const Table& table : printout.tables) page.tables << tablerows(table);
+    const auto failure = print(printer, page);
+    if (!failure) return;
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        complain(
+            QCoreApplication::translate("classroom::Classroom",
+                                        "Το PDF δεν γράφτηκε στο %1: %2.\n"
+                                        "Αν υπήρχε ήδη αρχείο με αυτό το όνομα, έμεινε όπως ήταν.")
+                .arg(QDir::toNativeSeparators(printer.outputFileName()), *failure));
+    } else {
+        complain(QCoreApplication::translate("classroom::Classroom", "Η εκτύπωση δεν έγινε: %1.")
+                     .arg(*failure));
+    }
 }
 
 }  // namespace platform

@@ -1,13 +1,19 @@
 #include "platform/qt/qttoolkit.h"
 
+#include <QApplication>
 #include <QChildEvent>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLocale>
 #include <QMetaObject>
 #include <QScreen>
+#include <QShortcut>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QThread>
+#include <QVBoxLayout>
 #include <functional>
 
 #include "platform/qt/qtsession.h"
@@ -85,10 +91,51 @@ private:
     std::function<void()> closed;
 };
 
+// A document in a window of its own: the help.
+class DocumentWindow final : public QWidget {
+public:
+    explicit DocumentWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+        text = new QTextBrowser(this);
+        text->setObjectName(QStringLiteral("document"));
+        text->setOpenExternalLinks(false);
+        text->document()->setDocumentMargin(12);
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(text);
+        const QRect screen = QGuiApplication::primaryScreen() != nullptr
+                                 ? QGuiApplication::primaryScreen()->availableGeometry()
+                                 : QRect(0, 0, 1024, 768);
+        resize(screen.width() * 5 / 8, screen.height() * 3 / 4);
+        move(screen.center() - rect().center());
+        auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+        connect(escape, &QShortcut::activated, this, &QWidget::close);
+    }
+
+    void open(const Identity& identity, const QString& title, const QString& html) {
+        setidentity(*this, identity);
+        setWindowTitle(title);
+        text->setAccessibleName(title);
+        // The same document keeps the place it was read to.
+        if (html != shown) {
+            text->setHtml(html);
+            shown = html;
+        }
+        show();
+        raise();
+        activateWindow();
+    }
+
+private:
+    QTextBrowser* text;
+    QString shown;
+};
+
 }  // namespace
 
 QtToolkit::QtToolkit(std::optional<QSize> screenpixels)
-    : twips(screentwipsperpixel()), screen(screenpixels.value_or(screensize())) {}
+    : twips(screentwipsperpixel()), screen(screenpixels.value_or(screensize())) {
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/platform/wavebend.svg")));
+}
 
 QtToolkit::~QtToolkit() = default;
 
@@ -115,6 +162,7 @@ QtDrawingWindow& QtToolkit::newdrawingwindow(const Identity& identity) {
     drawings.push_back(std::make_unique<QtDrawingWindow>(
         identity, twips, [this] { End(); }, parent));
     QtDrawingWindow& window = *drawings.back();
+    for (const auto& form : forms) window.sharekeys(*form);
     if (parent != nullptr && drawings.size() == 1) {
         // The desk bears the caption of the window that holds the picture.
         QObject::connect(&window, &QWidget::windowTitleChanged, parent, &QWidget::setWindowTitle);
@@ -125,7 +173,45 @@ QtDrawingWindow& QtToolkit::newdrawingwindow(const Identity& identity) {
 QtFormWindow& QtToolkit::newformwindow(const Identity& identity) {
     forms.push_back(std::make_unique<QtFormWindow>(
         identity, twips, [this] { End(); }, deskfornewwindow()));
+    for (const auto& drawing : drawings) drawing->sharekeys(*forms.back());
     return *forms.back();
+}
+
+QtPanel& QtToolkit::newpanel(const Identity& identity, const Twips& place, Handler closed) {
+    panels.push_back(std::make_unique<QtPanel>(identity, twips, place, std::move(closed)));
+    return *panels.back();
+}
+
+void QtToolkit::showdocument(const Identity& identity, const std::string& title,
+                             const std::string& html) {
+    QPointer<QWidget>& made = documents[identity.name];
+    if (made == nullptr) {
+        if (drawings.empty()) {
+            made = owndocuments.emplace_back(std::make_unique<DocumentWindow>(nullptr)).get();
+        } else {
+            made = new DocumentWindow(drawings.front().get());
+        }
+    }
+    static_cast<DocumentWindow*>(made.data())->open(identity, qstring(title), qstring(html));
+}
+
+QtPanel* QtToolkit::panel(const std::string& name) const {
+    for (const auto& made : panels) {
+        if (made->objectName() == qstring(name)) return made.get();
+    }
+    return nullptr;
+}
+
+QWidget* QtToolkit::document(const std::string& name) const {
+    const auto found = documents.find(name);
+    return found == documents.end() ? nullptr : found->second.data();
+}
+
+QtPanel* QtToolkit::qtpanel(const FormWindow& window) const {
+    for (const auto& made : panels) {
+        if (static_cast<const FormWindow*>(made.get()) == &window) return made.get();
+    }
+    return nullptr;
 }
 
 QtDrawingWindow* QtToolkit::drawingwindow(const std::string& name) const {
@@ -164,6 +250,10 @@ void QtToolkit::End() {
     for (const auto& window : drawings) window->stoptimers();
     for (const auto& window : drawings) window->hide();
     for (const auto& window : forms) window->hide();
+    for (const auto& window : panels) window->hide();
+    for (const auto& [name, window] : documents) {
+        if (window != nullptr) window->hide();
+    }
     if (desk != nullptr) desk->hide();
     if (QThread::currentThread()->loopLevel() > 0) {
         QCoreApplication::exit(0);

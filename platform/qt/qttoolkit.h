@@ -1,19 +1,24 @@
 #pragma once
 
+#include <QPointer>
 #include <QSize>
 #include <QWidget>
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/controls.h"
 #include "platform/qt/qtdrawingwindow.h"
 #include "platform/qt/qtformwindow.h"
+#include "platform/qt/qtpanel.h"
 
 namespace platform {
 
 // The toolkit on Qt Widgets. A QApplication must exist first. It owns the
-// windows it makes; they start hidden.
+// windows it makes; they start hidden. The commands of a drawing window work
+// from the keyboard in the windows of controls too, panels aside.
 class QtToolkit final : public Toolkit {
 public:
     // screenpixels stands in for the primary screen's size (tests, benchmarks).
@@ -26,6 +31,10 @@ public:
     std::string decimalmark() const override;
     QtDrawingWindow& newdrawingwindow(const Identity& identity) override;
     QtFormWindow& newformwindow(const Identity& identity) override;
+    QtPanel& newpanel(const Identity& identity, const Twips& place, Handler closed) override;
+    // A window of its own named by the identity, over the first drawing window.
+    void showdocument(const Identity& identity, const std::string& title,
+                      const std::string& html) override;
     // Through the translators the application has installed.
     std::string translate(const char* context, const char* source) const override;
     // Also what closing any window with its close box does.
@@ -34,9 +43,13 @@ public:
     // The window made with that name, for features that add to it; nullptr if none.
     QtDrawingWindow* drawingwindow(const std::string& name) const;
     QtFormWindow* formwindow(const std::string& name) const;
+    QtPanel* panel(const std::string& name) const;
+    // The document window of that name; nullptr before it is first shown.
+    QWidget* document(const std::string& name) const;
     // The Qt window behind one this toolkit made, for a view to add to it; nullptr for any other.
     QtDrawingWindow* qtwindow(const DrawingWindow& window) const;
     QtFormWindow* qtwindow(const FormWindow& window) const;
+    QtPanel* qtpanel(const FormWindow& window) const;
 
 private:
     // Where the windows go on native Wayland; nullptr elsewhere.
@@ -48,6 +61,10 @@ private:
     std::unique_ptr<QWidget> desk;
     std::vector<std::unique_ptr<QtDrawingWindow>> drawings;
     std::vector<std::unique_ptr<QtFormWindow>> forms;
+    std::vector<std::unique_ptr<QtPanel>> panels;
+    // Over the first drawing window, which owns them, or the toolkit's own.
+    std::map<std::string, QPointer<QWidget>> documents;
+    std::vector<std::unique_ptr<QWidget>> owndocuments;
 };
 
 }  // namespace platform

@@ -34,12 +34,12 @@
 #include "classroom/classroom.h"
 #include "classroom/help.h"
 #include "classroom/picture.h"
-#include "files/whole.h"
 #include "fresnel/feature.h"
 #include "fresnel/window.h"
 #include "huygens/qt/feature.h"
 #include "platform/qt/qtcanvas.h"
 #include "platform/qt/qttoolkit.h"
+#include "platform/qt/qtwhole.h"
 #include "realwindows.h"
 
 namespace {
@@ -324,9 +324,9 @@ TEST_F(English, FailuresAreToldInEnglish) {
     const QImage image(4, 4, QImage::Format_RGB32);
     const classroom::Drawing drawing{QSizeF(4, 4), [](QPainter&) {}};
     const std::optional<QString> reasons[] = {
-        files::writewhole(folder.filePath(QStringLiteral("graph.svg")),
-                          [](QIODevice&) { return false; }),
-        files::writewhole(folder.path(), [](QIODevice&) { return true; }),
+        platform::writewhole(folder.filePath(QStringLiteral("graph.svg")),
+                             [](QIODevice&) { return false; }),
+        platform::writewhole(folder.path(), [](QIODevice&) { return true; }),
         classroom::savepicture(folder.filePath(QStringLiteral("picture.gif")), image, drawing),
     };
     for (const auto& reason : reasons) {

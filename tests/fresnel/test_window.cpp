@@ -40,11 +40,11 @@
 #include <vector>
 
 #include "app/program.h"
-#include "files/dialogs.h"
 #include "fresnel/feature.h"
 #include "fulldisk.h"
 #include "optics/fresnel.h"
 #include "platform/format.h"
+#include "platform/qt/qtdialogs.h"
 #include "platform/qt/qttoolkit.h"
 #include "realwindows.h"
 
@@ -529,7 +529,7 @@ TEST_F(FresnelWindow, SaveDialogStartsInTheLastFolderBesideTheWindow) {
     fresnel::Window& window = open();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const QTemporaryDir last;
-    files::remember(last.filePath("lesson.png"));
+    platform::remember(last.filePath("lesson.png"));
     QString started;
     QRect place;
     QTimer poll;

@@ -26,7 +26,7 @@ std::ostream& operator<<(std::ostream& os, const Case& c) {
 class ClipSegment : public testing::TestWithParam<Case> {};
 
 TEST_P(ClipSegment, GivesTheVisiblePieceInTheSameDirection) {
-    const Box box{0, 0, 100, 50};
+    const Bounds box{0, 0, 100, 50};
     const Case& c = GetParam();
     const auto piece = clipsegment(c.in, box);
     ASSERT_EQ(piece.has_value(), c.out.has_value());
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
 // An animation hands over ends near 1e17; the piece in view must be cut from
 // the end that is in view, or the cut lands pixels away from the true line.
 TEST(ClipSegmentFarAway, CutsExactlyWhicheverEndIsInView) {
-    const Box box{0, 0, 1024, 768};
+    const Bounds box{0, 0, 1024, 768};
     const Segment outward{100, 180, -1.6e17, 180 + 1e17};
     const Segment inward{outward.x2, outward.y2, outward.x1, outward.y1};
 

@@ -4,7 +4,7 @@
 
 class QWidget;
 
-namespace files {
+namespace platform {
 
 // Where a file dialog starts: the last folder a file went to in this run,
 // else the user's Pictures folder, else home.
@@ -17,4 +17,4 @@ void remember(const QString& path);
 // Before the dialog is shown: the window manager may still move it.
 void beside(QWidget& dialog, const QWidget& owner);
 
-}  // namespace files
+}  // namespace platform

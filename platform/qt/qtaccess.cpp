@@ -1,4 +1,4 @@
-#include "classroom/access.h"
+#include "platform/qt/qtaccess.h"
 
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace classroom {
+namespace platform {
 
 namespace {
 
@@ -44,19 +44,19 @@ private:
     int divisor;
 };
 
-struct Entry {
+struct Announced {
     QPointer<QWidget> widget;
     QAccessible::Role role;
     int divisor;  // 0: not a scaled scroll bar
 };
 
-std::vector<Entry>& entries() {
-    static std::vector<Entry> all;
+std::vector<Announced>& entries() {
+    static std::vector<Announced> all;
     return all;
 }
 
 QAccessibleInterface* factory(const QString& /*classname*/, QObject* object) {
-    for (const Entry& e : entries()) {
+    for (const Announced& e : entries()) {
         if (e.widget != object || e.widget == nullptr) continue;
         if (e.divisor != 0) return new ScaledScrollBar(static_cast<QScrollBar*>(object), e.divisor);
         return new QAccessibleWidget(e.widget, e.role);
@@ -70,7 +70,7 @@ void add(QWidget& widget, QAccessible::Role role, int divisor) {
         return true;
     }();
     (void)installed;
-    std::erase_if(entries(), [](const Entry& e) { return e.widget == nullptr; });
+    std::erase_if(entries(), [](const Announced& e) { return e.widget == nullptr; });
     entries().push_back({&widget, role, divisor});
     // An interface made already would be used as it is.
     if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&widget)) {
@@ -88,4 +88,4 @@ void announcescaled(QScrollBar& bar, int divisor) {
     add(bar, QAccessible::ScrollBar, divisor);
 }
 
-}  // namespace classroom
+}  // namespace platform

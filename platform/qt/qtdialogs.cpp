@@ -1,4 +1,4 @@
-#include "files/dialogs.h"
+#include "platform/qt/qtdialogs.h"
 
 #include <QDir>
 #include <QEvent>
@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <algorithm>
 
-namespace files {
+namespace platform {
 
 namespace {
 
@@ -100,4 +100,4 @@ void beside(QWidget& dialog, const QWidget& owner) {
     dialog.installEventFilter(again);
 }
 
-}  // namespace files
+}  // namespace platform

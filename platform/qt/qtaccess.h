@@ -5,7 +5,7 @@
 class QScrollBar;
 class QWidget;
 
-namespace classroom {
+namespace platform {
 
 // What screen readers are told through the platform's accessibility bridge,
 // where Qt's own account falls short. Interfaces made before these calls
@@ -17,4 +17,4 @@ void announceas(QWidget& widget, QAccessible::Role role);
 // The value as the user reads it: the scroll bar's value over divisor.
 void announcescaled(QScrollBar& bar, int divisor);
 
-}  // namespace classroom
+}  // namespace platform

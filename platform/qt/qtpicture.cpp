@@ -1,4 +1,4 @@
-#include "classroom/picture.h"
+#include "platform/qt/qtpicture.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -9,9 +9,10 @@
 #include <QSvgGenerator>
 #include <algorithm>
 
-#include "files/whole.h"
+#include "platform/qt/qtcommon.h"
+#include "platform/qt/qtwhole.h"
 
-namespace classroom {
+namespace platform {
 
 namespace {
 
@@ -83,14 +84,14 @@ std::optional<QString> savepicture(const QString& path, const QImage& image,
     if (!format)
         return QCoreApplication::translate("classroom",
                                            "το όνομα πρέπει να τελειώνει σε .png, .jpg ή .svg");
-    return files::writewhole(path, [&](QIODevice& file) {
+    return platform::writewhole(path, [&](QIODevice& file) {
         switch (*format) {
             case Format::png:
-                return files::writeimage(file, image, "PNG");
+                return platform::writeimage(file, image, "PNG");
             case Format::jpeg:
                 // Thin lines blur at the usual quality.
-                return files::writeimage(file, image.convertToFormat(QImage::Format_RGB32), "JPEG",
-                                         95);
+                return platform::writeimage(file, image.convertToFormat(QImage::Format_RGB32),
+                                            "JPEG", 95);
             case Format::svg:
                 return writesvg(file, drawing);
         }
@@ -98,10 +99,26 @@ std::optional<QString> savepicture(const QString& path, const QImage& image,
     });
 }
 
-void printpage(QPainter& painter, const QRectF& page, const Printout& printout) {
+QList<QStringList> tablerows(const Table& table) {
+    if (table.rows.empty()) return {};
+    QStringList heading{qstring(table.corner)};
+    for (const std::string& column : table.columns) heading << qstring(column);
+    QList<QStringList> rows{heading};
+    for (const TableRow& row : table.rows) {
+        QStringList cells{qstring(row.heading)};
+        for (const std::string& cell : row.cells) cells << qstring(cell);
+        rows << cells;
+    }
+    return rows;
+}
+
+void printpage(QPainter& painter, const QRectF& page, const Page& printout) {
     const QFontMetricsF metrics(painter.font());
-    const double tablerows = printout.table.isEmpty() ? 0 : printout.table.size() * 1.4 + 1;
-    const double textheight = (printout.lines.size() + 1 + tablerows) * metrics.lineSpacing();
+    double tablelines = 0;
+    for (const QList<QStringList>& table : printout.tables) {
+        if (!table.isEmpty()) tablelines += table.size() * 1.4 + 1;
+    }
+    const double textheight = (printout.lines.size() + 1 + tablelines) * metrics.lineSpacing();
     QSizeF size = printout.picture.size;
     size.scale(page.width(), std::max(1.0, page.height() - textheight), Qt::KeepAspectRatio);
     const QRectF place(page.topLeft(), size);
@@ -117,14 +134,16 @@ void printpage(QPainter& painter, const QRectF& page, const Printout& printout) 
                          Qt::AlignLeft | Qt::AlignVCenter, line);
         y += metrics.lineSpacing();
     }
-    if (!printout.table.isEmpty()) {
-        drawtable(painter, QPointF(page.left(), y + metrics.lineSpacing()), printout.table);
+    for (const QList<QStringList>& table : printout.tables) {
+        if (table.isEmpty()) continue;
+        y += metrics.lineSpacing();
+        y += drawtable(painter, QPointF(page.left(), y), table);
     }
 }
 
 namespace {
 
-bool printon(QPagedPaintDevice& device, const QRect& area, const Printout& printout) {
+bool printon(QPagedPaintDevice& device, const QRect& area, const Page& printout) {
     QPainter painter;
     if (!painter.begin(&device)) return false;
     QFont font = painter.font();
@@ -137,7 +156,7 @@ bool printon(QPagedPaintDevice& device, const QRect& area, const Printout& print
 
 }  // namespace
 
-std::optional<QString> print(QPrinter& printer, const Printout& printout) {
+std::optional<QString> print(QPrinter& printer, const Page& printout) {
     const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
     if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) {
         if (printon(printer, area, printout)) return std::nullopt;
@@ -145,7 +164,7 @@ std::optional<QString> print(QPrinter& printer, const Printout& printout) {
     }
     // The printer would write the file in place: a PDF writer on a file
     // beside it, with the same page, replaces it only when whole.
-    return files::writewhole(printer.outputFileName(), [&](QIODevice& file) {
+    return platform::writewhole(printer.outputFileName(), [&](QIODevice& file) {
         QPdfWriter pdf(&file);
         pdf.setPageLayout(printer.pageLayout());
         pdf.setResolution(printer.resolution());
@@ -155,4 +174,4 @@ std::optional<QString> print(QPrinter& printer, const Printout& printout) {
     });
 }
 
-}  // namespace classroom
+}  // namespace platform

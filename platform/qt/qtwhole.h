@@ -8,7 +8,7 @@ class QIODevice;
 class QImage;
 class QSaveFile;
 
-namespace files {
+namespace platform {
 
 // Fills a file beside path; false when it could not make what it writes.
 using Writer = std::function<bool(QIODevice& file)>;
@@ -27,4 +27,4 @@ std::optional<QString> writewhole(QSaveFile& file, const Writer& write);
 // jumping out of their own code, and leak what they had made.
 bool writeimage(QIODevice& file, const QImage& image, const char* format, int quality = -1);
 
-}  // namespace files
+}  // namespace platform

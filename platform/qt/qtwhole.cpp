@@ -1,4 +1,4 @@
-#include "files/whole.h"
+#include "platform/qt/qtwhole.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -10,7 +10,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace files {
+namespace platform {
 
 namespace {
 
@@ -95,4 +95,4 @@ bool writeimage(QIODevice& file, const QImage& image, const char* format, int qu
     return file.write(bytes) == bytes.size();
 }
 
-}  // namespace files
+}  // namespace platform
