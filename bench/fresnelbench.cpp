@@ -1,46 +1,71 @@
-// What the FRESNEL window costs on the offscreen platform: opening it (made,
+// What the FRESNEL panel costs on the offscreen platform: opening it (made,
 // filled and painted once), and following a scroll-bar step once it is open,
 // a step of the angle (table and cursor) and of the ratio (curves too).
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QPixmap>
+#include <QWidget>
+#include <memory>
 
-#include "fresnel/window.h"
+#include "app/features.h"
+#include "app/program.h"
+#include "fresnel/feature.h"
+#include "platform/qt/qttoolkit.h"
 
 namespace {
 
-const platform::TwipScale twips(15);
-const platform::Twips quarter{0, 5760, 7680, 5760};  // of a 1024x768 screen
+// The program with only the FRESNEL feature, on a 1024x768 screen.
+struct Run {
+    Run() : toolkit(QSize(1024, 768)), program(toolkit), features(program, toolkit) {
+        features.add<fresnel::Feature>();
+        program.Main();
+        program.stop();
+    }
+    QCheckBox& box() const {
+        return *toolkit.formwindow("rixotext")->findChild<QCheckBox*>(QStringLiteral("showfresnel"));
+    }
+    QWidget& panel() const {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == QLatin1String("fresnel")) return *top;
+        }
+        std::abort();
+    }
+    platform::QtToolkit toolkit;
+    app::Program program;
+    app::Features features;
+};
 
 void BM_fresnelopen(benchmark::State& state) {
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
-        fresnel::Window window(".", twips, quarter, [] {});
-        window.setreading({30, 150});
-        window.show();
-        benchmark::DoNotOptimize(window.grab());
+        const auto run = std::make_unique<Run>();
+        run->box().setChecked(true);
+        benchmark::DoNotOptimize(run->panel().grab());
     }
 }
 
-// Alternates between two readings, each repainted as the screen would.
-void follow(benchmark::State& state, fresnel::Reading a, fresnel::Reading b) {
-    fresnel::Window window(".", twips, quarter, [] {});
-    window.show();
+// Alternates a control between two values, the panel repainted as the screen would.
+template <typename Set>
+void follow(benchmark::State& state, Set set) {
+    Run run;
+    run.box().setChecked(true);
     bool first = true;
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
-        window.setreading(first ? a : b);
+        set(run.program, first);
         first = !first;
-        benchmark::DoNotOptimize(window.grab());
+        benchmark::DoNotOptimize(run.panel().grab());
     }
 }
 
 void BM_fresnelangle(benchmark::State& state) {
-    follow(state, {30, 150}, {31, 150});
+    follow(state, [](app::Program& program, bool first) { program.setangle(first ? 30 : 31); });
 }
 
 void BM_fresnelratio(benchmark::State& state) {
-    follow(state, {30, 150}, {30, 151});
+    follow(state,
+           [](app::Program& program, bool first) { program.setratio(first ? 150 : 151); });
 }
 
 BENCHMARK(BM_fresnelopen)->Unit(benchmark::kMillisecond);

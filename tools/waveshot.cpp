@@ -24,11 +24,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/features.h"
 #include "app/program.h"
-#include "classroom/classroom.h"
-#include "fresnel/feature.h"
-#include "huygens/qt/feature.h"
+#include "huygens/feature.h"
 #include "language/qt/choice.h"
+#include "platform/qt/qtpanel.h"
 #include "platform/qt/qttoolkit.h"
 
 namespace {
@@ -84,10 +84,8 @@ bool waituntil(const std::function<bool()>& done, int timeoutms) {
 
 class Shots {
 public:
-    Shots(const app::Program& program, classroom::Classroom& classroom,
-          const huygens::Feature& construction)
+    Shots(const app::Program& program, const huygens::Feature& construction)
         : program(program),
-          classroom(classroom),
           construction(construction),
           rixo(find<QMainWindow>("rixo")),
           rixotext(find<QWidget>("rixotext")) {}
@@ -103,7 +101,6 @@ private:
     void grow(double share) const;
 
     const app::Program& program;
-    classroom::Classroom& classroom;
     const huygens::Feature& construction;
     QMainWindow& rixo;
     QWidget& rixotext;
@@ -159,9 +156,9 @@ void Shots::grow(double share) const {
     auto* step = rixo.findChild<QAction*>(QStringLiteral("enabima"));
     if (step == nullptr) throw Failure("no command named enabima");
     for (int i = 0; i < 1000; ++i) {
-        const huygens::Scene& scene = construction.figure().shown();
-        if (scene.construction && scene.t >= share * scene.construction->duration &&
-            scene.t < scene.construction->duration) {
+        const huygens::Figure& figure = construction.figure();
+        if (figure.construction && figure.t >= share * figure.construction->duration &&
+            figure.t < figure.construction->duration) {
             return;
         }
         step->trigger();
@@ -194,7 +191,7 @@ bool Shots::run(const std::string& command, std::istringstream& args) {
         }
     } else if (command == "fresnelscreen") {
         // fresnelscreen 1: the FRESNEL window's large form, as F11 there gives.
-        auto* window = qobject_cast<fresnel::Window*>(&find<QWidget>("fresnel"));
+        auto* window = dynamic_cast<platform::QtPanel*>(&find<QWidget>("fresnel"));
         if (window == nullptr) {
             throw Failure("'fresnelscreen' needs the FRESNEL window: 'fresnel 1' first");
         }
@@ -238,12 +235,13 @@ bool Shots::run(const std::string& command, std::istringstream& args) {
     } else if (command == "print") {
         // print FILE.pdf: Ctrl+P, to a PDF file instead of the dialog.
         const QString file = QString::fromStdString(word(args, command));
-        classroom.setprintsetup([file](QPrinter& printer) {
+        auto& drawing = static_cast<platform::QtDrawingWindow&>(rixo);
+        drawing.setprintsetup([file](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(file);
             return true;
         });
-        classroom.printpicture();
+        find<QAction>("ektyposi").trigger();
         if (!QFileInfo(file).isFile())
             throw Failure("nothing was printed to " + file.toStdString());
     } else if (command == "shot") {
@@ -258,10 +256,9 @@ bool Shots::run(const std::string& command, std::istringstream& args) {
     return true;
 }
 
-int script(const app::Program& program, classroom::Classroom& classroom,
-           const huygens::Feature& construction) {
+int script(const app::Program& program, const huygens::Feature& construction) {
     try {
-        Shots shots(program, classroom, construction);
+        Shots shots(program, construction);
         shots.mapped();
         std::string text;
         while (std::getline(std::cin, text)) {
@@ -291,17 +288,14 @@ int main(int argc, char* argv[]) {
     language::Choice choice(toolkit, program, settings);
     choice.start({});
     program.addobserver(choice);
-    fresnel::Feature feature(toolkit, program);
-    classroom::Classroom classroom(toolkit, program);
-    program.addobserver(classroom);
-    classroom.setprintedtable([&feature] { return feature.tablerows(); });
-    huygens::Feature construction(toolkit, program, classroom);
+    app::Features features(program, toolkit);
+    app::addall(features);
     program.Main();
     // The script runs inside the program's event loop, so 'menu end' quits it
     // the way it quits the program.
     int status = 0;
     QTimer::singleShot(0, &application, [&] {
-        status = script(program, classroom, construction);
+        status = script(program, *features.find<huygens::Feature>());
         QCoreApplication::exit(status);
     });
     const int loop = QApplication::exec();

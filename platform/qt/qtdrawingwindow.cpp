@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -535,7 +536,7 @@ void QtDrawingWindow::savepicture() {
     remember(path);
     if (const auto failure = platform::savepicture(path, shown, picture())) {
         complain(
-            QCoreApplication::translate("classroom::Classroom",
+            QCoreApplication::translate("toolkit",
                                         "Η εικόνα δεν αποθηκεύτηκε στο %1: %2.\n"
                                         "Αν υπήρχε ήδη αρχείο με αυτό το όνομα, έμεινε όπως ήταν.")
                 .arg(QDir::toNativeSeparators(path), *failure));
@@ -544,14 +545,14 @@ void QtDrawingWindow::savepicture() {
 
 void QtDrawingWindow::namesavedialog(QFileDialog& dialog) const {
     dialog.setWindowTitle(
-        QCoreApplication::translate("classroom::Classroom", "ΑΠΟΘΗΚΕΥΣΗ ΕΙΚΟΝΑΣ"));
+        QCoreApplication::translate("toolkit", "ΑΠΟΘΗΚΕΥΣΗ ΕΙΚΟΝΑΣ"));
     // The kind chosen stays chosen in another language.
     const qsizetype kind =
         std::max<qsizetype>(0, dialog.nameFilters().indexOf(dialog.selectedNameFilter()));
     const QStringList kinds{
-        QCoreApplication::translate("classroom::Classroom", "Εικόνα PNG (*.png)"),
-        QCoreApplication::translate("classroom::Classroom", "Εικόνα JPEG (*.jpg *.jpeg)"),
-        QCoreApplication::translate("classroom::Classroom", "Σχέδιο SVG (*.svg)")};
+        QCoreApplication::translate("toolkit", "Εικόνα PNG (*.png)"),
+        QCoreApplication::translate("toolkit", "Εικόνα JPEG (*.jpg *.jpeg)"),
+        QCoreApplication::translate("toolkit", "Σχέδιο SVG (*.svg)")};
     if (dialog.nameFilters() == kinds) return;
     dialog.setNameFilters(kinds);
     dialog.selectNameFilter(kinds.at(kind));
@@ -596,17 +597,20 @@ void QtDrawingWindow::printpicture(const Printout& printout) {
     if (printer.outputFormat() == QPrinter::PdfFormat) remember(printer.outputFileName());
     Page page{picture(), {}, {}};
     for (const std::string& line : printout.lines) page.lines << qstring(line);
+    // The date as the user's locale writes it.
+    page.lines << QCoreApplication::translate("toolkit", "Ημερομηνία: ") +
+                      QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
     for (const Table& table : printout.tables) page.tables << tablerows(table);
     const auto failure = print(printer, page);
     if (!failure) return;
     if (printer.outputFormat() == QPrinter::PdfFormat) {
         complain(
-            QCoreApplication::translate("classroom::Classroom",
+            QCoreApplication::translate("toolkit",
                                         "Το PDF δεν γράφτηκε στο %1: %2.\n"
                                         "Αν υπήρχε ήδη αρχείο με αυτό το όνομα, έμεινε όπως ήταν.")
                 .arg(QDir::toNativeSeparators(printer.outputFileName()), *failure));
     } else {
-        complain(QCoreApplication::translate("classroom::Classroom", "Η εκτύπωση δεν έγινε: %1.")
+        complain(QCoreApplication::translate("toolkit", "Η εκτύπωση δεν έγινε: %1.")
                      .arg(*failure));
     }
 }

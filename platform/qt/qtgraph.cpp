@@ -78,7 +78,7 @@ QList<QPointF> qpoints(const std::vector<Point>& points) {
 }
 
 QString translated(const char* source) {
-    return QCoreApplication::translate("fresnel::Window", source);
+    return QCoreApplication::translate("toolkit", source);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ QPointF qpoint(const Point& p) {
     return {p.x, p.y};
 }
 
-QRectF qrect(const Box& b) {
+QRectF qrect(const Rect& b) {
     return {b.left, b.top, b.width, b.height};
 }
 

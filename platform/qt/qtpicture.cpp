@@ -82,7 +82,7 @@ std::optional<QString> savepicture(const QString& path, const QImage& image,
                                    const Drawing& drawing) {
     const std::optional<Format> format = formatof(path);
     if (!format)
-        return QCoreApplication::translate("classroom",
+        return QCoreApplication::translate("toolkit",
                                            "το όνομα πρέπει να τελειώνει σε .png, .jpg ή .svg");
     return platform::writewhole(path, [&](QIODevice& file) {
         switch (*format) {
@@ -160,7 +160,7 @@ std::optional<QString> print(QPrinter& printer, const Page& printout) {
     const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
     if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) {
         if (printon(printer, area, printout)) return std::nullopt;
-        return QCoreApplication::translate("classroom", "ο εκτυπωτής δεν μπόρεσε να ξεκινήσει");
+        return QCoreApplication::translate("toolkit", "ο εκτυπωτής δεν μπόρεσε να ξεκινήσει");
     }
     // The printer would write the file in place: a PDF writer on a file
     // beside it, with the same page, replaces it only when whole.

@@ -43,20 +43,20 @@ QString reason(const QString& path, const QSaveFile& file, qint64 size) {
     const QFileInfo info(path);
     const QFileInfo folder(info.absolutePath());
     if (!folder.isDir()) {
-        return QCoreApplication::translate("files", "ο φάκελος %1 δεν υπάρχει")
+        return QCoreApplication::translate("toolkit", "ο φάκελος %1 δεν υπάρχει")
             .arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
     }
     if (info.isDir())
-        return QCoreApplication::translate("files", "υπάρχει ήδη φάκελος με αυτό το όνομα");
+        return QCoreApplication::translate("toolkit", "υπάρχει ήδη φάκελος με αυτό το όνομα");
     if (!folder.isWritable() || (info.exists() && !info.isWritable())) {
-        return QCoreApplication::translate("files", "δεν επιτρέπεται η εγγραφή εκεί");
+        return QCoreApplication::translate("toolkit", "δεν επιτρέπεται η εγγραφή εκεί");
     }
     if (file.errorString() == QString::fromLocal8Bit(std::strerror(ENOSPC)) ||
         QStorageInfo(folder.absoluteFilePath()).bytesAvailable() < size) {
-        return QCoreApplication::translate("files",
+        return QCoreApplication::translate("toolkit",
                                            "δεν υπάρχει αρκετός ελεύθερος χώρος στο δίσκο");
     }
-    return QCoreApplication::translate("files", "σφάλμα κατά την εγγραφή (%1)")
+    return QCoreApplication::translate("toolkit", "σφάλμα κατά την εγγραφή (%1)")
         .arg(file.errorString());
 }
 
@@ -74,7 +74,7 @@ std::optional<QString> writewhole(QSaveFile& file, const Writer& write) {
     const bool made = write(counted);
     // Left uncommitted, the file is discarded with the old one untouched.
     if (!made && !counted.shortwrite && file.error() == QFileDevice::NoError) {
-        return QCoreApplication::translate("files",
+        return QCoreApplication::translate("toolkit",
                                            "το περιεχόμενο του αρχείου δεν μπόρεσε να φτιαχτεί");
     }
     // commit() would not notice the last buffered bytes failing: flushed

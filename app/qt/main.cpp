@@ -1,11 +1,11 @@
+// The desktop program: the two windows and every feature on Qt Widgets.
+
 #include <QApplication>
 #include <QSettings>
 #include <cstdio>
 
+#include "app/features.h"
 #include "app/program.h"
-#include "classroom/classroom.h"
-#include "fresnel/feature.h"
-#include "huygens/qt/feature.h"
 #include "language/qt/choice.h"
 #include "platform/qt/qtsession.h"
 #include "platform/qt/qttoolkit.h"
@@ -30,11 +30,8 @@ int main(int argc, char* argv[]) {
     language::Choice choice(toolkit, program, settings);
     choice.start(asked.language);
     program.addobserver(choice);
-    fresnel::Feature feature(toolkit, program);
-    classroom::Classroom classroom(toolkit, program);
-    program.addobserver(classroom);
-    classroom.setprintedtable([&feature] { return feature.tablerows(); });
-    huygens::Feature construction(toolkit, program, classroom);
+    app::Features features(program, toolkit);
+    app::addall(features);
     program.Main();
     return QApplication::exec();
 }

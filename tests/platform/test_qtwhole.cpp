@@ -12,7 +12,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include "files/whole.h"
+#include "platform/qt/qtwhole.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ protected:
     }
     std::optional<QString> write(Fault fault, bool made) {
         Faulty file(path, fault);
-        return files::writewhole(file, [made](QIODevice& device) {
+        return platform::writewhole(file, [made](QIODevice& device) {
             // In pieces, as the image and SVG writers give it, none checked.
             for (qsizetype at = 0; at < fresh.size(); at += 1000) device.write(fresh.mid(at, 1000));
             return made;
@@ -84,7 +84,7 @@ protected:
 };
 
 TEST_F(Whole, KeepsTheOldFileUnlessEveryByteArrived) {
-    const auto nothingmade = files::writewhole(path, [](QIODevice&) { return false; });
+    const auto nothingmade = platform::writewhole(path, [](QIODevice&) { return false; });
     ASSERT_TRUE(nothingmade.has_value());
     struct Case {
         Fault fault;
@@ -118,7 +118,7 @@ TEST_F(Whole, KeepsTheOldFileUnlessEveryByteArrived) {
 // A rename that fails at the very end: a folder took the name meanwhile.
 TEST_F(Whole, AFailedCommitIsAFailure) {
     ASSERT_TRUE(QFile::remove(path));
-    const auto failure = files::writewhole(path, [&](QIODevice& device) {
+    const auto failure = platform::writewhole(path, [&](QIODevice& device) {
         return device.write(fresh) == fresh.size() && QDir(path).mkpath(QStringLiteral("inside"));
     });
     EXPECT_TRUE(failure.has_value());
