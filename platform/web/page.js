@@ -274,8 +274,12 @@ var Module = (() => {
   const number = (value, decimals) =>
     (Math.abs(value) < 0.5 * 10 ** -decimals ? 0 : value).toFixed(decimals).replace(".", mark);
 
-  // A graph as the desktop draws it, in an SVG whose text is never under 12 px.
+  // A graph as the desktop draws it, in an SVG as wide as its place, so that
+  // its text is never under 12 px; the legend beside the plot, or under it
+  // where the place is narrow.
   function drawgraph(holder, g) {
+    holder.shown = g;
+    holder.drawnwidth = holder.clientWidth;
     const NS = "http://www.w3.org/2000/svg";
     const svg = (tag, attributes, text) => {
       const made = document.createElementNS(NS, tag);
@@ -283,7 +287,12 @@ var Module = (() => {
       if (text !== undefined) made.textContent = text;
       return made;
     };
-    const [W, H, left, right, top, bottom] = [560, 340, 60, 124, 30, 50];
+    const entries = g.series.filter((s) => s.title).length + (g.shade ? 1 : 0);
+    const W = Math.max(300, holder.clientWidth);
+    const under = W < 480;
+    const [left, right, top] = [60, under ? 12 : 124, 30];
+    const bottom = 50 + (under ? 20 * entries + 8 : 0);
+    const H = Math.round(Math.min(420, Math.max(240, 0.6 * W))) + (under ? bottom - 50 : 0);
     const [xlow, xhigh] = [g.x.low - g.x.pad, g.x.high + g.x.pad];
     const [ylow, yhigh] = [g.y.low - g.y.pad, g.y.high + g.y.pad];
     const x = (v) => left + (W - left - right) * (v - xlow) / (xhigh - xlow);
@@ -291,7 +300,8 @@ var Module = (() => {
     const dashes = (p) => ({ dashed: "5 4", dashdot: "6 3 1.5 3" }[p.dash] || "none");
     const stroke = (p) => ({ stroke: css(p.paint), "stroke-width": p.width,
                              "stroke-dasharray": dashes(p), fill: "none" });
-    const out = svg("svg", { viewBox: `0 0 ${W} ${H}`, role: "img", "font-size": 12,
+    const out = svg("svg", { viewBox: `0 0 ${W} ${H}`, width: W, height: H, role: "img",
+                             "font-size": 12,
                              "aria-label": holder.getAttribute("aria-label") || "" });
     const upright = (at, attributes) => svg("line", { x1: at, x2: at, y1: y(yhigh), y2: y(ylow),
                                                       ...attributes });
@@ -352,12 +362,12 @@ var Module = (() => {
     out.append(plotted, svg("rect", { x: left, y: top, width: W - left - right,
                                       height: H - top - bottom, fill: "none", stroke: "#555" }));
     // The legend: the shaded range first, then the series in their order.
-    let row = top + 10;
+    let row = under ? H - 20 * entries : top + 10;
+    const at = under ? left : W - right + 10;
     const entry = (swatch, title) => {
-      out.append(swatch, svg("text", { x: W - right + 40, y: row + 4 }, title));
+      out.append(swatch, svg("text", { x: at + 30, y: row + 4 }, title));
       row += 20;
     };
-    const at = W - right + 10;
     if (g.shade) {
       entry(svg("rect", { x: at, y: row - 6, width: 24, height: 12, fill: css(g.shade.paint),
                           stroke: "#5a5a5a" }), g.shade.title);
@@ -365,7 +375,7 @@ var Module = (() => {
     for (const s of g.series.filter((s) => s.title)) {
       entry(svg("line", { x1: at, x2: at + 24, y1: row, y2: row, ...stroke(s.pen) }), s.title);
     }
-    out.append(svg("text", { x: x((xlow + xhigh) / 2), y: H - 10, "text-anchor": "middle",
+    out.append(svg("text", { x: x((xlow + xhigh) / 2), y: y(ylow) + 40, "text-anchor": "middle",
                              "font-size": 13 }, g.x.title));
     const middle = y((ylow + yhigh) / 2);
     out.append(svg("text", { x: 16, y: middle, "text-anchor": "middle", "font-size": 13,
@@ -473,7 +483,7 @@ var Module = (() => {
     label(m, w) {
       const last = w.body.lastElementChild;
       // A caption made just after a check box is that box's caption.
-      if (last && last.className === "row" && !last.querySelector("label")) {
+      if (w.type === "form" && last && last.matches(".row") && !last.querySelector("label")) {
         const label = make("label", { id: m.identity.name, htmlFor: last.querySelector("input").id },
                            m.text);
         last.append(label);
@@ -528,14 +538,16 @@ var Module = (() => {
     choice(m) {
       const group = make("div", { className: "row", role: "radiogroup" });
       named(group, m.identity);
+      const captions = [];
       const radios = m.options.map((option, index) => {
         const radio = make("input", { type: "radio", name: m.identity.name, id: option.name });
         radio.addEventListener("change", () => radio.checked && input(m.id, index));
-        group.append(make("label", { className: "radio" }, radio, make("span")));
+        group.append(make("label", { className: "radio" }, radio,
+                          captions[index] = make("span")));
         describe(radio, option.description);
         return radio;
       });
-      return { node: group, radios };
+      return { node: group, radios, captions };
     },
     entry(m) {
       const entry = make("input", { type: "text" });
@@ -557,6 +569,9 @@ var Module = (() => {
     graph(m) {
       const holder = make("div", { className: "graph" });
       named(holder, m.identity);
+      new ResizeObserver(() => {
+        if (holder.shown && holder.clientWidth !== holder.drawnwidth) drawgraph(holder, holder.shown);
+      }).observe(holder);
       return { node: holder };
     },
     menu(m, w) {
@@ -587,7 +602,8 @@ var Module = (() => {
   const ops = {
     window(m) {
       const { name, accessible, description } = m.identity;
-      const section = make("section", { className: "panel " + m.kind, id: name, hidden: true,
+      const kind = { drawing: "drawing", form: "form", panel: "sheet" }[m.kind];
+      const section = make("section", { className: "panel " + kind, id: name, hidden: true,
                                         "aria-labelledby": name + "-title" });
       const words = make("span");
       const title = make("h2", { id: name + "-title" }, words);
@@ -693,7 +709,7 @@ var Module = (() => {
     items(m) {
       const e = elements.get(m.id);
       if (e.kind === "choice") {
-        e.radios.forEach((radio, index) => radio.nextElementSibling.textContent = m.items[index] || "");
+        e.captions.forEach((caption, index) => caption.textContent = m.items[index] || "");
       } else {
         e.node.replaceChildren(...m.items.map((item, index) => make("option", { value: index }, item)));
       }
