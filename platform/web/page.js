@@ -850,7 +850,9 @@ var Module = (() => {
   document.getElementById("again").addEventListener("click", () => location.reload());
 
   return {
-    page: { receive, measure, scenes: () => layers.map((layer) => layer.scene), ticks: () => ticks },
+    // receive and measure for the program; what the layers show and how many
+    // times the timers ticked, for tests.
+    page: { receive, measure, layers: () => layers, ticks: () => ticks },
     present,
     call,
     withtext,
