@@ -408,28 +408,28 @@ def huygens(browser, page, desktop):
     check(not shown() and numbers() is None and "Huygens" not in described(),
           "nothing of the construction once unchecked")
 
-    # ΕΝΑ ΒΗΜΑ, by its button and by its key, is the timer's step: each moves
-    # the stopped picture on, and three give the desktop's picture after three ticks.
+    # ΕΝΑ ΒΗΜΑ, by its button and by its key, is the timer's step: after each,
+    # the picture is the desktop's after as many ticks.
     freshpicture(browser, page)
     act(browser, "angle", 50)
     # A new animation, stopped before its first step.
     act(browser, "menu", "TIMERSTART+Endof")
-    shots = [canvaspixels(browser)]
-    browser.evaluate("document.getElementById('enabima').click()")
-    shots.append(canvaspixels(browser))
-    browser.evaluate("document.activeElement.blur()")
-    browser.key(".", code="Period", keycode=190)
-    shots.append(canvaspixels(browser))
-    browser.evaluate("document.getElementById('enabima').click()")
-    shots.append(canvaspixels(browser))
-    check(all(a != b for a, b in zip(shots, shots[1:])), "each step moves the picture on")
-    want = subprocess.run([desktop, "1000", "500", "600", "300", "menu", "Endof", "angle", "50",
-                           "menu", "TIMERSTART", "tick", "3", "menu", "Endof"],
-                          capture_output=True, check=True).stdout
-    check(shots[-1] == want, "three single steps draw the picture of three ticks")
+    steps = ["document.getElementById('enabima').click()", ".",
+             "document.getElementById('enabima').click()"]
+    for ticks, step in enumerate(steps, 1):
+        if step == ".":
+            browser.evaluate("document.activeElement.blur()")
+            browser.key(".", code="Period", keycode=190)
+        else:
+            browser.evaluate(step)
+        want = subprocess.run([desktop, "1000", "500", "600", "300", "menu", "Endof", "angle",
+                               "50", "menu", "TIMERSTART", "tick", str(ticks), "menu", "Endof"],
+                              capture_output=True, check=True).stdout
+        check(canvaspixels(browser) == want, f"{ticks} single steps draw the picture of as many ticks")
+    last = canvaspixels(browser)
     browser.evaluate("document.getElementById('Text1').focus()")
     browser.key(".", code="Period", keycode=190)
-    check(canvaspixels(browser) == shots[-1], "a period typed in a text box is no step")
+    check(canvaspixels(browser) == last, "a period typed in a text box is no step")
 
 
 def download(browser, page, folder):
