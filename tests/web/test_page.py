@@ -434,6 +434,23 @@ def huygens(browser, page, desktop):
 
 def download(browser, page, folder):
     fresh(browser, page)
+    # The copy, where the browser lets a page write pictures: the picture with its layers.
+    browser.evaluate("""document.getElementById('kathetos').click();
+        navigator.clipboard.write = (items) => { window.copied = items; return Promise.resolve(); };
+        document.getElementById('antigrafi').click();""")
+    copied = browser.evaluate("""(async () => {
+        const item = window.copied[0], c = document.getElementById('canvas');
+        const image = await createImageBitmap(await item.getType('image/png'));
+        const drawn = document.createElement('canvas');
+        [drawn.width, drawn.height] = [image.width, image.height];
+        drawn.getContext('2d').drawImage(image, 0, 0);
+        const pixels = (canvas) => canvas.getContext('2d')
+            .getImageData(0, 0, canvas.width, canvas.height).data.join();
+        return [item.types, image.width === c.width && image.height === c.height,
+                pixels(drawn) !== pixels(c)];
+    })()""", awaitpromise=True)
+    check(copied == [["image/png"], True, True], f"copied: {copied}")
+    browser.evaluate("document.getElementById('kathetos').click()")
     browser.send("Browser.setDownloadBehavior", behavior="allow", downloadPath=folder)
     browser.evaluate("document.getElementById('apothikefsi').click()")
     path = os.path.join(folder, "wavebend.png")
@@ -445,6 +462,15 @@ def download(browser, page, folder):
     header = open(path, "rb").read(24) if os.path.exists(path) else b""
     check(header[:8] == b"\x89PNG\r\n\x1a\n" and
           list(struct.unpack(">II", header[16:24])) == size, f"saved PNG {header!r}")
+
+
+def wellformed(browser, page):
+    # Text crosses to the program as UTF-8 whatever the page holds: a lone
+    # surrogate is U+FFFD and the character after it stays itself.
+    fresh(browser, page)
+    said = browser.evaluate("""(() => { try { wavebend.trace('start\\n\\uD800x\\n'); }
+        catch (error) { return error.message; } })()""")
+    check(said == "unknown command '\ufffdx'", f"a lone surrogate: {said!r}")
 
 
 def pace(browser, page):
@@ -571,7 +597,7 @@ def narrow(page):
 def main():
     page, desktop = sys.argv[1], sys.argv[2]
     with Browser(width=1000, height=500) as browser:
-        for part in (readouts, keyboard, names, lessons, pace, fullscreen):
+        for part in (readouts, keyboard, names, lessons, wellformed, pace, fullscreen):
             part(browser, page)
         with tempfile.TemporaryDirectory() as folder:
             download(browser, page, folder)
