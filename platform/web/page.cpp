@@ -188,52 +188,63 @@ private:
     bool on = true;
 };
 
-class PageList final : public platform::List, public Element {
+// The item of a list or choice shown chosen, and what the user's choice runs.
+class Chosen {
 public:
-    PageList(int id, std::function<void(int)> chosen) : shown(id), chosen(std::move(chosen)) {}
-    void setitems(const std::vector<std::string>& items) override {
-        if (items == texts) return;
-        texts = items;
-        web::setitems(shown.id, texts);
-        if (index >= static_cast<int>(texts.size())) index = -1;
-        setnumber("current", shown.id, "index", index);
-    }
-    int current() const override { return index; }
-    void setcurrent(int next) override {
-        index = next >= 0 && next < static_cast<int>(texts.size()) ? next : -1;
-        setnumber("current", shown.id, "index", index);
-    }
-    void setvisible(bool visible) override { shown.visible(visible); }
-    void clicked(int next) {
-        index = next;
-        chosen(next);
-    }
-
-private:
-    Shown shown;
-    std::function<void(int)> chosen;
-    std::vector<std::string> texts;
-    int index = -1;
-};
-
-class PageChoice final : public platform::Choice, public Element {
-public:
-    PageChoice(int id, std::function<void(int)> chosen) : id(id), chosen(std::move(chosen)) {}
-    int current() const override { return index; }
-    void setcurrent(int next) override {
+    Chosen(int id, int index, std::function<void(int)> handler)
+        : id(id), index(index), handler(std::move(handler)) {}
+    int current() const { return index; }
+    // Runs no handler.
+    void show(int next) {
         index = next;
         setnumber("current", id, "index", index);
     }
-    void setcaptions(const std::vector<std::string>& captions) override { setitems(id, captions); }
     void clicked(int next) {
         index = next;
-        chosen(next);
+        handler(next);
     }
 
 private:
     int id;
-    std::function<void(int)> chosen;
-    int index = 0;
+    int index;
+    std::function<void(int)> handler;
+};
+
+class PageList final : public platform::List, public Element {
+public:
+    PageList(int id, std::function<void(int)> chosen)
+        : shown(id), chosen(id, -1, std::move(chosen)) {}
+    void setitems(const std::vector<std::string>& items) override {
+        if (items == texts) return;
+        texts = items;
+        web::setitems(shown.id, texts);
+        setcurrent(chosen.current());
+    }
+    int current() const override { return chosen.current(); }
+    void setcurrent(int index) override {
+        chosen.show(index >= 0 && index < static_cast<int>(texts.size()) ? index : -1);
+    }
+    void setvisible(bool visible) override { shown.visible(visible); }
+    void clicked(int index) { chosen.clicked(index); }
+
+private:
+    Shown shown;
+    Chosen chosen;
+    std::vector<std::string> texts;
+};
+
+class PageChoice final : public platform::Choice, public Element {
+public:
+    PageChoice(int id, std::function<void(int)> chosen)
+        : id(id), chosen(id, 0, std::move(chosen)) {}
+    int current() const override { return chosen.current(); }
+    void setcurrent(int index) override { chosen.show(index); }
+    void setcaptions(const std::vector<std::string>& captions) override { setitems(id, captions); }
+    void clicked(int index) { chosen.clicked(index); }
+
+private:
+    int id;
+    Chosen chosen;
 };
 
 class PageEntry final : public platform::Entry, public Element {
@@ -252,43 +263,49 @@ private:
     std::string contents;
 };
 
-class PageTable final : public platform::TableView, public Element {
+// Plain data an element shows, posted under op only when it changes.
+template <typename Data>
+class Shows {
 public:
-    explicit PageTable(int id) : shown(id) {}
-    void settable(const platform::Table& table) override {
-        if (table == rows) return;
-        rows = table;
-        Json json = about("table", shown.id);
-        json.key("table");
-        write(json, rows);
+    Shows(int id, std::string_view op) : id(id), op(op) {}
+    void show(const Data& next) {
+        if (next == data) return;
+        data = next;
+        Json json = about(op, id);
+        json.key(op);
+        write(json, data);
         post(std::move(json));
     }
+
+private:
+    int id;
+    std::string_view op;
+    Data data;
+};
+
+class PageTable final : public platform::TableView, public Element {
+public:
+    explicit PageTable(int id) : shown(id), rows(id, "table") {}
+    void settable(const platform::Table& table) override { rows.show(table); }
     int selected() const override { return row; }
     void setvisible(bool visible) override { shown.visible(visible); }
     void select(int index) { row = index; }
 
 private:
     Shown shown;
-    platform::Table rows;
+    Shows<platform::Table> rows;
     int row = -1;
 };
 
 class PageGraph final : public platform::GraphView, public Element {
 public:
-    explicit PageGraph(int id) : shown(id) {}
-    void setgraph(const platform::Graph& graph) override {
-        if (graph == lines) return;
-        lines = graph;
-        Json json = about("graph", shown.id);
-        json.key("graph");
-        write(json, lines);
-        post(std::move(json));
-    }
+    explicit PageGraph(int id) : shown(id), lines(id, "graph") {}
+    void setgraph(const platform::Graph& graph) override { lines.show(graph); }
     void setvisible(bool visible) override { shown.visible(visible); }
 
 private:
     Shown shown;
-    platform::Graph lines;
+    Shows<platform::Graph> lines;
 };
 
 // Ticks every interval while enabled, as the desktop's timer does; the page
@@ -340,7 +357,8 @@ private:
 };
 
 // A window of either kind: a section of the page.
-class PageWindow {
+template <typename Kind>
+class PageWindow : public Kind, public Element {
 public:
     PageWindow(PageToolkit& toolkit, std::string_view kind, const platform::Identity& identity)
         : toolkit(toolkit), id(toolkit.newid()) {
@@ -349,16 +367,19 @@ public:
         write(json, identity);
         post(std::move(json));
     }
-
-protected:
-    void caption(const std::string& text) const { settext(id, text); }
-    void shown(bool on) const { setvisible(id, on); }
-    static void identity(const platform::Identity& identity) {
+    void setcaption(const std::string& text) override { settext(id, text); }
+    void hide() override { setvisible(id, false); }
+    void setplace(const platform::Twips& place) override { outer = place; }
+    platform::Twips place() const override { return outer; }
+    void show() override { setvisible(id, true); }
+    void setidentity(const platform::Identity& identity) override {
         Json json = message("identity");
         json.key("identity");
         write(json, identity);
         post(std::move(json));
     }
+
+protected:
     // A new element of this window, of that kind and identity, with what
     // else the kind needs.
     template <typename More>
@@ -377,23 +398,17 @@ protected:
 
     PageToolkit& toolkit;
     const int id;
+
+private:
     platform::Twips outer;
 };
 
 }  // namespace
 
-class PageDrawingWindow final : public platform::DrawingWindow, public Element, PageWindow {
+class PageDrawingWindow final : public PageWindow<platform::DrawingWindow> {
 public:
     PageDrawingWindow(PageToolkit& toolkit, const platform::Identity& identity)
         : PageWindow(toolkit, "drawing", identity) {}
-    void setcaption(const std::string& text) override { caption(text); }
-    void hide() override { shown(false); }
-    void setplace(const platform::Twips& place) override { outer = place; }
-    platform::Twips place() const override { return outer; }
-    void show() override { shown(true); }
-    void setidentity(const platform::Identity& identity) override {
-        PageWindow::identity(identity);
-    }
     void setmenucaption(const std::string& name, const std::string& caption) override {
         if (const auto found = menu.find(name); found != menu.end())
             settext(found->second, caption);
@@ -528,7 +543,7 @@ private:
 
 namespace {
 
-class PageFormWindow final : public platform::FormWindow, public Element, PageWindow {
+class PageFormWindow final : public PageWindow<platform::FormWindow> {
 public:
     PageFormWindow(PageToolkit& toolkit, std::string_view kind, const platform::Identity& identity,
                    platform::Handler closed = {})
@@ -539,14 +554,6 @@ public:
                 closed();
             });
         }
-    }
-    void setcaption(const std::string& text) override { caption(text); }
-    void hide() override { shown(false); }
-    void setplace(const platform::Twips& place) override { outer = place; }
-    platform::Twips place() const override { return outer; }
-    void show() override { shown(true); }
-    void setidentity(const platform::Identity& identity) override {
-        PageWindow::identity(identity);
     }
     platform::CheckBox& addcheckbox(const platform::Identity& identity,
                                     const platform::Twips& place,
