@@ -17,7 +17,7 @@ mkdir -p "$out"
 em++ -std=c++20 -O2 -I. -sENVIRONMENT=node -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1 \
     optics/formulas.cpp optics/fresnel.cpp platform/format.cpp platform/locales.cpp \
     platform/recording.cpp \
-    platform/clip.cpp waves/*.cpp rays/*.cpp language/shown.cpp app/program.cpp web/picture.cpp \
+    platform/clip.cpp waves/*.cpp rays/*.cpp language/shown.cpp app/program.cpp platform/web/picture.cpp \
     bench/webstep_node.cpp -o "$out/webstep.js"
 
 

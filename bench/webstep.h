@@ -7,7 +7,7 @@
 
 #include "app/program.h"
 #include "platform/recording.h"
-#include "web/picture.h"
+#include "platform/web/picture.h"
 
 namespace webbench {
 

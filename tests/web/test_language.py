@@ -22,13 +22,14 @@ def check(condition, what):
 
 
 # Every text a reader sees or a screen reader says: rendered text, names,
-# descriptions, titles, value texts, the page's title and the figure's labels.
+# descriptions, titles, value texts, the page's title and the layers' texts.
 # The language selector names Greek in Greek on purpose, and the guide quotes
 # the program's Greek captions.
 SAID = """(() => {
     const said = [];
     const add = (where, text) => { if (text) said.push([where, text]); };
-    const spared = (node) => node.closest('label[for=glossa], #glossa option[lang=el], #help .guide');
+    const spared = (node) => node.closest('label[for=glossa], #glossa option[lang=el], ' +
+                                          '[data-document=voitheia] [role=document]');
     const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
     for (let node = walker.nextNode(); node; node = walker.nextNode()) {
         const parent = node.parentElement;
@@ -48,7 +49,8 @@ SAID = """(() => {
         if (element.matches('input[type=text]')) add(element.id + ' value', element.value);
     }
     add('title', document.title);
-    lessons.figuretexts().forEach((text) => add('figure', text));
+    for (const layer of Module.page.layers()) for (const item of layer.scene)
+        if (item.type === 'text') item.lines.forEach((text) => add('layer', text));
     return said;
 })()"""
 
@@ -64,18 +66,20 @@ TEXTS = """(() => {
         texts.push(`${element.tagName} ${attributes} ${own}` +
                    (element.matches('input[type=text]') ? ' ' + element.value : ''));
     }
-    return texts.concat(lessons.figuretexts());
+    for (const layer of Module.page.layers()) for (const item of layer.scene)
+        if (item.type === 'text') texts.push(...item.lines);
+    return texts;
 })()"""
 
-# The settings and the figure's geometry (its numbers' lines name the media in words).
+# The settings and the layers' geometry (their texts are words too).
 STATE = """(() => {
-    const figure = JSON.parse(Module.UTF8ToString(Module._wavebend_huygens(1)));
-    if (figure.construction) delete figure.construction.numbers;
+    const drawn = Module.page.layers().map((layer) => layer.scene.map((item) =>
+        item.type === 'text' ? item.box : item));
     return [...['prosptosi', 'n1overn2', 'taxytita', 'ylika'].map((id) =>
         document.getElementById(id).value),
-        ...['reflected', 'kathetos', 'fresnelcheck', 'huygens'].map((id) =>
+        ...['reflected', 'kathetos', 'showfresnel', 'huygens'].map((id) =>
         document.getElementById(id).checked), document.getElementById('fresnel').hidden,
-        JSON.stringify(figure)];
+        JSON.stringify(drawn)];
 })()"""
 
 
@@ -106,7 +110,7 @@ def canvas(browser):
 # angle's read-outs, a pair of media with their speeds, the ray diagram; then
 # help, full screen and the end.
 SETTINGS = [
-    ("the lesson tools open", "$('Endof').click(); $('fresnelcheck').click(); $('kathetos').click();"
+    ("the lesson tools open", "$('Endof').click(); $('showfresnel').click(); $('kathetos').click();"
                               "$('huygens').click(); $('reflected').click();"),
     ("total reflection", "bar('n1overn2', 67); bar('prosptosi', 50);"),
     ("the phase graph", "$('phase').click();"),
@@ -129,15 +133,17 @@ def english(page):
             act(browser, script)
             greek(browser, f"with {name}")
         act(browser, "$('voitheia').click();")
-        headings = browser.evaluate("[...document.querySelectorAll('#help h3')].map((h) => h.textContent)")
+        headings = browser.evaluate("[...document.querySelectorAll('[data-document=voitheia] h3')]"
+                                    ".map((h) => h.textContent)")
         check(headings[:1] == ["English"] and "Ελληνικά" not in headings,
               f"help shows the guide's English part: {headings}")
         greek(browser, "with help open")
-        act(browser, "$('helpclose').click(); $('canvas').focus();")
+        act(browser, "document.querySelector('[data-document=voitheia] .close').click();"
+                     "$('canvas').focus();")
         browser.key("F11", keycode=122)
-        browser.waitfor("document.fullscreenElement && !document.getElementById('projector').hidden"
-                        " && document.getElementById('projector').textContent !== ''", 10)
-        projector = browser.evaluate("document.getElementById('projector').innerText")
+        browser.waitfor("document.fullscreenElement", 10)
+        projector = [line for layer in browser.evaluate("Module.page.layers()")
+                     for item in layer["scene"] if item["type"] == "text" for line in item["lines"]]
         check("ANGLE OF INCIDENCE 35°" in projector, f"the projector's read-outs: {projector!r}")
         greek(browser, "in full screen")
         browser.evaluate("document.exitFullscreen()")
@@ -154,12 +160,14 @@ def switching(page):
         # The Greek page's texts, with the same settings and help open.
         browser.open(page + "?lang=el")
         setup(browser)
-        act(browser, "$('voitheia').click(); $('helpclose').click();")
+        act(browser, "$('voitheia').click();"
+                     "document.querySelector('[data-document=voitheia] .close').click();")
         want = browser.evaluate(TEXTS)
 
         browser.open(page + "?lang=en")
         setup(browser)
-        act(browser, "$('voitheia').click(); $('helpclose').click();")
+        act(browser, "$('voitheia').click();"
+                     "document.querySelector('[data-document=voitheia] .close').click();")
         state, picture = browser.evaluate(STATE), canvas(browser)
         choose(browser, "el")
         got = browser.evaluate(TEXTS)

@@ -15,7 +15,7 @@ import sys
 import tempfile
 import time
 
-from browser import Browser, BrowserError
+from browser import Browser
 
 failures = []
 
@@ -140,8 +140,10 @@ def keyboard(browser, page):
           "arrows and PageUp move the angle by its small and large change")
     # Tab reaches every control, the menu once, in reading order.
     browser.evaluate("document.getElementById('Endof').focus()")
-    order = ["reflected", "prosptosi", "Text1", "n1overn2", "kathetos", "taxytita", "ylika",
-             "antistrofi", "fresnelcheck", "huygens", "enabima", "provoli", "apothikefsi", "ektyposi", "voitheia"]
+    # The features' controls in the registry's order, then the commands' buttons.
+    order = ["reflected", "prosptosi", "Text1", "n1overn2", "showfresnel", "kathetos", "taxytita",
+             "ylika", "antistrofi", "huygens", "enabima", "provoli", "antigrafi", "apothikefsi",
+             "ektyposi"]
     seen = []
     for _ in order:
         browser.key("Tab", keycode=9)
@@ -242,7 +244,7 @@ def lessons(browser, page):
     # The FRESNEL table holds the program's values at the read-outs' angle and ratio.
     act(browser, "ratio", 67)
     act(browser, "angle", 35)
-    browser.evaluate("document.getElementById('fresnelcheck').click()")
+    browser.evaluate("document.getElementById('showfresnel').click()")
     cells = browser.evaluate("""[...document.querySelectorAll('#fresneltable tbody td')]
         .map((c) => c.textContent)""")
     traced = browser.evaluate("wavebend.trace('start\\nratio 67\\nfresnel 35\\n')")
@@ -253,13 +255,27 @@ def lessons(browser, page):
     check(cells[:5] == [fmt(float(values["rs"]), 4), fmt(float(values["ts"]), 4),
                         fmt(100 * float(values["Rs"]), 2), fmt(100 * float(values["Ts"]), 2),
                         fmt(float(values["phis"]), 1)], f"FRESNEL s row {cells[:5]}")
-    check(browser.evaluate("document.querySelectorAll('#fresnelgraph polyline').length") == 4,
-          "four curves in the graph")
+    check(browser.evaluate("document.querySelector('#fresneltable thead th').textContent") != "",
+          "the table's corner says something to a screen reader")
+    # As the desktop draws it: p beneath s, the shaded total reflection first in the legend,
+    # the ticks in the decimal mark, no text under 12 px.
+    graph = browser.evaluate("""(() => { const g = document.getElementById('graph');
+        const svg = g.querySelector('svg'), scale = svg.getBoundingClientRect().width /
+            svg.viewBox.baseVal.width;
+        return { series: [...g.querySelectorAll('polyline')].map((p) => p.dataset.name),
+                 shade: g.querySelector('[data-name=totalreflection]') !== null,
+                 texts: [...g.querySelectorAll('text')].map((t) => t.textContent),
+                 smallest: Math.min(...[...g.querySelectorAll('text')].map((t) =>
+                     parseFloat(getComputedStyle(t).fontSize) * scale)) }; })()""")
+    check(graph["series"] == ["rp", "rs", "tp", "ts"] and graph["shade"] and
+          graph["texts"].index("ολική ανάκλαση") < graph["texts"].index("|rₚ|") and
+          "0,5" not in graph["texts"] and "1,0" in graph["texts"] and graph["smallest"] >= 12,
+          f"the graph: {graph}")
     browser.evaluate("document.getElementById('phase').click()")
-    check(browser.evaluate("document.querySelectorAll('#fresnelgraph polyline').length") == 2,
+    check(browser.evaluate("document.querySelectorAll('#graph polyline').length") == 2,
           "two phase curves")
     # The marks: drawn over the picture only while checked, and never into it.
-    marked = """(() => { const c = document.getElementById('marks');
+    marked = """(() => { const c = document.getElementById('layers');
         return c.getContext('2d').getImageData(0, 0, c.width, c.height).data.some((v) => v); })()"""
     check(not browser.evaluate(marked), "no marks before the box is checked")
     before = canvaspixels(browser)
@@ -268,39 +284,64 @@ def lessons(browser, page):
     check(canvaspixels(browser) == before, "the marks stay out of the picture")
     # Help, from the page's guide.
     browser.evaluate("document.getElementById('voitheia').click()")
-    check(browser.evaluate("""document.getElementById('help').open &&
-        document.querySelector('#help h3').textContent === 'Ελληνικά' &&
-        [...document.querySelectorAll('#help strong')].some(
+    check(browser.evaluate("""document.querySelector('[data-document=voitheia]').open &&
+        document.querySelector('[data-document=voitheia] h3').textContent === 'Ελληνικά' &&
+        [...document.querySelectorAll('[data-document=voitheia] strong')].some(
             (s) => s.textContent === 'ΣΥΜΠΕΡΙΦΟΡΑ ΤΩΝ ΚΥΜΑΤΩΝ')"""), "help shows the guide")
-    browser.evaluate("document.getElementById('helpclose').click()")
-    # Print: the picture and read-outs, not the controls.
+    browser.evaluate("document.querySelector('[data-document=voitheia] .close').click()")
+    # Print: the picture with its layers and the printout under it, not the controls; the
+    # picture in its own proportions.
+    reflected = browser.evaluate("document.getElementById('Label1').textContent").split("=")[1].strip()
+    browser.evaluate("window.printed = 0; window.print = () => window.printed++;"
+                     "document.getElementById('ektyposi').click()")
     browser.send("Emulation.setEmulatedMedia", media="print")
-    shown = browser.evaluate("""['canvas', 'Label1', 'taxytita', 'Endof', 'fresneltable']
-        .map((id) => document.getElementById(id).getClientRects().length > 0)""")
+    shown = browser.evaluate("""(() => {
+        const seen = (e) => e !== null && e.getClientRects().length > 0;
+        const lines = [...document.querySelectorAll('.printout p')].filter(seen)
+            .map((p) => p.textContent);
+        const table = document.querySelector('.printout table');
+        const c = document.getElementById('canvas'), box = c.getBoundingClientRect();
+        return { printed: window.printed, lines,
+                 shown: ['canvas', 'layers', 'taxytita', 'Endof', 'Label1']
+                     .map((id) => seen(document.getElementById(id))),
+                 corner: seen(table) ? table.querySelector('th').textContent : null,
+                 cells: table ? [...table.querySelectorAll('tbody td')].map((c) => c.textContent) : [],
+                 proportions: [box.width / box.height, c.width / c.height] }; })()""")
     browser.send("Emulation.setEmulatedMedia", media="")
-    check(shown == [True, True, False, False, True], f"printed: {shown}")
+    proportions = shown["proportions"]
+    check(shown["printed"] == 1 and shown["shown"] == [True, True, False, False, False] and
+          f"ΑΝΑΚΛΩΜΕΝΟ {reflected} %" in shown["lines"] and shown["corner"] == "FRESNEL" and
+          shown["cells"] == cells and abs(proportions[0] / proportions[1] - 1) < 0.01,
+          f"printed: {shown}")
 
 
-def figure(browser):
-    return json.loads(browser.evaluate("Module.UTF8ToString(Module._wavebend_huygens(1))"))
+# The layers as the page last painted them, in the registry's order: the
+# normal and angles, Huygens' construction, the projector's read-outs.
+def layers(browser):
+    return browser.evaluate("Module.page.layers()")
+
+
+def layertexts(browser):
+    return [line for layer in layers(browser) for item in layer["scene"]
+            if item["type"] == "text" for line in item["lines"]]
 
 
 def huygens(browser, page, desktop):
     fresh(browser, page)
-    overlay = """(() => { const c = document.getElementById('marks');
+    overlay = """(() => { const c = document.getElementById('layers');
         return [...c.getContext('2d').getImageData(0, 0, c.width, c.height).data]; })()"""
     described = lambda: browser.evaluate(
         "document.getElementById(document.getElementById('canvas')"
         ".getAttribute('aria-describedby')).textContent")
     numbers = lambda: browser.evaluate("""(() => { const e = document.getElementById('huygensnumbers');
-        return e.hidden ? null : [...e.children].map((line) => line.textContent); })()""")
+        return e.hidden ? null : e.textContent.split('\\n'); })()""")
     # An empty overlay stays out of the page: the browser would blend it over every frame.
     shown = lambda: browser.evaluate(
-        "getComputedStyle(document.getElementById('marks')).display") != "none"
+        "getComputedStyle(document.getElementById('layers')).display") != "none"
     act(browser, "ratio", 150)
     act(browser, "angle", 40)
-    check(not any(browser.evaluate(overlay)) and numbers() is None and not shown() and
-          "Huygens" not in described(), "nothing of the construction before the box is checked")
+    check(not shown() and numbers() is None and "Huygens" not in described(),
+          "nothing of the construction before the box is checked")
     before = canvaspixels(browser)
     browser.evaluate("document.getElementById('huygens').click()")
     check(any(browser.evaluate(overlay)) and shown(), "the construction drawn once checked")
@@ -310,29 +351,37 @@ def huygens(browser, page, desktop):
     check("Κατασκευή του Huygens" in described(), "the description mentions the construction")
     act(browser, "ratio", 151)
     check(numbers() == ["v₂/v₁ = 0,66 · λ₂/λ₁ = 0,66"], f"numbers without media: {numbers()}")
-    act(browser, "ratio", 150)
 
     # The figure's points are the trace's, through the picture's mapping, at
-    # grazing incidence and in a rarer medium too.
+    # grazing incidence and in a rarer medium too: the front AB the first
+    # line drawn, A's radius to A′, B′'s way on, A's wavelet.
     screen = browser.evaluate("[screen.width, screen.height]")
     close = lambda a, b: abs(a - b) <= 1e-6 * max(1, abs(b))
     for ratio, angle in ((150, 40), (67, 30), (300, 90)):
         act(browser, "ratio", ratio)
         act(browser, "angle", angle)
+        act(browser, "menu", "aktina")
         traced = browser.evaluate(f"wavebend.trace('screen {screen[0]} {screen[1]}\\nstart\\n"
                                   f"ratio {ratio}\\nhuygens {angle}\\n')")
         line = [t for t in traced.splitlines() if t.startswith("huygens ")][0].split()
         want = {key: float(value) for key, value in (word.split("=") for word in line[1:])}
-        got = figure(browser)
-        c = got["construction"]
-        world = lambda p: ((p[0] - got["x0"]) / got["xscale"], (p[1] - got["y0"]) / got["yscale"])
-        for name in ("a", "b", "b1", "a1"):
-            x, y = world(c[name])
-            check(close(x, want[name + "x"]) and close(y, want[name + "y"]),
-                  f"{ratio} {angle}: {name} at {x}, {y}, want {want[name + 'x']}, {want[name + 'y']}")
-        check(close(c["r"][0] / abs(got["xscale"]), want["r"]) and
-              close(math.degrees(c["theta2"]), want["theta2"]),
-              f"{ratio} {angle}: radius {c['r']} and θ₂ {c['theta2']}, want {want}")
+        layer = layers(browser)[1]
+        v = layer["view"]
+        pixel = lambda name: [v["x0"] + v["xscale"] * want[name + "x"],
+                              v["y0"] + v["yscale"] * want[name + "y"]]
+        near = lambda p, q: close(p[0], q[0]) and close(p[1], q[1])
+        lines = [item["points"] for item in layer["scene"] if item["type"] == "polyline"]
+        arcs = [item for item in layer["scene"] if item["type"] == "arc"]
+        what = f"{ratio} {angle}"
+        check(near(lines[0][:2], pixel("a")) and near(lines[0][2:], pixel("b")),
+              f"{what}: AB at {lines[0]}, want {pixel('a')} {pixel('b')}")
+        check(any(near(p[:2], pixel("a")) and near(p[-2:], pixel("a1")) for p in lines),
+              f"{what}: no line from A to A′ at {pixel('a1')}")
+        check(any(near(p[:2], pixel("b1")) for p in lines), f"{what}: no line from B′")
+        check(any(near(a["centre"], pixel("a")) and close(a["rx"], abs(v["xscale"]) * want["r"])
+                  for a in arcs), f"{what}: no wavelet of radius {want['r']} at A")
+        degrees = f"{want['theta2']:.1f}".replace(".", ",")
+        check(f"θ₂ = {degrees}°" in layertexts(browser), f"{what}: θ₂ {want['theta2']}")
     act(browser, "ratio", 150)
     act(browser, "angle", 40)
 
@@ -340,50 +389,68 @@ def huygens(browser, page, desktop):
     # label, and the refracted front's ink half way from B′ to A′.
     act(browser, "reflected", 1)
     act(browser, "menu", "aktina")
-    c = figure(browser)["construction"]
-    texts = browser.evaluate("lessons.figuretexts()")
-    check(c["complete"] and sorted(texts) == sorted(
+    texts = layertexts(browser)
+    check(sorted(texts) == sorted(
         ["A", "B", "B′", "A′", "v₁·t", "v₁·t", "v₂·t", "θ₁ = 40,0°", "θ₂ = 25,4°"]),
         f"labels {texts}")
+    traced = browser.evaluate(f"wavebend.trace('screen {screen[0]} {screen[1]}\\nstart\\n"
+                              f"ratio 150\\nhuygens 40\\n')")
+    line = [t for t in traced.splitlines() if t.startswith("huygens ")][0].split()
+    want = {key: float(value) for key, value in (word.split("=") for word in line[1:])}
+    v = layers(browser)[1]["view"]
     ratio = browser.evaluate("window.devicePixelRatio")
-    x, y = ((c["b1"][i] + c["a1"][i]) / 2 * ratio for i in (0, 1))
-    ink = browser.evaluate(f"""[...document.getElementById('marks').getContext('2d')
+    x, y = ((v[o] + v[k] * (want["b1" + a] + want["a1" + a]) / 2) * ratio
+            for o, k, a in (("x0", "xscale", "x"), ("y0", "yscale", "y")))
+    ink = browser.evaluate(f"""[...document.getElementById('layers').getContext('2d')
         .getImageData({round(x)}, {round(y)}, 1, 1).data]""")
     check(ink[3] > 150 and ink[0] > 150 and ink[1] < 100, f"the refracted front at A′B′: {ink}")
     browser.evaluate("document.getElementById('huygens').click()")
-    check(not any(browser.evaluate(overlay)) and numbers() is None and not shown() and
-          "Huygens" not in described(), "nothing of the construction once unchecked")
+    check(not shown() and numbers() is None and "Huygens" not in described(),
+          "nothing of the construction once unchecked")
 
-    # ΕΝΑ ΒΗΜΑ, by its button and by its key, is the timer's step: the picture
-    # after three is the desktop's after three ticks.
+    # ΕΝΑ ΒΗΜΑ, by its button and by its key, is the timer's step: after each,
+    # the picture is the desktop's after as many ticks.
     freshpicture(browser, page)
     act(browser, "angle", 50)
     # A new animation, stopped before its first step.
     act(browser, "menu", "TIMERSTART+Endof")
-    state = lambda t: [float(w.split("=")[1]) for w in t.splitlines()[-1].split()
-                       if w.startswith(("tick=", "timestep="))]
-    step = state(browser.evaluate("wavebend.trace('start\\nmenu stop\\nstate\\n')"))[1]
-    ticks = [figure(browser)["tick"]]
-    browser.evaluate("document.getElementById('enabima').click()")
-    ticks.append(figure(browser)["tick"])
-    browser.evaluate("document.activeElement.blur()")
-    browser.key(".", code="Period", keycode=190)
-    ticks.append(figure(browser)["tick"])
-    browser.evaluate("document.getElementById('enabima').click()")
-    ticks.append(figure(browser)["tick"])
-    # The page's tick as of its last picture: TIMERSTART's zero shows after the first step.
-    check(ticks[1:] == [step, 2 * step, 3 * step], f"one step each: {ticks}")
-    want = subprocess.run([desktop, "1000", "500", "600", "300", "menu", "Endof", "angle", "50",
-                           "menu", "TIMERSTART", "tick", "3", "menu", "Endof"],
-                          capture_output=True, check=True).stdout
-    check(canvaspixels(browser) == want, "three single steps draw the picture of three ticks")
+    steps = ["document.getElementById('enabima').click()", ".",
+             "document.getElementById('enabima').click()"]
+    for ticks, step in enumerate(steps, 1):
+        if step == ".":
+            browser.evaluate("document.activeElement.blur()")
+            browser.key(".", code="Period", keycode=190)
+        else:
+            browser.evaluate(step)
+        want = subprocess.run([desktop, "1000", "500", "600", "300", "menu", "Endof", "angle",
+                               "50", "menu", "TIMERSTART", "tick", str(ticks), "menu", "Endof"],
+                              capture_output=True, check=True).stdout
+        check(canvaspixels(browser) == want, f"{ticks} single steps draw the picture of as many ticks")
+    last = canvaspixels(browser)
     browser.evaluate("document.getElementById('Text1').focus()")
     browser.key(".", code="Period", keycode=190)
-    check(figure(browser)["tick"] == ticks[-1], "a period typed in a text box is no step")
+    check(canvaspixels(browser) == last, "a period typed in a text box is no step")
 
 
 def download(browser, page, folder):
     fresh(browser, page)
+    # The copy, where the browser lets a page write pictures: the picture with its layers.
+    browser.evaluate("""document.getElementById('kathetos').click();
+        navigator.clipboard.write = (items) => { window.copied = items; return Promise.resolve(); };
+        document.getElementById('antigrafi').click();""")
+    copied = browser.evaluate("""(async () => {
+        const item = window.copied[0], c = document.getElementById('canvas');
+        const image = await createImageBitmap(await item.getType('image/png'));
+        const drawn = document.createElement('canvas');
+        [drawn.width, drawn.height] = [image.width, image.height];
+        drawn.getContext('2d').drawImage(image, 0, 0);
+        const pixels = (canvas) => canvas.getContext('2d')
+            .getImageData(0, 0, canvas.width, canvas.height).data.join();
+        return [item.types, image.width === c.width && image.height === c.height,
+                pixels(drawn) !== pixels(c)];
+    })()""", awaitpromise=True)
+    check(copied == [["image/png"], True, True], f"copied: {copied}")
+    browser.evaluate("document.getElementById('kathetos').click()")
     browser.send("Browser.setDownloadBehavior", behavior="allow", downloadPath=folder)
     browser.evaluate("document.getElementById('apothikefsi').click()")
     path = os.path.join(folder, "wavebend.png")
@@ -397,14 +464,21 @@ def download(browser, page, folder):
           list(struct.unpack(">II", header[16:24])) == size, f"saved PNG {header!r}")
 
 
+def wellformed(browser, page):
+    # Text crosses to the program as UTF-8 whatever the page holds: a lone
+    # surrogate is U+FFFD and the character after it stays itself.
+    fresh(browser, page)
+    said = browser.evaluate("""(() => { try { wavebend.trace('start\\n\\uD800x\\n'); }
+        catch (error) { return error.message; } })()""")
+    check(said == "unknown command '\ufffdx'", f"a lone surrogate: {said!r}")
+
+
 def pace(browser, page):
     browser.events.clear()
     browser.open(page)
     counted = """new Promise((done) => {
-        const page = Module.page, changed = page.changed;
-        let steps = 0;
-        page.changed = (event) => { if (event === 1) steps++; changed(event); };
-        setTimeout(() => { page.changed = changed; done(steps); }, 2000);
+        const first = Module.page.ticks();
+        setTimeout(() => done(Module.page.ticks() - first), 2000);
     })"""
     fast = browser.evaluate(counted, awaitpromise=True)
     browser.evaluate("""(() => { const e = document.getElementById('taxytita'); e.value = 0;
@@ -420,18 +494,23 @@ def fullscreen(browser, page):
     browser.waitfor("document.fullscreenElement && document.fullscreenElement.id === 'rixo'", 10)
     for key, code in (("ArrowRight", 39), ("ArrowRight", 39), ("ArrowUp", 38)):
         browser.key(key, keycode=code)
-    # The large read-outs follow the full-screen change, which the page hears a frame later.
-    try:
-        browser.waitfor("document.getElementById('projector').textContent.includes('32°')", 10)
-    except BrowserError:
-        pass
+    # The large read-outs are the projector's layer, over the picture while full screen.
+    said = lambda: [line for layer in layers(browser) for item in layer["scene"]
+                    if item["type"] == "text" for line in item["lines"]]
     got = browser.evaluate("""[document.getElementById('prosptosi').value,
-        document.getElementById('n1overn2').value,
-        document.getElementById('projector').textContent]""")
-    check(got[:2] == ["32", "151"] and "ΓΩΝΙΑ ΠΡΟΣΠΤΩΣΗΣ 32°" in got[2] and "n2/n1 = 1,51" in got[2],
-          f"full screen: the arrows move angle and ratio, the read-outs large: {got}")
+        document.getElementById('n1overn2').value]""") + [said()]
+    check(got[:2] == ["32", "151"] and "ΓΩΝΙΑ ΠΡΟΣΠΤΩΣΗΣ 32°" in got[2] and "n2/n1 = 1,51" in got[2]
+          and browser.evaluate("document.getElementById('provoli').getAttribute('aria-pressed')")
+          == "true", f"full screen: the arrows move angle and ratio, the read-outs large: {got}")
+    # The browser's own way out: the program hears of it.
     browser.evaluate("document.exitFullscreen()")
     browser.waitfor("!document.fullscreenElement", 10)
+    browser.waitfor("document.getElementById('provoli').getAttribute('aria-pressed') === 'false'", 10)
+    check(not any("ΓΩΝΙΑ ΠΡΟΣΠΤΩΣΗΣ" in line for line in said()),
+          f"the read-outs go with full screen: {said()}")
+    browser.key("ArrowRight", keycode=39)
+    check(browser.evaluate("document.getElementById('prosptosi').value") == "32",
+          "out of full screen the arrows are not the projector's")
 
 
 def animation(browser, page):
@@ -478,21 +557,19 @@ def pacing(page):
         for hz in (30, 60, 75, 144):
             fresh(browser, page)
             browser.evaluate("""(() => {
-                globalThis.counted = { steps: 0, puts: 0 };
-                const page = Module.page, changed = page.changed;
-                page.changed = (event) => { if (event === 1) counted.steps++; changed(event); };
+                globalThis.counted = { first: Module.page.ticks(), puts: 0 };
                 const context = document.getElementById('canvas').getContext('2d');
                 const put = context.putImageData;
                 context.putImageData = (...args) => { counted.puts++; put.apply(context, args); };
             })()""")
             act(browser, "menu", "TIMERSTART")
             browser.evaluate(f"for (let i = 0; i <= {hz}; i++) frameat(1000 + i * 1000 / {hz})")
-            steps, puts = browser.evaluate("[counted.steps, counted.puts]")
+            steps, puts = browser.evaluate("[Module.page.ticks() - counted.first, counted.puts]")
             check(62 <= steps <= 63 and puts <= hz + 1,
                   f"one second at {hz} Hz: {steps} steps, the picture put {puts} times")
             # After a pause (a hidden tab) the animation goes on, without a burst.
             browser.evaluate("frameat(7000)")
-            after = browser.evaluate("counted.steps")
+            after = browser.evaluate("Module.page.ticks() - counted.first")
             check(after - steps == 1, f"after a pause at {hz} Hz: {after - steps} steps")
 
 
@@ -520,7 +597,7 @@ def narrow(page):
 def main():
     page, desktop = sys.argv[1], sys.argv[2]
     with Browser(width=1000, height=500) as browser:
-        for part in (readouts, keyboard, names, lessons, pace, fullscreen):
+        for part in (readouts, keyboard, names, lessons, wellformed, pace, fullscreen):
             part(browser, page)
         with tempfile.TemporaryDirectory() as folder:
             download(browser, page, folder)

@@ -11,7 +11,7 @@
 #include "app/program.h"
 #include "platform/qt/qtcanvas.h"
 #include "platform/recording.h"
-#include "web/picture.h"
+#include "platform/web/picture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/controls.h"
-#include "web/picture.h"
+#include "platform/web/picture.h"
 
 namespace web {
 
@@ -18,20 +18,28 @@ public:
     virtual ~Element() = default;
 };
 
-// The toolkit of the page: each control is a native HTML element the page's
-// script makes when asked, known to both sides by a number. The user's input
-// comes back through input() and text(); the handlers run before they return,
-// as a desktop control's do.
+class PageDrawingWindow;
+
+// The toolkit of the page: each window and control is a native HTML element
+// that the page's script makes when a message asks (web::post), known to both
+// sides by a number. The user's input comes back through input(), text() and
+// fullscreenchanged(); the handlers run before they return, as a desktop
+// control's do.
 class PageToolkit final : public platform::Toolkit {
 public:
     // Screen size in CSS pixels, at 15 twips a pixel.
     PageToolkit(double screenwidthpx, double screenheightpx, std::string decimalmark);
+    ~PageToolkit() override;
 
     float screenwidth() const override { return width; }
     float screenheight() const override { return height; }
     std::string decimalmark() const override { return mark; }
     platform::DrawingWindow& newdrawingwindow(const platform::Identity& identity) override;
     platform::FormWindow& newformwindow(const platform::Identity& identity) override;
+    platform::FormWindow& newpanel(const platform::Identity& identity, const platform::Twips& place,
+                                   platform::Handler closed) override;
+    void showdocument(const platform::Identity& identity, const std::string& title,
+                      const std::string& html) override;
     void End() override;
     std::string translate(const char* context, const char* source) const override;
 
@@ -39,11 +47,18 @@ public:
     // each ended by a NUL, one entry after another; none for the program's own.
     void setlanguage(std::string_view entries);
 
-    // A scroll bar's new value, a check box's 0 or 1, a menu command's
-    // click, a timer's tick; false when no element has that number.
+    // A scroll bar's new value, a check box's or toggle's 0 or 1, the index a
+    // list or choice was given, a table's chosen row, a click of a menu
+    // command, button or command, a timer's tick, a panel closed; false when
+    // no element of that number takes input.
     bool input(int id, int value);
-    // A text box's new text.
+    // A text box's new text, an entry's text on Return.
     bool text(int id, const std::string& text);
+    // The picture entered or left the screen by the browser's own means.
+    void fullscreenchanged(bool on);
+    // The picture at a new size, in device pixels and device pixels per CSS
+    // pixel: drawn again, and every layer's scene posted for it.
+    void resize(int width, int height, double ratio);
     Picture& picture() { return drawing; }
 
     // For the windows: numbers for new elements, and who hears of their input.
@@ -66,6 +81,7 @@ private:
     std::string mark;
     int lastid = 0;
     Picture drawing;
+    PageDrawingWindow* drawingwindow = nullptr;
     std::vector<std::unique_ptr<Element>> elements;
     std::map<int, std::function<void(int)>> inputs;
     std::map<int, std::function<void(const std::string&)>> texts;

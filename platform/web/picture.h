@@ -45,6 +45,7 @@ public:
     void resize(int width, int height, double ratio);
     int width() const { return columns; }
     int height() const { return rows; }
+    double pixelratio() const { return ratio; }
     // Row by row from the top, four bytes a pixel: red, green, blue, alpha.
     const std::uint8_t* pixels() const;
     // What changed since the last call.

@@ -1,4 +1,4 @@
-#include "web/picture.h"
+#include "platform/web/picture.h"
 
 #include <algorithm>
 #include <cmath>

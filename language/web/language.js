@@ -18,7 +18,6 @@ const language = (() => {
   const codes = [OWN, ...Object.keys(TRANSLATIONS).filter((code) => code !== OWN).sort()];
   let chosen = OWN;
   const shown = new Set();  // [node, attribute, text]: what a change of language re-sets
-  const listeners = [];
 
   const known = (code) => codes.includes(code);
 
@@ -77,12 +76,7 @@ const language = (() => {
   function apply(code) {
     chosen = code;
     document.documentElement.lang = code;
-    const table = entries(code);
-    const size = Module.lengthBytesUTF8(table) + 1;
-    const at = Module._malloc(size);
-    Module.stringToUTF8(table, at, size);
-    Module.call("wavebend_language", at, size - 1);
-    Module._free(at);
+    Module.withtext(entries(code), (at, length) => Module.call("wavebend_language", at, length));
     for (const entry of shown) {
       const [node, attribute, said] = entry;
       if (node.isConnected) {
@@ -91,7 +85,6 @@ const language = (() => {
         shown.delete(entry);
       }
     }
-    listeners.forEach((listener) => listener());
     const selector = document.getElementById("glossa");
     if (selector) selector.value = code;
   }
@@ -130,26 +123,15 @@ const language = (() => {
     return row;
   }
 
-  // After the program and the lesson tools are built: the selector, the
-  // page's own texts, and the language chosen.
+  // After the program has started: the selector at the foot of the controls,
+  // the page's own texts, and the language chosen.
   function start() {
-    document.querySelector("#rixotext .controls").append(selector());
+    document.querySelector(".panel.form .controls").append(selector());
     show(document.getElementById("endingtitle"), "textContent", translatable("web", "ΤΕΛΟΣ"));
     show(document.getElementById("again"), "textContent",
          translatable("web", "ΞΑΝΑ ΑΠΟ ΤΗΝ ΑΡΧΗ"));
-    show(document.getElementById("canvas"), "aria-label",
-         translatable("web", "Εικόνα των κυμάτων"));
     apply(initial());
   }
 
-  return {
-    start,
-    choose,
-    show,
-    text,
-    own: OWN,
-    chosen: () => chosen,
-    // Called after every change of language, for what the page makes anew.
-    onchange: (listener) => listeners.push(listener),
-  };
+  return { start, show, text };
 })();
