@@ -2,7 +2,30 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
-    <name>classroom</name>
+    <name>angles</name>
+    <message>
+        <source>Δείξε κάθετη και γωνίες</source>
+        <translation>Show normal and angles</translation>
+    </message>
+    <message>
+        <source>Όταν είναι επιλεγμένο, η εικόνα δείχνει την κάθετη στη διαχωριστική επιφάνεια και τις γωνίες πρόσπτωσης, διάθλασης και ανάκλασης</source>
+        <translation>When checked, the picture shows the normal to the boundary and the angles of incidence, refraction and reflection</translation>
+    </message>
+    <message>
+        <source>Λεζάντα του πλαισίου επιλογής</source>
+        <translation>Caption of the check box</translation>
+    </message>
+    <message>
+        <source>ΔΕΙΞΕ ΚΑΘΕΤΗ ΚΑΙ ΓΩΝΙΕΣ</source>
+        <translation>SHOW NORMAL AND ANGLES</translation>
+    </message>
+</context>
+<context>
+    <name>description</name>
+    <message>
+        <source>Εικόνα των κυμάτων</source>
+        <translation>Picture of the waves</translation>
+    </message>
     <message>
         <source>Διάγραμμα ακτίνων: %1 προσπίπτουσες ακτίνες, %2 διαθλώμενες, %3 ανακλώμενες. Γωνία πρόσπτωσης %4</source>
         <translation>Ray diagram: %1 incident rays, %2 refracted, %3 reflected. Angle of incidence %4</translation>
@@ -27,231 +50,9 @@
         <source>, ανακλώμενο κύμα</source>
         <translation>, reflected wave</translation>
     </message>
-    <message>
-        <source>το όνομα πρέπει να τελειώνει σε .png, .jpg ή .svg</source>
-        <translation>the name must end in .png, .jpg or .svg</translation>
-    </message>
-    <message>
-        <source>ο εκτυπωτής δεν μπόρεσε να ξεκινήσει</source>
-        <translation>the printer could not start</translation>
-    </message>
 </context>
 <context>
-    <name>classroom::Classroom</name>
-    <message>
-        <source>Δείξε κάθετη και γωνίες</source>
-        <translation>Show normal and angles</translation>
-    </message>
-    <message>
-        <source>Όταν είναι επιλεγμένο, η εικόνα δείχνει την κάθετη στη διαχωριστική επιφάνεια και τις γωνίες πρόσπτωσης, διάθλασης και ανάκλασης</source>
-        <translation>When checked, the picture shows the normal to the boundary and the angles of incidence, refraction and reflection</translation>
-    </message>
-    <message>
-        <source>Λεζάντα του πλαισίου επιλογής</source>
-        <translation>Caption of the check box</translation>
-    </message>
-    <message>
-        <source>Ταχύτητα</source>
-        <translation>Pace</translation>
-    </message>
-    <message>
-        <source>Λεζάντα της μπάρας της ταχύτητας</source>
-        <translation>Caption of the pace bar</translation>
-    </message>
-    <message>
-        <source>Ταχύτητα της κίνησης</source>
-        <translation>Pace of the animation</translation>
-    </message>
-    <message>
-        <source>Ρυθμίζει πόσο συχνά προχωρά η κίνηση, από ένα βήμα το δευτερόλεπτο έως την κανονική ταχύτητα</source>
-        <translation>Sets how often the animation moves on, from one step a second to the normal pace</translation>
-    </message>
-    <message>
-        <source>Υλικά</source>
-        <translation>Media</translation>
-    </message>
-    <message>
-        <source>Λεζάντα της λίστας των υλικών</source>
-        <translation>Caption of the list of media</translation>
-    </message>
-    <message>
-        <source>Υλικά, πάνω → κάτω</source>
-        <translation>Media, upper → lower</translation>
-    </message>
-    <message>
-        <source>Ζεύγη συνηθισμένων υλικών· η επιλογή ρυθμίζει το λόγο n2/n1</source>
-        <translation>Pairs of common media; the choice sets the ratio n2/n1</translation>
-    </message>
-    <message>
-        <source>Δείκτες διάθλασης</source>
-        <translation>Refractive indices</translation>
-    </message>
-    <message>
-        <source>Οι δείκτες διάθλασης των υλικών της λίστας</source>
-        <translation>The refractive indices of the media in the list</translation>
-    </message>
-    <message>
-        <source>Αντιστροφή μέσων</source>
-        <translation>Swap media</translation>
-    </message>
-    <message>
-        <source>Ανταλλάσσει το πάνω και το κάτω μέσο: ο λόγος n2/n1 γίνεται 1/(n2/n1)</source>
-        <translation>Swaps the upper and the lower medium: the ratio n2/n1 becomes 1/(n2/n1)</translation>
-    </message>
-    <message>
-        <source>ΔΕΙΞΕ ΚΑΘΕΤΗ ΚΑΙ ΓΩΝΙΕΣ</source>
-        <translation>SHOW NORMAL AND ANGLES</translation>
-    </message>
-    <message>
-        <source>ΤΑΧΥΤΗΤΑ</source>
-        <translation>PACE</translation>
-    </message>
-    <message>
-        <source>ΥΛΙΚΑ</source>
-        <translation>MEDIA</translation>
-    </message>
-    <message>
-        <source>Δείκτες διάθλασης: </source>
-        <translation>Refractive indices: </translation>
-    </message>
-    <message>
-        <source>ΑΝΤΙΣΤΡΟΦΗ ΜΕΣΩΝ</source>
-        <translation>SWAP MEDIA</translation>
-    </message>
-    <message>
-        <source>ΑΝΤΙΓΡΑΦΗ</source>
-        <translation>COPY</translation>
-    </message>
-    <message>
-        <source>ΑΠΟΘΗΚΕΥΣΗ ΕΙΚΟΝΑΣ…</source>
-        <translation>SAVE PICTURE…</translation>
-    </message>
-    <message>
-        <source>ΕΚΤΥΠΩΣΗ…</source>
-        <translation>PRINT…</translation>
-    </message>
-    <message>
-        <source>ΟΛΗ Η ΟΘΟΝΗ</source>
-        <translation>FULL SCREEN</translation>
-    </message>
-    <message>
-        <source>ΒΟΗΘΕΙΑ</source>
-        <translation>HELP</translation>
-    </message>
-    <message>
-        <source>Εικόνα των κυμάτων</source>
-        <translation>Picture of the waves</translation>
-    </message>
-    <message>
-        <source>ΓΩΝΙΑ ΠΡΟΣΠΤΩΣΗΣ %1°</source>
-        <translation>ANGLE OF INCIDENCE %1°</translation>
-    </message>
-    <message>
-        <source>ΑΝΑΚΛΩΜΕΝΟ %1 %</source>
-        <translation>REFLECTED %1 %</translation>
-    </message>
-    <message>
-        <source>ΔΙΑΘΛΩΜΕΝΟ %1 %</source>
-        <translation>REFRACTED %1 %</translation>
-    </message>
-    <message>
-        <source>ΚΡΙΣΙΜΗ ΓΩΝΙΑ %1°</source>
-        <translation>CRITICAL ANGLE %1°</translation>
-    </message>
-    <message>
-        <source>Η εικόνα δεν αποθηκεύτηκε στο %1: %2.
-Αν υπήρχε ήδη αρχείο με αυτό το όνομα, έμεινε όπως ήταν.</source>
-        <translation>The picture was not saved to %1: %2.
-Any file that already had this name is as it was.</translation>
-    </message>
-    <message>
-        <source>ΑΠΟΘΗΚΕΥΣΗ ΕΙΚΟΝΑΣ</source>
-        <translation>SAVE PICTURE</translation>
-    </message>
-    <message>
-        <source>Εικόνα PNG (*.png)</source>
-        <translation>PNG picture (*.png)</translation>
-    </message>
-    <message>
-        <source>Εικόνα JPEG (*.jpg *.jpeg)</source>
-        <translation>JPEG picture (*.jpg *.jpeg)</translation>
-    </message>
-    <message>
-        <source>Σχέδιο SVG (*.svg)</source>
-        <translation>SVG drawing (*.svg)</translation>
-    </message>
-    <message>
-        <source>Ημερομηνία: </source>
-        <translation>Date: </translation>
-    </message>
-    <message>
-        <source>Το PDF δεν γράφτηκε στο %1: %2.
-Αν υπήρχε ήδη αρχείο με αυτό το όνομα, έμεινε όπως ήταν.</source>
-        <translation>The PDF was not written to %1: %2.
-Any file that already had this name is as it was.</translation>
-    </message>
-    <message>
-        <source>Η εκτύπωση δεν έγινε: %1.</source>
-        <translation>Nothing was printed: %1.</translation>
-    </message>
-</context>
-<context>
-    <name>classroom::HelpWindow</name>
-    <message>
-        <source># ΟΔΗΓΟΣ ΧΡΗΣΗΣ</source>
-        <translation># USER GUIDE</translation>
-    </message>
-    <message>
-        <source>ΒΟΗΘΕΙΑ</source>
-        <translation>HELP</translation>
-    </message>
-    <message>
-        <source>Βοήθεια</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>Οδηγός χρήσης του προγράμματος</source>
-        <translation>The program&apos;s user guide</translation>
-    </message>
-    <message>
-        <source>Οδηγός χρήσης</source>
-        <translation>User guide</translation>
-    </message>
-    <message>
-        <source>Ελληνικά</source>
-        <comment>the heading of the guide&apos;s part in this language</comment>
-        <translation>English</translation>
-    </message>
-</context>
-<context>
-    <name>files</name>
-    <message>
-        <source>ο φάκελος %1 δεν υπάρχει</source>
-        <translation>the folder %1 does not exist</translation>
-    </message>
-    <message>
-        <source>υπάρχει ήδη φάκελος με αυτό το όνομα</source>
-        <translation>there is already a folder with this name</translation>
-    </message>
-    <message>
-        <source>δεν επιτρέπεται η εγγραφή εκεί</source>
-        <translation>writing there is not allowed</translation>
-    </message>
-    <message>
-        <source>δεν υπάρχει αρκετός ελεύθερος χώρος στο δίσκο</source>
-        <translation>there is not enough free space on the disk</translation>
-    </message>
-    <message>
-        <source>σφάλμα κατά την εγγραφή (%1)</source>
-        <translation>error while writing (%1)</translation>
-    </message>
-    <message>
-        <source>το περιεχόμενο του αρχείου δεν μπόρεσε να φτιαχτεί</source>
-        <translation>the file&apos;s contents could not be made</translation>
-    </message>
-</context>
-<context>
-    <name>fresnel::Feature</name>
+    <name>fresnel</name>
     <message>
         <source>Δείξε πίνακα και γράφημα Fresnel</source>
         <translation>Show Fresnel table and graph</translation>
@@ -268,28 +69,37 @@ Any file that already had this name is as it was.</translation>
         <source>ΔΕΙΞΕ ΠΙΝΑΚΑ ΚΑΙ ΓΡΑΦΗΜΑ FRESNEL</source>
         <translation>SHOW FRESNEL TABLE AND GRAPH</translation>
     </message>
-</context>
-<context>
-    <name>fresnel::Window</name>
     <message>
-        <source>ΠΛΑΤΟΣ</source>
-        <translation>AMPLITUDE</translation>
+        <source>Πίνακας και γράφημα των συντελεστών Fresnel για τις δύο πολώσεις</source>
+        <translation>Table and graph of the Fresnel coefficients for both polarisations</translation>
     </message>
     <message>
-        <source>ΕΝΕΡΓΕΙΑ</source>
-        <translation>ENERGY</translation>
+        <source>Πίνακας Fresnel</source>
+        <translation>Fresnel table</translation>
     </message>
     <message>
-        <source>ΦΑΣΗ</source>
-        <translation>PHASE</translation>
+        <source>Συντελεστές πλάτους, ποσοστά ισχύος και φάση της ανάκλασης</source>
+        <translation>Amplitude coefficients, power percentages and the phase of reflection</translation>
+    </message>
+    <message>
+        <source>Γράφημα Fresnel</source>
+        <translation>Fresnel graph</translation>
+    </message>
+    <message>
+        <source>Οι συντελεστές ως προς τη γωνία πρόσπτωσης· το μενού του το αντιγράφει και το αποθηκεύει</source>
+        <translation>The coefficients against the angle of incidence; its menu copies and saves it</translation>
+    </message>
+    <message>
+        <source>ΓΡΑΦΗΜΑ:</source>
+        <translation>GRAPH:</translation>
+    </message>
+    <message>
+        <source>Τι δείχνει το γράφημα</source>
+        <translation>What the graph shows</translation>
     </message>
     <message>
         <source>φάση ανάκλασης (°)</source>
         <translation>reflection phase (°)</translation>
-    </message>
-    <message>
-        <source>Πίνακας και γράφημα των συντελεστών Fresnel για τις δύο πολώσεις</source>
-        <translation>Table and graph of the Fresnel coefficients for both polarisations</translation>
     </message>
     <message>
         <source>Λόγος n2/n1</source>
@@ -332,28 +142,8 @@ Any file that already had this name is as it was.</translation>
         <translation>The critical angle, when the lower medium is the less dense</translation>
     </message>
     <message>
-        <source>Πίνακας Fresnel</source>
-        <translation>Fresnel table</translation>
-    </message>
-    <message>
-        <source>Συντελεστές πλάτους, ποσοστά ισχύος και φάση της ανάκλασης</source>
-        <translation>Amplitude coefficients, power percentages and the phase of reflection</translation>
-    </message>
-    <message>
-        <source>Γράφημα Fresnel</source>
-        <translation>Fresnel graph</translation>
-    </message>
-    <message>
-        <source>Οι συντελεστές ως προς τη γωνία πρόσπτωσης· το μενού του το αντιγράφει και το αποθηκεύει</source>
-        <translation>The coefficients against the angle of incidence; its menu copies and saves it</translation>
-    </message>
-    <message>
-        <source>ΓΡΑΦΗΜΑ:</source>
-        <translation>GRAPH:</translation>
-    </message>
-    <message>
-        <source>Τι δείχνει το γράφημα</source>
-        <translation>What the graph shows</translation>
+        <source>ολική ανάκλαση</source>
+        <translation>total reflection</translation>
     </message>
     <message>
         <source>απόλωτο</source>
@@ -364,38 +154,35 @@ Any file that already had this name is as it was.</translation>
         <translation>angle of incidence θ₁ (°)</translation>
     </message>
     <message>
-        <source>ολική ανάκλαση</source>
-        <translation>total reflection</translation>
+        <source>ΠΛΑΤΟΣ</source>
+        <translation>AMPLITUDE</translation>
     </message>
     <message>
-        <source>Αντιγραφή</source>
-        <translation>Copy</translation>
+        <source>ΕΝΕΡΓΕΙΑ</source>
+        <translation>ENERGY</translation>
     </message>
     <message>
-        <source>Αποθήκευση ως SVG…</source>
-        <translation>Save as SVG…</translation>
+        <source>ΦΑΣΗ</source>
+        <translation>PHASE</translation>
+    </message>
+</context>
+<context>
+    <name>help</name>
+    <message>
+        <source>ΒΟΗΘΕΙΑ</source>
+        <translation>HELP</translation>
     </message>
     <message>
-        <source>Αποθήκευση ως PNG…</source>
-        <translation>Save as PNG…</translation>
+        <source>Βοήθεια</source>
+        <translation>Help</translation>
     </message>
     <message>
-        <source>Συντελεστές Fresnel ως προς τη γωνία πρόσπτωσης</source>
-        <translation>Fresnel coefficients against the angle of incidence</translation>
+        <source>Οδηγός χρήσης του προγράμματος</source>
+        <translation>The program&apos;s user guide</translation>
     </message>
     <message>
-        <source>Το γράφημα δεν αποθηκεύτηκε στο %1: %2.
-Αν υπήρχε ήδη αρχείο με αυτό το όνομα, έμεινε όπως ήταν.</source>
-        <translation>The graph was not saved to %1: %2.
-Any file that already had this name is as it was.</translation>
-    </message>
-    <message>
-        <source>Αποθήκευση του γραφήματος ως SVG</source>
-        <translation>Save the graph as SVG</translation>
-    </message>
-    <message>
-        <source>Αποθήκευση του γραφήματος ως PNG</source>
-        <translation>Save the graph as PNG</translation>
+        <source>ΟΔΗΓΟΣ ΧΡΗΣΗΣ</source>
+        <translation>USER GUIDE</translation>
     </message>
 </context>
 <context>
@@ -465,6 +252,53 @@ Any file that already had this name is as it was.</translation>
     </message>
 </context>
 <context>
+    <name>media</name>
+    <message>
+        <source>Υλικά</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Λεζάντα της λίστας των υλικών</source>
+        <translation>Caption of the list of media</translation>
+    </message>
+    <message>
+        <source>Υλικά, πάνω → κάτω</source>
+        <translation>Media, upper → lower</translation>
+    </message>
+    <message>
+        <source>Ζεύγη συνηθισμένων υλικών· η επιλογή ρυθμίζει το λόγο n2/n1</source>
+        <translation>Pairs of common media; the choice sets the ratio n2/n1</translation>
+    </message>
+    <message>
+        <source>Δείκτες διάθλασης</source>
+        <translation>Refractive indices</translation>
+    </message>
+    <message>
+        <source>Οι δείκτες διάθλασης των υλικών της λίστας</source>
+        <translation>The refractive indices of the media in the list</translation>
+    </message>
+    <message>
+        <source>Αντιστροφή μέσων</source>
+        <translation>Swap media</translation>
+    </message>
+    <message>
+        <source>Ανταλλάσσει το πάνω και το κάτω μέσο: ο λόγος n2/n1 γίνεται 1/(n2/n1)</source>
+        <translation>Swaps the upper and the lower medium: the ratio n2/n1 becomes 1/(n2/n1)</translation>
+    </message>
+    <message>
+        <source>ΥΛΙΚΑ</source>
+        <translation>MEDIA</translation>
+    </message>
+    <message>
+        <source>Δείκτες διάθλασης: </source>
+        <translation>Refractive indices: </translation>
+    </message>
+    <message>
+        <source>ΑΝΤΙΣΤΡΟΦΗ ΜΕΣΩΝ</source>
+        <translation>SWAP MEDIA</translation>
+    </message>
+</context>
+<context>
     <name>optics</name>
     <message>
         <source>αέρας</source>
@@ -481,6 +315,146 @@ Any file that already had this name is as it was.</translation>
     <message>
         <source>διαμάντι</source>
         <translation>diamond</translation>
+    </message>
+</context>
+<context>
+    <name>pace</name>
+    <message>
+        <source>Ταχύτητα</source>
+        <translation>Pace</translation>
+    </message>
+    <message>
+        <source>Λεζάντα της μπάρας της ταχύτητας</source>
+        <translation>Caption of the pace bar</translation>
+    </message>
+    <message>
+        <source>Ταχύτητα της κίνησης</source>
+        <translation>Pace of the animation</translation>
+    </message>
+    <message>
+        <source>Ρυθμίζει πόσο συχνά προχωρά η κίνηση, από ένα βήμα το δευτερόλεπτο έως την κανονική ταχύτητα</source>
+        <translation>Sets how often the animation moves on, from one step a second to the normal pace</translation>
+    </message>
+    <message>
+        <source>ΤΑΧΥΤΗΤΑ</source>
+        <translation>PACE</translation>
+    </message>
+</context>
+<context>
+    <name>pictures</name>
+    <message>
+        <source>ΑΝΤΙΓΡΑΦΗ</source>
+        <translation>COPY</translation>
+    </message>
+    <message>
+        <source>ΑΠΟΘΗΚΕΥΣΗ ΕΙΚΟΝΑΣ…</source>
+        <translation>SAVE PICTURE…</translation>
+    </message>
+    <message>
+        <source>ΕΚΤΥΠΩΣΗ…</source>
+        <translation>PRINT…</translation>
+    </message>
+</context>
+<context>
+    <name>projector</name>
+    <message>
+        <source>ΟΛΗ Η ΟΘΟΝΗ</source>
+        <translation>FULL SCREEN</translation>
+    </message>
+    <message>
+        <source>ΓΩΝΙΑ ΠΡΟΣΠΤΩΣΗΣ %1°</source>
+        <translation>ANGLE OF INCIDENCE %1°</translation>
+    </message>
+    <message>
+        <source>ΑΝΑΚΛΩΜΕΝΗ ΕΝΕΡΓΕΙΑ %1 %</source>
+        <translation>REFLECTED ENERGY %1 %</translation>
+    </message>
+    <message>
+        <source>ΑΝΑΚΛΩΜΕΝΟ %1 %</source>
+        <translation>REFLECTED %1 %</translation>
+    </message>
+    <message>
+        <source>ΔΙΑΘΛΩΜΕΝΗ ΕΝΕΡΓΕΙΑ %1 %</source>
+        <translation>REFRACTED ENERGY %1 %</translation>
+    </message>
+    <message>
+        <source>ΔΙΑΘΛΩΜΕΝΟ %1 %</source>
+        <translation>REFRACTED %1 %</translation>
+    </message>
+    <message>
+        <source>ΚΡΙΣΙΜΗ ΓΩΝΙΑ %1°</source>
+        <translation>CRITICAL ANGLE %1°</translation>
+    </message>
+</context>
+<context>
+    <name>toolkit</name>
+    <message>
+        <source>Η εικόνα δεν αποθηκεύτηκε στο %1: %2.
+Αν υπήρχε ήδη αρχείο με αυτό το όνομα, έμεινε όπως ήταν.</source>
+        <translation>The picture was not saved to %1: %2.
+Any file that already had this name is as it was.</translation>
+    </message>
+    <message>
+        <source>ΑΠΟΘΗΚΕΥΣΗ ΕΙΚΟΝΑΣ</source>
+        <translation>SAVE PICTURE</translation>
+    </message>
+    <message>
+        <source>Εικόνα PNG (*.png)</source>
+        <translation>PNG picture (*.png)</translation>
+    </message>
+    <message>
+        <source>Εικόνα JPEG (*.jpg *.jpeg)</source>
+        <translation>JPEG picture (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Σχέδιο SVG (*.svg)</source>
+        <translation>SVG drawing (*.svg)</translation>
+    </message>
+    <message>
+        <source>Ημερομηνία: </source>
+        <translation>Date: </translation>
+    </message>
+    <message>
+        <source>Το PDF δεν γράφτηκε στο %1: %2.
+Αν υπήρχε ήδη αρχείο με αυτό το όνομα, έμεινε όπως ήταν.</source>
+        <translation>The PDF was not written to %1: %2.
+Any file that already had this name is as it was.</translation>
+    </message>
+    <message>
+        <source>Η εκτύπωση δεν έγινε: %1.</source>
+        <translation>Nothing was printed: %1.</translation>
+    </message>
+    <message>
+        <source>το όνομα πρέπει να τελειώνει σε .png, .jpg ή .svg</source>
+        <translation>the name must end in .png, .jpg or .svg</translation>
+    </message>
+    <message>
+        <source>ο εκτυπωτής δεν μπόρεσε να ξεκινήσει</source>
+        <translation>the printer could not start</translation>
+    </message>
+    <message>
+        <source>ο φάκελος %1 δεν υπάρχει</source>
+        <translation>the folder %1 does not exist</translation>
+    </message>
+    <message>
+        <source>υπάρχει ήδη φάκελος με αυτό το όνομα</source>
+        <translation>there is already a folder with this name</translation>
+    </message>
+    <message>
+        <source>δεν επιτρέπεται η εγγραφή εκεί</source>
+        <translation>writing there is not allowed</translation>
+    </message>
+    <message>
+        <source>δεν υπάρχει αρκετός ελεύθερος χώρος στο δίσκο</source>
+        <translation>there is not enough free space on the disk</translation>
+    </message>
+    <message>
+        <source>σφάλμα κατά την εγγραφή (%1)</source>
+        <translation>error while writing (%1)</translation>
+    </message>
+    <message>
+        <source>το περιεχόμενο του αρχείου δεν μπόρεσε να φτιαχτεί</source>
+        <translation>the file&apos;s contents could not be made</translation>
     </message>
 </context>
 <context>
@@ -642,14 +616,6 @@ Any file that already had this name is as it was.</translation>
         <translation>SHOW REFLECTED WAVE</translation>
     </message>
     <message>
-        <source>Reflected % = </source>
-        <translation>Reflected % = </translation>
-    </message>
-    <message>
-        <source>Refracted % = </source>
-        <translation>Refracted % = </translation>
-    </message>
-    <message>
         <source>Critical Angle=</source>
         <translation>Critical Angle=</translation>
     </message>
@@ -660,6 +626,14 @@ Any file that already had this name is as it was.</translation>
     <message>
         <source>Refracted= </source>
         <translation>Refracted= </translation>
+    </message>
+    <message>
+        <source>Reflected energy % = </source>
+        <translation>Reflected energy % = </translation>
+    </message>
+    <message>
+        <source>Refracted energy % = </source>
+        <translation>Refracted energy % = </translation>
     </message>
     <message>
         <source>ΚΡΙΣΙΜΗ ΓΩΝΙΑ= </source>
@@ -678,6 +652,22 @@ Any file that already had this name is as it was.</translation>
         <translation>REFRACTED = </translation>
     </message>
     <message>
+        <source>ΑΝΑΚΛΩΜΕΝΗ ΕΝΕΡΓΕΙΑ % = </source>
+        <translation>REFLECTED ENERGY % = </translation>
+    </message>
+    <message>
+        <source>ΔΙΑΘΛΩΜΕΝΗ ΕΝΕΡΓΕΙΑ % = </source>
+        <translation>REFRACTED ENERGY % = </translation>
+    </message>
+    <message>
+        <source>Reflected % = </source>
+        <translation>Reflected % = </translation>
+    </message>
+    <message>
+        <source>Refracted % = </source>
+        <translation>Refracted % = </translation>
+    </message>
+    <message>
         <source>n2 TOY KATΩ  ΠΡΟΣ n1 ΤΟΥ ΠΑΝΩ: n2/n1 = </source>
         <translation>n2 OF THE LOWER  TO n1 OF THE UPPER: n2/n1 = </translation>
     </message>
@@ -685,168 +675,12 @@ Any file that already had this name is as it was.</translation>
 <context>
     <name>web</name>
     <message>
-        <source>Ελληνικά</source>
-        <translation>English</translation>
-    </message>
-    <message>
-        <source>ΤΕΛΟΣ</source>
-        <translation>END</translation>
-    </message>
-    <message>
         <source>ΞΑΝΑ ΑΠΟ ΤΗΝ ΑΡΧΗ</source>
         <translation>START AGAIN</translation>
     </message>
     <message>
-        <source>Εικόνα των κυμάτων</source>
-        <translation>Picture of the waves</translation>
-    </message>
-    <message>
-        <source>Δείξε κάθετη και γωνίες</source>
-        <translation>Show the normal and the angles</translation>
-    </message>
-    <message>
-        <source>ΔΕΙΞΕ ΚΑΘΕΤΗ ΚΑΙ ΓΩΝΙΕΣ</source>
-        <translation>SHOW NORMAL AND ANGLES</translation>
-    </message>
-    <message>
-        <source>Ταχύτητα της κίνησης</source>
-        <translation>Pace of the animation</translation>
-    </message>
-    <message>
-        <source>ΤΑΧΥΤΗΤΑ</source>
-        <translation>PACE</translation>
-    </message>
-    <message>
-        <source>Υλικά, πάνω → κάτω</source>
-        <translation>Media, upper → lower</translation>
-    </message>
-    <message>
-        <source>ΥΛΙΚΑ</source>
-        <translation>MEDIA</translation>
-    </message>
-    <message>
-        <source>Αντιστροφή μέσων</source>
-        <translation>Swap media</translation>
-    </message>
-    <message>
-        <source>ΑΝΤΙΣΤΡΟΦΗ ΜΕΣΩΝ</source>
-        <translation>SWAP MEDIA</translation>
-    </message>
-    <message>
-        <source>Δείξε πίνακα και γράφημα Fresnel</source>
-        <translation>Show the Fresnel table and graph</translation>
-    </message>
-    <message>
-        <source>ΔΕΙΞΕ ΠΙΝΑΚΑ ΚΑΙ ΓΡΑΦΗΜΑ FRESNEL</source>
-        <translation>SHOW FRESNEL TABLE AND GRAPH</translation>
-    </message>
-    <message>
-        <source>Δείξε την αρχή του Huygens</source>
-        <translation>Show Huygens&apos; principle</translation>
-    </message>
-    <message>
-        <source>ΔΕΙΞΕ ΤΗΝ ΑΡΧΗ ΤΟΥ HUYGENS</source>
-        <translation>SHOW HUYGENS&apos; PRINCIPLE</translation>
-    </message>
-    <message>
-        <source>Ταχύτητες και μήκη κύματος</source>
-        <translation>Speeds and wavelengths</translation>
-    </message>
-    <message>
-        <source>ΕΝΑ ΒΗΜΑ</source>
-        <translation>ONE STEP</translation>
-    </message>
-    <message>
-        <source>ΟΛΗ Η ΟΘΟΝΗ</source>
-        <translation>FULL SCREEN</translation>
-    </message>
-    <message>
-        <source>ΑΠΟΘΗΚΕΥΣΗ ΕΙΚΟΝΑΣ</source>
-        <translation>SAVE PICTURE</translation>
-    </message>
-    <message>
-        <source>ΕΚΤΥΠΩΣΗ</source>
-        <translation>PRINT</translation>
-    </message>
-    <message>
-        <source>ΒΟΗΘΕΙΑ</source>
-        <translation>HELP</translation>
-    </message>
-    <message>
-        <source>Καμία εφαπτομένη από το B′: το κυματίδιο του A φτάνει πέρα από το B′. Δεν υπάρχει διαθλώμενο κύμα, μόνο ανακλώμενο.</source>
-        <translation>No tangent from B′: the wavelet of A reaches beyond B′. There is no refracted wave, only a reflected one.</translation>
-    </message>
-    <message>
-        <source>Πίνακας Fresnel</source>
-        <translation>Fresnel table</translation>
-    </message>
-    <message>
-        <source>ΓΡΑΦΗΜΑ</source>
-        <translation>GRAPH</translation>
-    </message>
-    <message>
-        <source>ΓΡΑΦΗΜΑ:</source>
-        <translation>GRAPH:</translation>
-    </message>
-    <message>
-        <source>ΠΛΑΤΟΣ</source>
-        <translation>AMPLITUDE</translation>
-    </message>
-    <message>
-        <source>ΕΝΕΡΓΕΙΑ</source>
-        <translation>ENERGY</translation>
-    </message>
-    <message>
-        <source>ΦΑΣΗ</source>
-        <translation>PHASE</translation>
-    </message>
-    <message>
-        <source>απόλωτο</source>
-        <translation>unpolarised</translation>
-    </message>
-    <message>
-        <source>Γράφημα Fresnel</source>
-        <translation>Fresnel graph</translation>
-    </message>
-    <message>
-        <source>γωνία πρόσπτωσης θ₁ (°)</source>
-        <translation>angle of incidence θ₁ (°)</translation>
-    </message>
-    <message>
-        <source>ΓΩΝΙΑ ΠΡΟΣΠΤΩΣΗΣ</source>
-        <translation>ANGLE OF INCIDENCE</translation>
-    </message>
-    <message>
-        <source>ΑΝΑΚΛΩΜΕΝΟ</source>
-        <translation>REFLECTED</translation>
-    </message>
-    <message>
-        <source>ΔΙΑΘΛΩΜΕΝΟ</source>
-        <translation>REFRACTED</translation>
-    </message>
-    <message>
-        <source>ΚΡΙΣΙΜΗ ΓΩΝΙΑ</source>
-        <translation>CRITICAL ANGLE</translation>
-    </message>
-    <message>
-        <source>Βοήθεια</source>
-        <translation>Help</translation>
-    </message>
-    <message>
         <source>ΚΛΕΙΣΙΜΟ</source>
         <translation>CLOSE</translation>
-    </message>
-    <message>
-        <source>Οδηγός χρήσης</source>
-        <translation>User guide</translation>
-    </message>
-    <message>
-        <source>ολική ανάκλαση</source>
-        <translation>total reflection</translation>
-    </message>
-    <message>
-        <source>Δείκτες διάθλασης:</source>
-        <translation>Refractive indices:</translation>
     </message>
 </context>
 </TS>

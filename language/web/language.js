@@ -14,7 +14,7 @@ const language = (() => {
   const OWN = "el";
   const KEPT = "wavebend.language";
   // A language's name in that language: its translation of the Greek name.
-  const NAME = translatable("web", "Ελληνικά");
+  const NAME = translatable("language", "Ελληνικά");
   const codes = [OWN, ...Object.keys(TRANSLATIONS).filter((code) => code !== OWN).sort()];
   let chosen = OWN;
   const shown = new Set();  // [node, attribute, text]: what a change of language re-sets
@@ -127,7 +127,7 @@ const language = (() => {
   // the page's own texts, and the language chosen.
   function start() {
     document.querySelector(".panel.form .controls").append(selector());
-    show(document.getElementById("endingtitle"), "textContent", translatable("web", "ΤΕΛΟΣ"));
+    show(document.getElementById("endingtitle"), "textContent", translatable("wavebend", "ΤΕΛΟΣ"));
     show(document.getElementById("again"), "textContent",
          translatable("web", "ΞΑΝΑ ΑΠΟ ΤΗΝ ΑΡΧΗ"));
     apply(initial());

@@ -303,10 +303,11 @@ var Module = (() => {
     const out = svg("svg", { viewBox: `0 0 ${W} ${H}`, width: W, height: H, role: "img",
                              "font-size": 12,
                              "aria-label": holder.getAttribute("aria-label") || "" });
-    const upright = (at, attributes) => svg("line", { x1: at, x2: at, y1: y(yhigh), y2: y(ylow),
-                                                      ...attributes });
-    const level = (at, attributes) => svg("line", { x1: x(xlow), x2: x(xhigh), y1: at, y2: at,
-                                                    ...attributes });
+    // Object.assign, not spread: the translators' tools read this script too.
+    const upright = (at, attributes) =>
+      svg("line", Object.assign({ x1: at, x2: at, y1: y(yhigh), y2: y(ylow) }, attributes));
+    const level = (at, attributes) =>
+      svg("line", Object.assign({ x1: x(xlow), x2: x(xhigh), y1: at, y2: at }, attributes));
     // Labelled ticks from the labelled range's foot, unlabelled lines between.
     const ticks = (axis, place, line, label) => {
       if (!(axis.tick > 0)) return;
@@ -347,11 +348,11 @@ var Module = (() => {
       for (let i = 0; i + 1 < s.points.length; i += 2) {
         points.push(`${x(s.points[i]).toFixed(2)},${y(s.points[i + 1]).toFixed(2)}`);
       }
-      plotted.append(svg("polyline", { points: points.join(" "), "data-name": s.name,
-                                       ...stroke(s.pen) }));
+      plotted.append(svg("polyline", Object.assign({ points: points.join(" "), "data-name": s.name },
+                                                   stroke(s.pen))));
     }
     for (const m of g.markers) {
-      plotted.append(upright(x(m.x), { "data-name": m.name, ...stroke(m.pen) }));
+      plotted.append(upright(x(m.x), Object.assign({ "data-name": m.name }, stroke(m.pen))));
       out.append(svg("text", { x: x(m.x) + (m.labelleft ? -3 : 3), y: top - 8, fill: css(m.pen.paint),
                                "text-anchor": m.labelleft ? "end" : "start" }, m.label));
     }
@@ -373,7 +374,7 @@ var Module = (() => {
                           stroke: "#5a5a5a" }), g.shade.title);
     }
     for (const s of g.series.filter((s) => s.title)) {
-      entry(svg("line", { x1: at, x2: at + 24, y1: row, y2: row, ...stroke(s.pen) }), s.title);
+      entry(svg("line", Object.assign({ x1: at, x2: at + 24, y1: row, y2: row }, stroke(s.pen))), s.title);
     }
     out.append(svg("text", { x: x((xlow + xhigh) / 2), y: y(ylow) + 40, "text-anchor": "middle",
                              "font-size": 13 }, g.x.title));
@@ -632,7 +633,7 @@ var Module = (() => {
         place(w, m.kind, made.outer || made.node);
         describe(made.node, m.identity.description);
       }
-      elements.set(m.id, { kind: m.kind, outer: made.outer || made.node, ...made });
+      elements.set(m.id, Object.assign({ kind: m.kind, outer: made.outer || made.node }, made));
     },
     newrow(m) {
       const w = elements.get(m.id);
