@@ -39,6 +39,9 @@ void Feature::changed(app::Event /*event*/, const app::Snapshot& /*snapshot*/) {
 
 void Feature::retranslate() {
     program.drawingwindow().setcommandcaption(window.name, toolkit.translate("help", voitheia));
+    // An open guide reads on in the new language.
+    toolkit.setdocument(language::identity(toolkit, window), toolkit.translate("help", voitheia),
+                        document());
 }
 
 std::string Feature::document() const {

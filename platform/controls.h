@@ -294,6 +294,10 @@ public:
     // HTML with headings, paragraphs, lists, emphasis and code.
     virtual void showdocument(const Identity& identity, const std::string& title,
                               const std::string& html) = 0;
+    // New contents for a document shown before, which stays open or closed
+    // as it is; nothing for one never shown.
+    virtual void setdocument(const Identity& identity, const std::string& title,
+                             const std::string& html) = 0;
     // Ends the program at once: no further events.
     virtual void End() = 0;
     // The chosen language's text for a source text, which is its Greek; the

@@ -329,6 +329,14 @@ void RecordingToolkit::showdocument(const Identity& identity, const std::string&
     lastdocument = {identity.name, title, html, lastdocument.shown + 1};
 }
 
+void RecordingToolkit::setdocument(const Identity& identity, const std::string& title,
+                                   const std::string& html) {
+    if (lastdocument.name != identity.name) return;
+    identities[identity.name] = identity;
+    lastdocument.title = title;
+    lastdocument.html = html;
+}
+
 void RecordingToolkit::End() {
     over = true;
     for (auto& [name, timer] : timers) {

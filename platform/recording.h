@@ -369,6 +369,8 @@ public:
     FormWindow& newpanel(const Identity& identity, const Twips& place, Handler closed) override;
     void showdocument(const Identity& identity, const std::string& title,
                       const std::string& html) override;
+    void setdocument(const Identity& identity, const std::string& title,
+                     const std::string& html) override;
     void End() override;
     std::string translate(const char* context, const char* source) const override;
     // From now on speaks the language of this table, source text to text;

@@ -112,6 +112,13 @@ public:
     }
 
     void open(const Identity& identity, const QString& title, const QString& html) {
+        fill(identity, title, html);
+        show();
+        raise();
+        activateWindow();
+    }
+
+    void fill(const Identity& identity, const QString& title, const QString& html) {
         setidentity(*this, identity);
         setWindowTitle(title);
         text->setAccessibleName(title);
@@ -120,9 +127,6 @@ public:
             text->setHtml(html);
             shown = html;
         }
-        show();
-        raise();
-        activateWindow();
     }
 
 private:
@@ -193,6 +197,13 @@ void QtToolkit::showdocument(const Identity& identity, const std::string& title,
         }
     }
     static_cast<DocumentWindow*>(made.data())->open(identity, qstring(title), qstring(html));
+}
+
+void QtToolkit::setdocument(const Identity& identity, const std::string& title,
+                            const std::string& html) {
+    const auto found = documents.find(identity.name);
+    if (found == documents.end() || found->second == nullptr) return;
+    static_cast<DocumentWindow*>(found->second.data())->fill(identity, qstring(title), qstring(html));
 }
 
 QtPanel* QtToolkit::panel(const std::string& name) const {

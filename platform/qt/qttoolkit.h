@@ -35,6 +35,8 @@ public:
     // A window of its own named by the identity, over the first drawing window.
     void showdocument(const Identity& identity, const std::string& title,
                       const std::string& html) override;
+    void setdocument(const Identity& identity, const std::string& title,
+                     const std::string& html) override;
     // Through the translators the application has installed.
     std::string translate(const char* context, const char* source) const override;
     // Also what closing any window with its close box does.

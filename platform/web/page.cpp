@@ -706,10 +706,20 @@ platform::FormWindow& PageToolkit::newpanel(const platform::Identity& identity,
 
 void PageToolkit::showdocument(const platform::Identity& identity, const std::string& title,
                                const std::string& html) {
+    document(identity, title, html, true);
+}
+
+void PageToolkit::setdocument(const platform::Identity& identity, const std::string& title,
+                              const std::string& html) {
+    document(identity, title, html, false);
+}
+
+void PageToolkit::document(const platform::Identity& identity, const std::string& title,
+                           const std::string& html, bool show) {
     Json json = message("document");
     json.key("identity");
     write(json, identity);
-    json.key("title").string(title).key("html").string(html);
+    json.key("title").string(title).key("html").string(html).key("show").boolean(show);
     post(std::move(json));
 }
 

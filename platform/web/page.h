@@ -40,6 +40,8 @@ public:
                                    platform::Handler closed) override;
     void showdocument(const platform::Identity& identity, const std::string& title,
                       const std::string& html) override;
+    void setdocument(const platform::Identity& identity, const std::string& title,
+                     const std::string& html) override;
     void End() override;
     std::string translate(const char* context, const char* source) const override;
 
@@ -76,6 +78,8 @@ public:
     }
 
 private:
+    void document(const platform::Identity& identity, const std::string& title,
+                  const std::string& html, bool show);
     float width;
     float height;
     std::string mark;

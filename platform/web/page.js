@@ -780,6 +780,8 @@ var Module = (() => {
     },
     document(m) {
       let dialog = documents.get(m.identity.name);
+      // New contents for a document never shown: nothing to renew.
+      if (!dialog && !m.show) return;
       if (!dialog) {
         const close = make("button", { type: "button", className: "close" });
         language.show(close, "textContent", translatable("web", "ΚΛΕΙΣΙΜΟ"));
@@ -793,7 +795,7 @@ var Module = (() => {
       dialog.querySelector("h2").textContent = m.title;
       // The program's own HTML: headings, paragraphs, lists, emphasis and code.
       dialog.querySelector("[role=document]").innerHTML = m.html;
-      if (!dialog.open) dialog.showModal();
+      if (m.show && !dialog.open) dialog.showModal();
     },
     end() {
       running.clear();

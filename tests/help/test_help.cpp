@@ -99,9 +99,20 @@ TEST(Help, EnglishShowsItsPartAloneAndGreekTheWholeAgain) {
     EXPECT_TRUE(help::guide().whole.ends_with(document.html.substr(document.html.size() - 200)));
     EXPECT_EQ(document.html, run.help->document());
 
+    // The open guide reads on in the new language without being shown again.
+    const int shown = run.toolkit.document().shown;
     run.speak({});
-    EXPECT_EQ(run.f1().html, help::guide().whole);
+    EXPECT_EQ(run.toolkit.document().html, help::guide().whole);
     EXPECT_EQ(run.toolkit.document().title, "ΒΟΗΘΕΙΑ");
+    EXPECT_EQ(run.toolkit.document().shown, shown);
+    EXPECT_EQ(run.f1().html, help::guide().whole);
+}
+
+TEST(Help, AGuideNeverShownIsNotMadeByAChangeOfLanguage) {
+    Lesson run;
+    run.speak(english);
+    EXPECT_EQ(run.toolkit.document().shown, 0);
+    EXPECT_TRUE(run.toolkit.document().html.empty());
 }
 
 TEST(Help, ALanguageTheGuideHasNoPartForGetsTheWholeGuide) {

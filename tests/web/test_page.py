@@ -224,12 +224,14 @@ def pictures(browser, page, desktop):
 def lessons(browser, page):
     fresh(browser, page)
     readout = lambda: pagereadouts(browser)
-    # The media list moves the ratio as the scroll bar would, and shows the pair of the ratio.
+    # The media list sets the two media with their exact indices, as the trace's media does,
+    # and shows the pair.
     browser.evaluate("""(() => { const list = document.getElementById('ylika');
         list.value = [...list.options].find((o) => o.text.startsWith('γυαλί → αέρας')).value;
         list.dispatchEvent(new Event('change')); })()""")
-    want = browser.evaluate(f"wavebend.trace({script([('ratio', 67)])!r})")
-    check(readout() == want[want.index("readout Text1"):], "a pair from the list sets the ratio")
+    want = browser.evaluate(f"wavebend.trace({script([('media', 'glass air')])!r})")
+    check(readout() == want[want.index("readout Text1"):], "a pair from the list sets the media")
+    check("41,81" in want, "glass to air has the textbook's critical angle")
     act(browser, "ratio", 151)
     check(browser.evaluate("document.getElementById('ylika').selectedOptions[0].text") == "",
           "the list shows no pair for a ratio none gives")

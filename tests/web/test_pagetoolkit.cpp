@@ -286,7 +286,11 @@ TEST_F(Page, CommandsFullScreenAndThePicture) {
     toolkit.showdocument({"voitheia", "Βοήθεια", ""}, "ΒΟΗΘΕΙΑ", "<h3>Ελληνικά</h3>");
     EXPECT_EQ(posted(), R"({"op":"document","identity":{"name":"voitheia","accessible":)"
                         R"("Βοήθεια","description":""},"title":"ΒΟΗΘΕΙΑ","html":)"
-                        R"("<h3>Ελληνικά</h3>"})");
+                        R"("<h3>Ελληνικά</h3>","show":true})");
+    toolkit.setdocument({"voitheia", "Help", ""}, "HELP", "<h3>English</h3>");
+    EXPECT_EQ(posted(), R"({"op":"document","identity":{"name":"voitheia","accessible":)"
+                        R"("Help","description":""},"title":"HELP","html":)"
+                        R"("<h3>English</h3>","show":false})");
 }
 
 TEST_F(Page, InputReachesTheHandlersAsTheUsersWouldGiveIt) {
