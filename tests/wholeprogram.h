@@ -25,10 +25,8 @@
 #include <map>
 #include <memory>
 
+#include "app/features.h"
 #include "app/program.h"
-#include "classroom/classroom.h"
-#include "fresnel/feature.h"
-#include "huygens/qt/feature.h"
 #include "language/qt/choice.h"
 #include "platform/qt/qttoolkit.h"
 #include "realwindows.h"
@@ -46,22 +44,26 @@ public:
         choice = std::make_unique<language::Choice>(*toolkit, *program, settings);
         choice->start(asked);
         program->addobserver(*choice);
-        fresnel = std::make_unique<fresnel::Feature>(*toolkit, *program);
-        classroom = std::make_unique<classroom::Classroom>(*toolkit, *program);
-        program->addobserver(*classroom);
-        classroom->setprintedtable([this] { return fresnel->tablerows(); });
-        construction = std::make_unique<huygens::Feature>(*toolkit, *program, *classroom);
+        features = std::make_unique<app::Features>(*program, *toolkit);
+        app::addall(*features);
         program->Main();
     }
+    ~WholeProgram() {
+        // The features go before the program they watch, and it before its toolkit.
+        features.reset();
+        choice.reset();
+        program.reset();
+        toolkit.reset();
+    }
+    WholeProgram(const WholeProgram&) = delete;
+    WholeProgram& operator=(const WholeProgram&) = delete;
 
     QTemporaryDir folder;
     QSettings settings{folder.filePath("wavebend.conf"), QSettings::IniFormat};
     std::unique_ptr<platform::QtToolkit> toolkit;
     std::unique_ptr<app::Program> program;
     std::unique_ptr<language::Choice> choice;
-    std::unique_ptr<fresnel::Feature> fresnel;
-    std::unique_ptr<classroom::Classroom> classroom;
-    std::unique_ptr<huygens::Feature> construction;
+    std::unique_ptr<app::Features> features;
 };
 
 // Where an object is: its names from its window down.
