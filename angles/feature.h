@@ -23,6 +23,8 @@ public:
     bool shown() const;
     // Told whenever the user shows or hides them.
     void watch(std::function<void(bool shown)> watcher);
+    // What it draws over the picture.
+    const platform::Layer& layer() const { return overlay; }
 
 private:
     class Overlay final : public platform::Layer {

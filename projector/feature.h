@@ -22,6 +22,8 @@ public:
 
     // The read-outs of the last event, in the chosen language.
     std::vector<std::string> lines() const;
+    // The corner it draws them in, over the picture.
+    const platform::Layer& layer() const { return corner; }
 
 private:
     class Corner final : public platform::Layer {

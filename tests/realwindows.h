@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QApplication>
+#include <QColor>
 #include <QGuiApplication>
+#include <QImage>
 #include <QSize>
 #include <QTest>
 #include <QWidget>
@@ -48,6 +50,15 @@ inline void activate(QWidget* window) {
         QTest::qWait(100);
         if (window->isActiveWindow()) return;
     }
+}
+
+// How many pixels of the image have exactly that colour.
+inline int count(const QImage& image, const QColor& colour) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == colour ? 1 : 0;
+    }
+    return n;
 }
 
 }  // namespace testing_support

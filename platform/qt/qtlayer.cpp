@@ -115,7 +115,8 @@ void paintscene(QPainter& painter, const Scene& scene, const QFont& base) {
 }
 
 QRegion sceneregion(const Scene& scene, QSize size) {
-    constexpr int cell = 24;
+    // Small enough that the marks over a window's picture cover a small part of it.
+    constexpr int cell = 12;
     const int columns = size.width() / cell + 1;
     const int rows = size.height() / cell + 1;
     std::vector<bool> touched(static_cast<std::size_t>(columns) * rows, false);
@@ -130,7 +131,8 @@ QRegion sceneregion(const Scene& scene, QSize size) {
         }
     };
     const auto stroke = [&](const QPainterPath& path, double width) {
-        const double grow = std::ceil(width) + 2;
+        // Ink reaches half the pen's width from the path, antialiasing a pixel more.
+        const double grow = std::ceil(width / 2) + 1;
         for (const QPolygonF& polygon : path.toSubpathPolygons()) {
             for (qsizetype i = 1; i < polygon.size(); ++i) {
                 // Pieces shorter than a cell, so a slanted line marks only the cells it crosses.
