@@ -485,5 +485,47 @@ TEST_F(QtPicture, TheSaveDialogIsMadeOnce) {
     EXPECT_TRUE(filters[2].contains("*.svg"));
 }
 
+// How much larger a projector shows pens and the menu bar, by the screen.
+TEST(ProjectorScale, GrowsWithTheScreen) {
+    struct Case {
+        QSize screen;
+        int pen;
+        double menu;
+    };
+    const Case cases[] = {
+        {{640, 480}, 1, 1},  // never thinner or smaller than the window's
+        {{1024, 768}, 2, 768 / 540.0},
+        {{1920, 1080}, 3, 2},
+        {{3840, 2160}, 6, 4},
+    };
+    for (const Case& c : cases) {
+        const ProjectorScale scale = projectorscale(c.screen);
+        EXPECT_EQ(scale.pen, c.pen) << c.screen.height();
+        EXPECT_DOUBLE_EQ(scale.menu, c.menu) << c.screen.height();
+    }
+}
+
+// The page: the picture across the top keeping its shape, the text below it.
+TEST(PrintedPage, PictureOnTopTextBelow) {
+    QImage picture(400, 300, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QImage page(800, 1000, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    painter.setPen(Qt::black);
+    const Drawing drawing{picture.size(),
+                          [&](QPainter& p) { p.drawImage(QPointF(0, 0), picture); }};
+    printpage(painter, QRectF(0, 0, 800, 1000),
+              {drawing, {QStringLiteral("n2/n1 = 1.50"), QStringLiteral("13/12/2026 10:45")}, {}});
+    painter.end();
+    EXPECT_EQ(page.pixelColor(799, 599), QColor(Qt::red));
+    EXPECT_EQ(page.pixelColor(400, 605), QColor(Qt::white));
+    int ink = 0;
+    for (int y = 600; y < 700; ++y) {
+        for (int x = 0; x < 200; ++x) ink += page.pixelColor(x, y) == QColor(Qt::black) ? 1 : 0;
+    }
+    EXPECT_GT(ink, 20);
+}
+
 }  // namespace
 }  // namespace platform
