@@ -412,11 +412,13 @@ void QtFormWindow::addcontrol(QWidget& control, const Identity& identity, const 
 
 void QtFormWindow::put(QWidget& control, const Identity& identity, const Twips& place, Kind kind) {
     setup(control, identity, place);
-    if (kind == Kind::own) return;
+    // Last in the tab order, the program's own too until it gives theirs: a
+    // feature's scroll bar is made as the program's are.
     if (control.focusPolicy() != Qt::NoFocus) {
         if (lasttab != nullptr) setTabOrder(lasttab, &control);
         lasttab = &control;
     }
+    if (kind == Kind::own) return;
     if (isVisible()) control.show();
     // Room for every control, never more than the place the window was
     // given: beyond that the controls scroll.

@@ -165,7 +165,7 @@ public:
 protected:
     // What a control is to the window that holds it.
     enum class Kind {
-        own,    // the program's own: in the tab order it is given
+        own,    // the program's own: last in the tab order until an order is given
         added,  // a feature's: last in the tab order
         grows,  // a feature's table or graph: the room left
     };

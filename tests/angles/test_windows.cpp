@@ -25,6 +25,9 @@ using testing_support::count;
 // The marks lie over the picture: the picture itself, which the lines are
 // drawn into and Cls clears, never holds them.
 TEST_F(Angles, MarksLieOverThePictureNeverInIt) {
+    // Unticked at first, they draw nothing.
+    EXPECT_FALSE(run->get<QCheckBox>("kathetos").isChecked());
+    EXPECT_TRUE(run->rixo->overlay(run->feature<angles::Feature>().layer())->area().isEmpty());
     diagramonly();
     EXPECT_TRUE(labels().isEmpty());
     run->get<QCheckBox>("kathetos").setChecked(true);

@@ -11,61 +11,35 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <memory>
 
-#include "app/program.h"
-#include "classroom/classroom.h"
-#include "fresnel/feature.h"
-#include "language/qt/choice.h"
-#include "platform/qt/qttoolkit.h"
 #include "realwindows.h"
+#include "wholeprogram.h"
 
 namespace {
 
 class Screens : public ::testing::Test {
 protected:
     void SetUp() override {
-        toolkit = std::make_unique<platform::QtToolkit>(testing_support::testscreen());
-        program = std::make_unique<app::Program>(*toolkit);
-        language = std::make_unique<language::Choice>(*toolkit, *program, settings);
-        language->start({});
-        program->addobserver(*language);
-        feature = std::make_unique<fresnel::Feature>(*toolkit, *program);
-        tools = std::make_unique<classroom::Classroom>(*toolkit, *program);
-        program->addobserver(*tools);
-        program->Main();
-        rixo = toolkit->drawingwindow("rixo");
-        rixotext = toolkit->formwindow("rixotext");
+        whole = std::make_unique<testing_support::WholeProgram>();
+        rixo = whole->toolkit->drawingwindow("rixo");
+        rixotext = whole->toolkit->formwindow("rixotext");
         ASSERT_TRUE(QTest::qWaitForWindowExposed(rixo));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(rixotext));
         // A window manager frames the windows and the placer fits them to
         // their places, in steps, for up to a second.
         QTest::qWait(1200);
     }
-    void TearDown() override {
-        tools.reset();
-        feature.reset();
-        language.reset();
-        program.reset();
-        toolkit.reset();
-    }
+    void TearDown() override { whole.reset(); }
 
     // Where a widget is, in the coordinates of the controls window's viewport.
     QRect inview(const QWidget& widget) const {
         return {widget.mapTo(rixotext->scrollarea().viewport(), QPoint(0, 0)), widget.size()};
     }
 
-    std::unique_ptr<platform::QtToolkit> toolkit;
-    std::unique_ptr<app::Program> program;
-    QTemporaryDir folder;
-    QSettings settings{folder.filePath("wavebend.conf"), QSettings::IniFormat};
-    std::unique_ptr<language::Choice> language;
-    std::unique_ptr<fresnel::Feature> feature;
-    std::unique_ptr<classroom::Classroom> tools;
+    std::unique_ptr<testing_support::WholeProgram> whole;
     platform::QtDrawingWindow* rixo = nullptr;
     platform::QtFormWindow* rixotext = nullptr;
 };
