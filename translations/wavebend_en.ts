@@ -499,6 +499,32 @@ Any file that already had this name is as it was.</translation>
         <source>το περιεχόμενο του αρχείου δεν μπόρεσε να φτιαχτεί</source>
         <translation>the file&apos;s contents could not be made</translation>
     </message>
+    <message>
+        <source>Αντιγραφή</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Αποθήκευση ως SVG…</source>
+        <translation>Save as SVG…</translation>
+    </message>
+    <message>
+        <source>Αποθήκευση ως PNG…</source>
+        <translation>Save as PNG…</translation>
+    </message>
+    <message>
+        <source>Το γράφημα δεν αποθηκεύτηκε στο %1: %2.
+Αν υπήρχε ήδη αρχείο με αυτό το όνομα, έμεινε όπως ήταν.</source>
+        <translation>The graph was not saved to %1: %2.
+Any file that already had this name is as it was.</translation>
+    </message>
+    <message>
+        <source>Αποθήκευση του γραφήματος ως SVG</source>
+        <translation>Save the graph as SVG</translation>
+    </message>
+    <message>
+        <source>Αποθήκευση του γραφήματος ως PNG</source>
+        <translation>Save the graph as PNG</translation>
+    </message>
 </context>
 <context>
     <name>wavebend</name>
