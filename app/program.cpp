@@ -249,6 +249,7 @@ void Program::Main() {
     rixotext.Label2->setcaption(rays::refractedwords(wording, choices.energy) +
                                 platform::Format(readouts.refracted, "0.00", mark));
     waves::fill(fronts, state);
+    started = true;
     notify(Event::startup);
 }
 
@@ -303,8 +304,8 @@ void Program::setoption(Option option, bool on) {
     choice = on;
     // The read-outs and the diagram show the choice at once, as after a
     // change of the ratio; the trains go on from where they are. Before
-    // start-up there is nothing to show yet.
-    if (option != Option::continuous && rixo.window != nullptr) {
+    // start-up has written the read-outs there is nothing to show yet.
+    if (option != Option::continuous && started) {
         rixo.window->surface().Cls();
         rays::aktinasxedio(diagramcontext());
     }

@@ -120,6 +120,7 @@ private:
     optics::Lesson choices;
     std::optional<optics::MediaPair> mediapair;
     bool settingmedia = false;
+    bool started = false;
     std::vector<Observer*> observers;
     // The read-outs, written in the program's own language and shown in the chosen one.
     std::vector<std::unique_ptr<language::ShownLabel>> shownlabels;

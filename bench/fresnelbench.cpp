@@ -25,7 +25,8 @@ struct Run {
         program.stop();
     }
     QCheckBox& box() const {
-        return *toolkit.formwindow("rixotext")->findChild<QCheckBox*>(QStringLiteral("showfresnel"));
+        return *toolkit.formwindow("rixotext")
+                    ->findChild<QCheckBox*>(QStringLiteral("showfresnel"));
     }
     QWidget& panel() const {
         for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -64,8 +65,7 @@ void BM_fresnelangle(benchmark::State& state) {
 }
 
 void BM_fresnelratio(benchmark::State& state) {
-    follow(state,
-           [](app::Program& program, bool first) { program.setratio(first ? 150 : 151); });
+    follow(state, [](app::Program& program, bool first) { program.setratio(first ? 150 : 151); });
 }
 
 BENCHMARK(BM_fresnelopen)->Unit(benchmark::kMillisecond);

@@ -163,17 +163,17 @@ private:
             g.series.push_back(std::move(series));
         }
 
-        const platform::Pen markerpen{{markercolour}, 1, platform::Dash::dashed};
+        // The two lines told apart by more than their names.
         g.markers.push_back({.name = "brewsterline",
                              .label = "θB = " + degrees(v.brewster),
                              .x = v.brewster,
-                             .pen = markerpen,
+                             .pen = {{markercolour}, 1, platform::Dash::dashed},
                              .labelleft = true});
         if (v.critical) {
             g.markers.push_back({.name = "criticalline",
                                  .label = "θc = " + degrees(*v.critical),
                                  .x = *v.critical,
-                                 .pen = markerpen});
+                                 .pen = {{markercolour}, 1, platform::Dash::dashdot}});
             g.shade = platform::Shade{.name = "totalreflection",
                                       .title = said(totalreflection),
                                       .from = *v.critical,

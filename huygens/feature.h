@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "angles/feature.h"
 #include "app/drawn.h"
 #include "app/features.h"
-#include "angles/feature.h"
 #include "huygens/figure.h"
 #include "optics/state.h"
 #include "platform/controls.h"
@@ -26,6 +26,8 @@ public:
 
     // What the figure shows now.
     const Figure& figure() const { return layer.figure; }
+    // The layer it is drawn in, by which a front end finds its overlay.
+    const platform::Layer& figurelayer() const { return layer; }
 
 private:
     class Layer final : public platform::Layer {

@@ -300,6 +300,10 @@ public:
                              const std::string& html) = 0;
     // Ends the program at once: no further events.
     virtual void End() = 0;
+    // What the program keeps between runs for the user: a value by key, empty
+    // for none kept.
+    virtual std::string remembered(const std::string& key) const = 0;
+    virtual void remember(const std::string& key, const std::string& value) = 0;
     // The chosen language's text for a source text, which is its Greek; the
     // source itself where the language has none.
     virtual std::string translate(const char* /*context*/, const char* source) const {

@@ -424,6 +424,11 @@ const Command& RecordingToolkit::commandof(const std::string& name) const {
     return it->second.first;
 }
 
+std::string RecordingToolkit::remembered(const std::string& key) const {
+    const auto found = kept.find(key);
+    return found == kept.end() ? std::string() : found->second;
+}
+
 std::string RecordingToolkit::translate(const char* /*context*/, const char* source) const {
     const auto found = words.find(source);
     return found == words.end() ? std::string(source) : found->second;

@@ -373,6 +373,9 @@ public:
                      const std::string& html) override;
     void End() override;
     std::string translate(const char* context, const char* source) const override;
+    // Kept for this toolkit's life only: a script or a test starts with nothing kept.
+    std::string remembered(const std::string& key) const override;
+    void remember(const std::string& key, const std::string& value) override { kept[key] = value; }
     // From now on speaks the language of this table, source text to text;
     // none at first.
     void setwords(std::map<std::string, std::string> table) { words = std::move(table); }
@@ -451,6 +454,7 @@ private:
     std::map<std::string, std::string> menucaptions;
     std::map<std::string, Identity> identities;
     std::map<std::string, std::string> words;
+    std::map<std::string, std::string> kept;
 };
 
 }  // namespace platform

@@ -40,6 +40,7 @@ public:
     // asked: as on the command line; empty for no choice.
     explicit WholeProgram(const QString& asked = {}) {
         toolkit = std::make_unique<platform::QtToolkit>(testscreen());
+        toolkit->setsettings(settings);
         program = std::make_unique<app::Program>(*toolkit);
         choice = std::make_unique<language::Choice>(*toolkit, *program, settings);
         choice->start(asked);

@@ -285,6 +285,7 @@ int main(int argc, char* argv[]) {
     // Every script starts in the program's own language and leaves no choice behind.
     const QTemporaryDir settingsfolder;
     QSettings settings(settingsfolder.filePath("wavebend.conf"), QSettings::IniFormat);
+    toolkit.setsettings(settings);
     language::Choice choice(toolkit, program, settings);
     choice.start({});
     program.addobserver(choice);

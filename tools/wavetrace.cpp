@@ -4,12 +4,12 @@
 #include <iostream>
 #include <string>
 
-#include "tools/trace.h"
+#include "trace/trace.h"
 
 int main() {
     std::ios::sync_with_stdio(false);
     const std::string unwritable = "the output could not be written";
-    tools::Trace trace(std::cout, unwritable);
+    trace::Trace trace(std::cout, unwritable);
     std::string refusal;
     try {
         std::string text;
@@ -18,7 +18,7 @@ int main() {
                 break;
             }
         }
-    } catch (const tools::Refused& refused) {
+    } catch (const trace::Refused& refused) {
         refusal = refused.what();
     }
     // A trace cut short must not pass for a whole one.

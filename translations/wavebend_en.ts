@@ -318,6 +318,49 @@
     </message>
 </context>
 <context>
+    <name>options</name>
+    <message>
+        <source>Λεζάντα του πλαισίου επιλογής</source>
+        <translation>Caption of the check box</translation>
+    </message>
+    <message>
+        <source>Ολική ανάκλαση σε κάθε γωνία</source>
+        <translation>Total reflection at any angle</translation>
+    </message>
+    <message>
+        <source>Όταν είναι επιλεγμένο, η γωνία πρόσπτωσης μένει όπου την ορίζετε, και πέρα από την κρίσιμη γωνία, όπου όλο το κύμα ανακλάται</source>
+        <translation>When checked, the angle of incidence stays where you set it, beyond the critical angle too, where the whole wave is reflected</translation>
+    </message>
+    <message>
+        <source>ΟΛΙΚΗ ΑΝΑΚΛΑΣΗ ΣΕ ΚΑΘΕ ΓΩΝΙΑ</source>
+        <translation>TOTAL REFLECTION AT ANY ANGLE</translation>
+    </message>
+    <message>
+        <source>Ποσοστά της ενέργειας</source>
+        <translation>Percentages of the energy</translation>
+    </message>
+    <message>
+        <source>Όταν είναι επιλεγμένο, οι ενδείξεις και οι ακτίνες δείχνουν πόση από την ενέργεια του απόλωτου φωτός ανακλάται και πόση διαθλάται</source>
+        <translation>When checked, the read-outs and the rays show how much of the energy of unpolarised light is reflected and how much refracted</translation>
+    </message>
+    <message>
+        <source>ΠΟΣΟΣΤΑ ΤΗΣ ΕΝΕΡΓΕΙΑΣ</source>
+        <translation>PERCENTAGES OF THE ENERGY</translation>
+    </message>
+    <message>
+        <source>Κύματα χωρίς τέλος</source>
+        <translation>Waves without end</translation>
+    </message>
+    <message>
+        <source>Όταν είναι επιλεγμένο, τα κύματα έρχονται χωρίς τέλος και τα δύο μέσα μένουν όπως είναι</source>
+        <translation>When checked, the waves keep coming and both media stay as they are</translation>
+    </message>
+    <message>
+        <source>ΚΥΜΑΤΑ ΧΩΡΙΣ ΤΕΛΟΣ</source>
+        <translation>WAVES WITHOUT END</translation>
+    </message>
+</context>
+<context>
     <name>pace</name>
     <message>
         <source>Ταχύτητα</source>
@@ -455,6 +498,32 @@ Any file that already had this name is as it was.</translation>
     <message>
         <source>το περιεχόμενο του αρχείου δεν μπόρεσε να φτιαχτεί</source>
         <translation>the file&apos;s contents could not be made</translation>
+    </message>
+    <message>
+        <source>Αντιγραφή</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Αποθήκευση ως SVG…</source>
+        <translation>Save as SVG…</translation>
+    </message>
+    <message>
+        <source>Αποθήκευση ως PNG…</source>
+        <translation>Save as PNG…</translation>
+    </message>
+    <message>
+        <source>Το γράφημα δεν αποθηκεύτηκε στο %1: %2.
+Αν υπήρχε ήδη αρχείο με αυτό το όνομα, έμεινε όπως ήταν.</source>
+        <translation>The graph was not saved to %1: %2.
+Any file that already had this name is as it was.</translation>
+    </message>
+    <message>
+        <source>Αποθήκευση του γραφήματος ως SVG</source>
+        <translation>Save the graph as SVG</translation>
+    </message>
+    <message>
+        <source>Αποθήκευση του γραφήματος ως PNG</source>
+        <translation>Save the graph as PNG</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,7 @@ int main(int argc, char* argv[]) {
     platform::QtToolkit toolkit;
     app::Program program(toolkit);
     QSettings settings(QStringLiteral("wavebend"), QStringLiteral("wavebend"));
+    toolkit.setsettings(settings);
     language::Choice choice(toolkit, program, settings);
     choice.start(asked.language);
     program.addobserver(choice);

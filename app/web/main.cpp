@@ -11,7 +11,7 @@
 #include "app/features.h"
 #include "app/program.h"
 #include "platform/web/page.h"
-#include "tools/trace.h"
+#include "trace/trace.h"
 
 namespace {
 
@@ -38,9 +38,11 @@ std::string_view bytes(const char* text, int length) {
 // [[gnu::used]]: kept for the script, which is all that calls them.
 extern "C" {
 
-[[gnu::used]] void wavebend_start(double screenwidth, double screenheight,
-                                  const char* decimalmark) {
+// remembered: what the browser kept, as PageToolkit::setremembered takes it.
+[[gnu::used]] void wavebend_start(double screenwidth, double screenheight, const char* decimalmark,
+                                  const char* remembered, int length) {
     edition = std::make_unique<Edition>(screenwidth, screenheight, decimalmark);
+    edition->toolkit.setremembered(bytes(remembered, length));
     edition->program.Main();
 }
 
@@ -90,13 +92,13 @@ extern "C" {
 
 // A script of length bytes, NUL among them if it has any: 0 and the output,
 // or 2 and the message of the input refused or of an output longer than the
-// page takes (tools::pageoutput). The last output's memory goes first.
+// page takes (trace::pageoutput). The last output's memory goes first.
 [[gnu::used]] int wavebend_trace(const char* script, int length) {
     std::string().swap(traced);
     try {
-        traced = tools::runscript(bytes(script, length), tools::pageoutput);
+        traced = trace::runscript(bytes(script, length), trace::pageoutput);
         return 0;
-    } catch (const tools::Refused& refused) {
+    } catch (const trace::Refused& refused) {
         traced = refused.what();
         return 2;
     }

@@ -290,7 +290,9 @@ void QtGraphView::restyle() {
     for (std::size_t i = 0; i < markerlines.size(); ++i) {
         const Pen& given = shown.markers[i].pen;
         QPen pen(qcolour(given.paint));
-        pen.setStyle(given.dash == Dash::dashed ? Qt::DashLine : Qt::SolidLine);
+        pen.setStyle(given.dash == Dash::dashed    ? Qt::DashLine
+                     : given.dash == Dash::dashdot ? Qt::DashDotLine
+                                                   : Qt::SolidLine);
         pen.setWidthF(pens * given.width);
         markerlines[i]->setPen(pen);
         unlisted(*graphchart, *markerlines[i]);

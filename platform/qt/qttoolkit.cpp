@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QMetaObject>
 #include <QScreen>
+#include <QSettings>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -203,7 +204,22 @@ void QtToolkit::setdocument(const Identity& identity, const std::string& title,
                             const std::string& html) {
     const auto found = documents.find(identity.name);
     if (found == documents.end() || found->second == nullptr) return;
-    static_cast<DocumentWindow*>(found->second.data())->fill(identity, qstring(title), qstring(html));
+    static_cast<DocumentWindow*>(found->second.data())
+        ->fill(identity, qstring(title), qstring(html));
+}
+
+std::string QtToolkit::remembered(const std::string& key) const {
+    if (settings != nullptr) return settings->value(qstring(key)).toString().toStdString();
+    const auto found = kept.find(key);
+    return found == kept.end() ? std::string() : found->second;
+}
+
+void QtToolkit::remember(const std::string& key, const std::string& value) {
+    if (settings != nullptr) {
+        settings->setValue(qstring(key), qstring(value));
+    } else {
+        kept[key] = value;
+    }
 }
 
 QtPanel* QtToolkit::panel(const std::string& name) const {

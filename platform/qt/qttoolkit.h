@@ -14,6 +14,8 @@
 #include "platform/qt/qtformwindow.h"
 #include "platform/qt/qtpanel.h"
 
+class QSettings;
+
 namespace platform {
 
 // The toolkit on Qt Widgets. A QApplication must exist first. It owns the
@@ -39,6 +41,10 @@ public:
                      const std::string& html) override;
     // Through the translators the application has installed.
     std::string translate(const char* context, const char* source) const override;
+    // In the settings given, else for this run only.
+    std::string remembered(const std::string& key) const override;
+    void remember(const std::string& key, const std::string& value) override;
+    void setsettings(QSettings& kept) { settings = &kept; }
     // Also what closing any window with its close box does.
     void End() override;
 
@@ -67,6 +73,8 @@ private:
     // Over the first drawing window, which owns them, or the toolkit's own.
     std::map<std::string, QPointer<QWidget>> documents;
     std::vector<std::unique_ptr<QWidget>> owndocuments;
+    QSettings* settings = nullptr;
+    std::map<std::string, std::string> kept;  // without settings
 };
 
 }  // namespace platform

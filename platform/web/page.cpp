@@ -746,19 +746,45 @@ std::string PageToolkit::translate(const char* context, const char* source) cons
     return found == translations.end() ? source : found->second;
 }
 
+namespace {
+
+// The next of the parts each ended by a NUL.
+std::string_view nextpart(std::string_view& entries) {
+    const auto end = entries.find('\0');
+    const std::string_view part = entries.substr(0, end);
+    entries.remove_prefix(end == std::string_view::npos ? entries.size() : end + 1);
+    return part;
+}
+
+}  // namespace
+
 void PageToolkit::setlanguage(std::string_view entries) {
     translations.clear();
-    const auto next = [&entries] {
-        const auto end = entries.find('\0');
-        const std::string_view part = entries.substr(0, end);
-        entries.remove_prefix(end == std::string_view::npos ? entries.size() : end + 1);
-        return part;
-    };
     while (!entries.empty()) {
-        const std::string_view context = next();
-        const std::string_view source = next();
-        translations.insert_or_assign(key(context, source), std::string(next()));
+        const std::string_view context = nextpart(entries);
+        const std::string_view source = nextpart(entries);
+        translations.insert_or_assign(key(context, source), std::string(nextpart(entries)));
     }
+}
+
+void PageToolkit::setremembered(std::string_view entries) {
+    kept.clear();
+    while (!entries.empty()) {
+        const std::string_view name = nextpart(entries);
+        kept.insert_or_assign(std::string(name), std::string(nextpart(entries)));
+    }
+}
+
+std::string PageToolkit::remembered(const std::string& name) const {
+    const auto found = kept.find(name);
+    return found == kept.end() ? std::string() : found->second;
+}
+
+void PageToolkit::remember(const std::string& name, const std::string& value) {
+    kept[name] = value;
+    Json json = message("remember");
+    json.key("key").string(name).key("value").string(value);
+    post(std::move(json));
 }
 
 bool PageToolkit::input(int id, int value) {

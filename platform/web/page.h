@@ -44,10 +44,15 @@ public:
                      const std::string& html) override;
     void End() override;
     std::string translate(const char* context, const char* source) const override;
+    // What the browser keeps for the page; the script stores what is remembered.
+    std::string remembered(const std::string& key) const override;
+    void remember(const std::string& key, const std::string& value) override;
 
     // The chosen language's translations: context, source and translation,
     // each ended by a NUL, one entry after another; none for the program's own.
     void setlanguage(std::string_view entries);
+    // What the browser kept: key and value, each ended by a NUL, pair after pair.
+    void setremembered(std::string_view entries);
 
     // A scroll bar's new value, a check box's or toggle's 0 or 1, the index a
     // list or choice was given, a table's chosen row, a click of a menu
@@ -91,6 +96,7 @@ private:
     std::map<int, std::function<void(const std::string&)>> texts;
     std::vector<platform::Timer*> timers;
     std::map<std::string, std::string> translations;  // by context, NUL, source
+    std::map<std::string, std::string> kept;          // what the browser keeps
 };
 
 }  // namespace web

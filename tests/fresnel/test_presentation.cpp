@@ -250,7 +250,7 @@ TEST(Presentation, MarkersShadeCursorAndTitle) {
     EXPECT_EQ(rare.markers[1].label, "θc = 42,1°");
     EXPECT_NEAR(rare.markers[1].x, critical, 1e-9);
     EXPECT_FALSE(rare.markers[1].labelleft);
-    EXPECT_EQ(rare.markers[1].pen.paint.colour, rgb(90, 90, 90));
+    EXPECT_EQ(rare.markers[1].pen, (platform::Pen{{rgb(90, 90, 90)}, 1, platform::Dash::dashdot}));
     ASSERT_TRUE(rare.shade.has_value());
     EXPECT_EQ(rare.shade->name, "totalreflection");
     EXPECT_EQ(rare.shade->title, "ολική ανάκλαση");

@@ -12,8 +12,11 @@
 #include <algorithm>
 #include <set>
 #include <utility>
+#include <variant>
 
-#include "classroom/projector.h"
+#include "huygens/feature.h"
+#include "platform/qt/qtlayer.h"
+#include "projector/feature.h"
 #include "wholeprogram.h"
 
 namespace {
@@ -103,16 +106,35 @@ TEST(English, EveryWindowMenuAndNameIsEnglish) {
     whole.program->rays();
     look();
 
-    whole.classroom->help();
+    // The texts drawn over the picture: the construction's labels.
+    platform::QtDrawingWindow& rixo = *whole.toolkit->qtwindow(whole.program->drawingwindow());
+    const auto* construction = whole.features->find<huygens::Feature>();
+    ASSERT_NE(construction, nullptr);
+    for (const platform::Item& item : rixo.overlay(construction->figurelayer())->scene().items) {
+        if (const auto* label = std::get_if<platform::Text>(&item)) {
+            for (const std::string& line : label->lines) {
+                texts.emplace("huygens label", QString::fromStdString(line));
+            }
+        }
+    }
+    const auto command = [&rixo](const char* name) {
+        QAction* action = rixo.command(name);
+        EXPECT_NE(action, nullptr) << name;
+        return action;
+    };
+    command("voitheia")->trigger();
     look();
-    whole.classroom->projector().toggle();
+    command("provoli")->trigger();
     look();
-    for (const QString& line : whole.classroom->readouts())
-        texts.emplace("projector read-out", line);
-    whole.classroom->projector().toggle();
+    const auto* projector = whole.features->find<projector::Feature>();
+    ASSERT_NE(projector, nullptr);
+    for (const std::string& line : projector->lines()) {
+        texts.emplace("projector read-out", QString::fromStdString(line));
+    }
+    command("provoli")->trigger();
 
     // The drawing's context menu, the language menu, the two save dialogs and the print dialog.
-    QWidget* canvas = &whole.toolkit->qtwindow(whole.program->drawingwindow())->canvas();
+    QWidget* canvas = &rixo.canvas();
     EXPECT_TRUE(testing_support::whileopen(opened, [canvas] {
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20),
                                 canvas->mapToGlobal(QPoint(20, 20)));
@@ -122,9 +144,9 @@ TEST(English, EveryWindowMenuAndNameIsEnglish) {
     ASSERT_NE(language, nullptr);
     EXPECT_TRUE(testing_support::whileopen(opened, [language] { language->showMenu(); }))
         << "the language menu";
-    EXPECT_TRUE(testing_support::whileopen(opened, [&whole] { whole.classroom->savepicture(); }))
+    EXPECT_TRUE(testing_support::whileopen(opened, [&] { command("apothikefsi")->trigger(); }))
         << "the picture's save dialog";
-    EXPECT_TRUE(testing_support::whileopen(opened, [&whole] { whole.classroom->printpicture(); }))
+    EXPECT_TRUE(testing_support::whileopen(opened, [&] { command("ektyposi")->trigger(); }))
         << "the print dialog";
     QWidget* fresnel = find("fresnel");
     ASSERT_NE(fresnel, nullptr);
@@ -143,7 +165,7 @@ TEST(English, EveryWindowMenuAndNameIsEnglish) {
     EXPECT_TRUE(seen(texts, "Print"));
     QStringList greek;
     for (const auto& [where, text] : texts) {
-        if (greekword(where.contains("/odigos") ? outsideparentheses(text) : text))
+        if (greekword(where.contains("voitheia/document") ? outsideparentheses(text) : text))
             greek << where + ": " + text.left(160);
     }
     EXPECT_TRUE(greek.isEmpty()) << greek.size() << " texts with Greek words:\n"

@@ -9,13 +9,14 @@
 #include <string_view>
 
 namespace app {
+class Features;
 class Program;
-}
+}  // namespace app
 namespace platform {
 class RecordingToolkit;
 }
 
-namespace tools {
+namespace trace {
 
 // Input a trace refuses, with the message it gives for it.
 struct Refused : std::runtime_error {
@@ -55,6 +56,9 @@ private:
     std::string decimalmark = ".";
     std::unique_ptr<platform::RecordingToolkit> toolkit;
     std::unique_ptr<app::Program> program;
+    // Every feature, as the program runs with them; they draw nothing a
+    // trace prints until a script asks for them.
+    std::unique_ptr<app::Features> features;
 };
 
 // The most the page takes back from runscript: 64 MiB of text, far below
@@ -69,4 +73,4 @@ inline constexpr std::size_t pageoutput = std::size_t{64} << 20;
 // output would be longer than limit bytes.
 std::string runscript(std::string_view script, std::size_t limit);
 
-}  // namespace tools
+}  // namespace trace

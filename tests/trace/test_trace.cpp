@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/trace.h"
+#include "trace/trace.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ constexpr std::size_t unlimited = std::numeric_limits<std::size_t>::max();
 // output must be what those lines printed, so that nothing of it ran.
 std::string refusal(const std::string& before, const std::string& last) {
     std::ostringstream out;
-    tools::Trace trace(out);
+    trace::Trace trace(out);
     std::istringstream lines(before);
     for (std::string text; std::getline(lines, text);) {
         trace.line(text);
@@ -28,7 +28,7 @@ std::string refusal(const std::string& before, const std::string& last) {
     const std::string printed = out.str();
     try {
         trace.line(last);
-    } catch (const tools::Refused& refused) {
+    } catch (const trace::Refused& refused) {
         EXPECT_EQ(out.str().size(), printed.size()) << last << ": some of it ran";
         return refused.what();
     }
@@ -71,9 +71,9 @@ TEST(Trace, ChecksTheWholeLineBeforeAnyOfItRuns) {
 }
 
 TEST(Trace, CommentsAndWhiteSpaceAreNotWords) {
-    const std::string plain = tools::runscript("start\ntick 2\nangle 40\n", unlimited);
+    const std::string plain = trace::runscript("start\ntick 2\nangle 40\n", unlimited);
     EXPECT_EQ(
-        tools::runscript("\t start  # begin\r\n\ntick\v2\f\r\nangle 40# more\n# end", unlimited),
+        trace::runscript("\t start  # begin\r\n\ntick\v2\f\r\nangle 40# more\n# end", unlimited),
         plain);
 }
 
@@ -104,7 +104,7 @@ TEST(Trace, QuotesAtMostFortyCharactersOfBadInput) {
 
 // The line of "fresnel A" with A written as given.
 std::string fresnelline(const std::string& angle) {
-    const std::string out = tools::runscript("start\nfresnel " + angle + "\n", unlimited);
+    const std::string out = trace::runscript("start\nfresnel " + angle + "\n", unlimited);
     return out.substr(out.rfind("fresnel "));
 }
 
@@ -118,19 +118,19 @@ TEST(Trace, MinusZeroIsZero) {
 
 TEST(Trace, OutputUpToItsLimitAndNotAByteMore) {
     const std::string script = "start\ntick 20\nangle 40\nreadouts\nstate\n";
-    const std::string whole = tools::runscript(script, unlimited);
+    const std::string whole = trace::runscript(script, unlimited);
     ASSERT_GT(whole.size(), 1000U);
-    EXPECT_EQ(tools::runscript(script, whole.size()), whole);
+    EXPECT_EQ(trace::runscript(script, whole.size()), whole);
     try {
-        tools::runscript(script, whole.size() - 1);
+        trace::runscript(script, whole.size() - 1);
         ADD_FAILURE() << "one byte over the limit was taken";
-    } catch (const tools::Refused& refused) {
+    } catch (const trace::Refused& refused) {
         EXPECT_EQ(std::string(refused.what()),
                   "the output would be longer than " + std::to_string(whole.size() - 1) + " bytes");
     }
     // Refused, not run to the end first: ten million ticks take minutes.
-    EXPECT_THROW(tools::runscript("start\ntick 10000000\n", whole.size()), tools::Refused);
-    EXPECT_THROW(tools::runscript("start\ntick 10000000\n", tools::pageoutput), tools::Refused);
+    EXPECT_THROW(trace::runscript("start\ntick 10000000\n", whole.size()), trace::Refused);
+    EXPECT_THROW(trace::runscript("start\ntick 10000000\n", trace::pageoutput), trace::Refused);
 }
 
 // Takes room bytes, then fails every write until it is given more.
@@ -154,21 +154,21 @@ protected:
 
 // The state line after a script.
 std::string stateafter(const std::string& script) {
-    const std::string out = tools::runscript(script + "state\n", unlimited);
+    const std::string out = trace::runscript(script + "state\n", unlimited);
     return out.substr(out.rfind("state "));
 }
 
 TEST(Trace, AFailedOutputStopsTheTicksAtOnce) {
-    const std::size_t started = tools::runscript("start\n", unlimited).size();
+    const std::size_t started = trace::runscript("start\n", unlimited).size();
     Room room(started);
     std::ostream out(&room);
-    tools::Trace trace(out, "no room");
+    trace::Trace trace(out, "no room");
     trace.line("start");
     ASSERT_EQ(room.text.size(), started);
     try {
         trace.line("tick 1000");
         ADD_FAILURE() << "the ticks ran on a failed output";
-    } catch (const tools::Refused& refused) {
+    } catch (const trace::Refused& refused) {
         EXPECT_EQ(std::string(refused.what()), "no room");
     }
     // The first tick failed to print, and no tick ran after it.

@@ -1,5 +1,5 @@
-// The FRESNEL window with the real program on a real platform (offscreen, or
-// Xvfb at 1024x768).
+// The FRESNEL panel in the whole program on a real platform (offscreen, or
+// Xvfb at 1024x768 or 1920x1080).
 
 #include <gtest/gtest.h>
 
@@ -21,6 +21,7 @@
 #include <QLegendMarker>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QLocale>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -39,46 +40,52 @@
 #include <string>
 #include <vector>
 
-#include "app/program.h"
 #include "fresnel/feature.h"
 #include "fulldisk.h"
 #include "optics/fresnel.h"
 #include "platform/format.h"
 #include "platform/qt/qtdialogs.h"
-#include "platform/qt/qttoolkit.h"
-#include "realwindows.h"
+#include "platform/qt/qtgraph.h"
+#include "platform/qt/qtpicture.h"
+#include "wholeprogram.h"
 
 namespace {
 
+using platform::GraphPicture;
+
 class FresnelWindow : public ::testing::Test {
 protected:
-    void SetUp() override {
-        toolkit = std::make_unique<platform::QtToolkit>(testing_support::testscreen());
-        program = std::make_unique<app::Program>(*toolkit);
-        feature = std::make_unique<fresnel::Feature>(*toolkit, *program);
-        program->Main();
+    void SetUp() override { start(); }
+    void TearDown() override {
+        whole.reset();
+        QLocale::setDefault(locale);
+    }
+
+    // The whole program anew, in the locale set now.
+    void start() {
+        box = nullptr;
+        whole.reset();
+        whole = std::make_unique<testing_support::WholeProgram>();
         box = find<QCheckBox>("showfresnel");
         ASSERT_NE(box, nullptr);
-    }
-    void TearDown() override {
-        feature.reset();
-        program.reset();
-        toolkit.reset();
     }
 
     template <typename T>
     static T* find(const char* name) {
         return testing_support::findwidget<T>(name);
     }
-    fresnel::Window& open() {
+    app::Program& program() const { return *whole->program; }
+    platform::QtPanel* panel() const { return whole->toolkit->panel("fresnel"); }
+    platform::QtPanel& open() {
         box->setChecked(true);
-        return *feature->window();
+        return *panel();
     }
     static QString text(const char* label) { return find<QLabel>(label)->text(); }
     static QString cell(int row, int column) {
         return find<QTableWidget>("fresneltable")->item(row, column)->text();
     }
-    static QChart& chart() { return *find<QChartView>("graph")->chart(); }
+    static platform::QtGraphView& graph() { return *find<platform::QtGraphView>("graph"); }
+    static QChart& chart() { return *graph().chart(); }
     static QLineSeries* series(const char* name) {
         for (auto* s : chart().series()) {
             if (s->objectName() == name) return qobject_cast<QLineSeries*>(s);
@@ -89,22 +96,23 @@ protected:
         return *qobject_cast<QValueAxis*>(chart().axes(Qt::Vertical).constFirst());
     }
     void waitfortick(double tick) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return program->simulation().tick >= tick; }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return program().simulation().tick >= tick; }, 20000));
     }
     QSize screen() const {
-        return {qRound(toolkit->screenwidth() / toolkit->twipsperpixel()),
-                qRound(toolkit->screenheight() / toolkit->twipsperpixel())};
+        return {qRound(whole->toolkit->screenwidth() / whole->toolkit->twipsperpixel()),
+                qRound(whole->toolkit->screenheight() / whole->toolkit->twipsperpixel())};
     }
 
-    std::unique_ptr<platform::QtToolkit> toolkit;
-    std::unique_ptr<app::Program> program;
-    std::unique_ptr<fresnel::Feature> feature;
+    const QLocale locale;
+    std::unique_ptr<testing_support::WholeProgram> whole;
     QCheckBox* box = nullptr;
 };
 
 TEST_F(FresnelWindow, CheckBoxBelowTheControlsAndLastInTheTabOrder) {
     EXPECT_FALSE(box->isChecked());
-    EXPECT_EQ(feature->window(), nullptr);
+    // Made the first time it is asked for.
+    EXPECT_EQ(panel(), nullptr);
+    EXPECT_EQ(find<QWidget>("fresnel"), nullptr);
     auto* reflected = find<QCheckBox>("reflected");
     auto* caption = find<QLabel>("showfresnelcaption");
     EXPECT_EQ(caption->text(), QString::fromUtf8("ΔΕΙΞΕ ΠΙΝΑΚΑ ΚΑΙ ΓΡΑΦΗΜΑ FRESNEL"));
@@ -117,34 +125,37 @@ TEST_F(FresnelWindow, CheckBoxBelowTheControlsAndLastInTheTabOrder) {
     for (const char* above : {"Label4", "n1overn2", "Label2"}) {
         EXPECT_GT(box->y(), find<QWidget>(above)->geometry().bottom()) << above;
     }
+    // The language menu, at the top, comes first of the controls added to
+    // the program's own, as it always has.
     QWidget* next = find<QWidget>("n1overn2")->nextInFocusChain();
-    while (next->focusPolicy() == Qt::NoFocus) next = next->nextInFocusChain();
+    while (next->focusPolicy() == Qt::NoFocus || next->objectName() == "language") {
+        next = next->nextInFocusChain();
+    }
     EXPECT_EQ(next, box);
 }
 
 TEST_F(FresnelWindow, OpensInTheLowerLeftQuarterAndHides) {
-    fresnel::Window& window = open();
+    platform::QtPanel& window = open();
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.windowTitle(), "FRESNEL");
     const QSize half = screen() / 2;
     EXPECT_EQ(window.frameGeometry(), QRect(QPoint(0, half.height()), half));
     EXPECT_NE(window.minimumSize(), window.maximumSize());
 
-    auto* graph = find<QChartView>("graph");
-    const QSize before = graph->size();
+    const QSize before = graph().size();
     window.resize(window.size() + QSize(100, 120));
     QTest::qWait(50);
-    EXPECT_EQ(graph->size(), before + QSize(100, 120));
+    EXPECT_EQ(graph().size(), before + QSize(100, 120));
 
     box->setChecked(false);
     EXPECT_FALSE(window.isVisible());
     box->setChecked(true);
-    EXPECT_EQ(feature->window(), &window);
+    EXPECT_EQ(panel(), &window);
     EXPECT_TRUE(window.isVisible());
 }
 
 TEST_F(FresnelWindow, ClosingItUnticksTheBoxAndTheProgramGoesOn) {
-    fresnel::Window& window = open();
+    platform::QtPanel& window = open();
     window.close();
     EXPECT_FALSE(box->isChecked());
     EXPECT_FALSE(window.isVisible());
@@ -152,23 +163,25 @@ TEST_F(FresnelWindow, ClosingItUnticksTheBoxAndTheProgramGoesOn) {
     auto* rixotext = find<QWidget>("rixotext");
     EXPECT_TRUE(rixo->isVisible());
     EXPECT_TRUE(rixotext->isVisible());
-    waitfortick(program->simulation().tick + 50);
+    waitfortick(program().simulation().tick + 50);
 
     // Closing an original window still ends the program, this window with it.
     box->setChecked(true);
     rixotext->close();
     EXPECT_FALSE(rixo->isVisible());
     EXPECT_FALSE(window.isVisible());
-    const double ended = program->simulation().tick;
+    const double ended = program().simulation().tick;
     QTest::qWait(150);
-    EXPECT_EQ(program->simulation().tick, ended);
+    EXPECT_EQ(program().simulation().tick, ended);
 }
 
 // The printed page carries the table only while the window is open.
 TEST_F(FresnelWindow, TableRowsForThePrintedPageWhileOpen) {
-    EXPECT_TRUE(feature->tablerows().isEmpty());
-    fresnel::Window& window = open();
-    const QList<QStringList> rows = feature->tablerows();
+    EXPECT_TRUE(whole->features->printed().empty());
+    platform::QtPanel& window = open();
+    const std::vector<platform::Table> tables = whole->features->printed();
+    ASSERT_EQ(tables.size(), 1U);
+    const QList<QStringList> rows = platform::tablerows(tables.front());
     ASSERT_EQ(rows.size(), 4);
     EXPECT_EQ(rows[0].constFirst(), "FRESNEL");
     EXPECT_EQ(rows[0].size(), rows[3].size());
@@ -177,7 +190,7 @@ TEST_F(FresnelWindow, TableRowsForThePrintedPageWhileOpen) {
     EXPECT_EQ(rows[3][3], "4.15");
     EXPECT_EQ(rows[3][4], "95.85");
     window.close();
-    EXPECT_TRUE(feature->tablerows().isEmpty());
+    EXPECT_TRUE(whole->features->printed().empty());
 }
 
 // After each change the table shows what the read-outs were computed for,
@@ -211,13 +224,13 @@ TEST_F(FresnelWindow, TableAndCursorFollowTheControls) {
          percent(at(40, 67).s.R)},
         {"snap", value("prosptosi", 60), 42.0670648, 67, "1.0000", "100.00"},
         // The animation backs off to 41 degrees; the read-outs stay.
-        {"steps", [&] { waitfortick(program->simulation().tick + 100); }, 42.0670648, 67, "1.0000",
+        {"steps", [&] { waitfortick(program().simulation().tick + 100); }, 42.0670648, 67, "1.0000",
          "100.00"},
         {"ray", ray, 42.0670648, 67, "1.0000", "100.00"},
         {"back below", value("prosptosi", 20), 20, 67, amplitude(at(20, 67).s.r),
          percent(at(20, 67).s.R)},
     };
-    fresnel::Window& window = open();
+    platform::QtPanel& window = open();
     for (const auto& c : cases) {
         c.act();
         const QString degrees = QString::fromStdString(platform::Format(c.theta1, "0.0"));
@@ -228,6 +241,7 @@ TEST_F(FresnelWindow, TableAndCursorFollowTheControls) {
             << c.what;
         EXPECT_EQ(cell(0, 0), c.rs) << c.what;
         EXPECT_EQ(cell(0, 2), c.Rs) << c.what;
+        ASSERT_NE(series("cursor"), nullptr) << c.what;
         ASSERT_EQ(series("cursor")->count(), 2);
         EXPECT_NEAR(series("cursor")->at(0).x(), c.theta1, 1e-6) << c.what;
     }
@@ -240,17 +254,18 @@ TEST_F(FresnelWindow, TableAndCursorFollowTheControls) {
     box->setChecked(false);
     find<QScrollBar>("prosptosi")->setValue(10);
     box->setChecked(true);
-    EXPECT_EQ(&window, feature->window());
+    EXPECT_EQ(&window, panel());
     EXPECT_EQ(text("theta1"), QString::fromUtf8("θ₁ = 10.0°"));
 }
 
+// The program in a locale that writes a decimal comma.
 TEST_F(FresnelWindow, NumbersInTheUsersDecimalMark) {
-    fresnel::Window window(",", platform::TwipScale(15), {0, 5760, 7680, 5760}, [] {});
-    window.setreading({30, 150});
-    const auto* table = window.findChild<QTableWidget*>("fresneltable");
-    EXPECT_EQ(table->item(0, 0)->text(), "-0,2404");
-    EXPECT_EQ(table->item(1, 2)->text(), "2,52");
-    EXPECT_EQ(window.findChild<QLabel*>("theta2")->text(), QString::fromUtf8("θ₂ = 19,5°"));
+    QLocale::setDefault(QLocale(QLocale::Greek, QLocale::Greece));
+    start();
+    open();
+    EXPECT_EQ(cell(0, 0), "-0,2404");
+    EXPECT_EQ(cell(1, 2), "2,52");
+    EXPECT_EQ(text("theta2"), QString::fromUtf8("θ₂ = 19,5°"));
 }
 
 // The table's cells against the power formulas in sines and tangents, apart
@@ -298,6 +313,8 @@ TEST_F(FresnelWindow, GraphModesAndRatio) {
         {"amplitude", 67, 0, 4, {"|rₛ|", "|rₚ|", "|tₛ|", "|tₚ|"}, 1, true},
         {"energy", 67, 0, 100, {"Rₛ", "Rₚ", "Tₛ", "Tₚ"}, 100, true},
         {"phase", 67, 0, 180, {"φ(rₛ)", "φ(rₚ)"}, 180, true},
+        // Back to a ratio without a critical angle: the shade goes.
+        {"amplitude", 150, -1, 2, {"rₛ", "rₚ", "tₛ", "tₚ"}, -1, false},
     };
     open();
     for (const auto& c : cases) {
@@ -313,28 +330,33 @@ TEST_F(FresnelWindow, GraphModesAndRatio) {
         const double span = c.high - c.low;
         EXPECT_TRUE(yaxis().min() < c.low && yaxis().min() > c.low - 0.1 * span) << what;
         EXPECT_TRUE(yaxis().max() > c.high && yaxis().max() < c.high + 0.1 * span) << what;
+        // A curve the mode has not (t in the phase graph) is not drawn at all.
         QStringList shown;
         for (const char* name : {"rs", "rp", "ts", "tp"}) {
-            if (series(name)->isVisible()) shown << series(name)->name();
+            if (series(name) != nullptr && series(name)->isVisible()) shown << series(name)->name();
         }
         EXPECT_EQ(shown, c.names) << what;
         EXPECT_NEAR(series("rs")->points().constLast().y(), c.rsatninety, 1e-9) << what;
 
-        // Shaded from the critical angle to grazing, named in the legend.
-        auto* shade = qobject_cast<QAreaSeries*>(chart().series().constFirst()->objectName() ==
-                                                         "totalreflection"
-                                                     ? chart().series().constFirst()
-                                                     : nullptr);
-        ASSERT_NE(shade, nullptr);
+        // Shaded from the critical angle to grazing, beneath the curves,
+        // named in the legend.
+        auto* shade = qobject_cast<QAreaSeries*>(chart().series().constFirst());
+        ASSERT_NE(shade, nullptr) << what;
         EXPECT_EQ(shade->isVisible(), c.shaded) << what;
-        EXPECT_EQ(shade->name(), QString::fromUtf8("ολική ανάκλαση"));
         if (c.shaded) {
+            EXPECT_EQ(shade->objectName(), "totalreflection") << what;
+            EXPECT_EQ(shade->name(), QString::fromUtf8("ολική ανάκλαση")) << what;
             const double critical = *optics::criticaldegrees(optics::exactratio(c.ratio));
             EXPECT_NEAR(shade->upperSeries()->at(0).x(), critical, 1e-9) << what;
             EXPECT_EQ(shade->upperSeries()->at(1).x(), 90) << what;
             EXPECT_EQ(shade->upperSeries()->at(0).y(), yaxis().max()) << what;
             EXPECT_EQ(shade->lowerSeries()->at(0).y(), yaxis().min()) << what;
-            EXPECT_TRUE(chart().legend()->markers(shade).constFirst()->isVisible()) << what;
+            // θB's line dashed, θc's dash-dotted.
+            EXPECT_EQ(series("brewsterline")->pen().style(), Qt::DashLine) << what;
+            EXPECT_EQ(series("criticalline")->pen().style(), Qt::DashDotLine) << what;
+            // Once the legend has laid out the curves made anew.
+            QLegendMarker* entry = chart().legend()->markers(shade).constFirst();
+            EXPECT_TRUE(QTest::qWaitFor([entry] { return entry->isVisible(); }, 1000)) << what;
         }
     }
 }
@@ -400,7 +422,7 @@ int hued(const QImage& image, const QRect& area, bool blue) {
 // Where s and p coincide, R = 100 % in total reflection and φ = 180 at
 // grazing, the s curve shows over the p curve and the p curve beside it.
 TEST_F(FresnelWindow, CoincidingCurvesBothShow) {
-    fresnel::Window& window = open();
+    open();
     find<QScrollBar>("n1overn2")->setValue(67);
     struct Case {
         const char* mode;
@@ -411,8 +433,8 @@ TEST_F(FresnelWindow, CoincidingCurvesBothShow) {
         find<QRadioButton>(c.mode)->click();
         // The axes and the legend settle.
         QTest::qWait(100);
-        const QImage image = window.picture(1);
-        const double band = image.height() - find<QChartView>("graph")->height();
+        const QImage image = graph().picture(1);
+        const double band = image.height() - graph().height();
         const QPointF point = chart().mapToPosition(c.at, series("rs")) + QPointF(0, band);
         // Wide enough for a dash of each of the dashed curves.
         const QRect around(point.toPoint() - QPoint(10, 6), QSize(21, 13));
@@ -434,12 +456,12 @@ int scoloured(const QImage& image) {
 }
 
 TEST_F(FresnelWindow, SavesSvgAndPngThatRender) {
-    fresnel::Window& window = open();
+    open();
     QTemporaryDir dir;
-    for (const auto kind : {fresnel::Picture::svg, fresnel::Picture::png}) {
-        const bool svg = kind == fresnel::Picture::svg;
+    for (const auto kind : {GraphPicture::svg, GraphPicture::png}) {
+        const bool svg = kind == GraphPicture::svg;
         const QString path = dir.filePath(svg ? "graph.svg" : "graph.png");
-        ASSERT_TRUE(window.save(path, kind)) << path.toStdString();
+        ASSERT_TRUE(graph().save(path, kind)) << path.toStdString();
         QImage image;
         if (svg) {
             QSvgRenderer renderer(path);
@@ -451,21 +473,22 @@ TEST_F(FresnelWindow, SavesSvgAndPngThatRender) {
         } else {
             image = QImage(path);
         }
-        EXPECT_EQ(image.size(), window.picture(1).size() * (svg ? 1 : 2));
+        EXPECT_EQ(image.size(), graph().picture(1).size() * (svg ? 1 : 2));
         EXPECT_GT(scoloured(image), 100) << path.toStdString();
     }
     // Headed with what it shows.
-    EXPECT_EQ(window.title(), QString::fromUtf8("Fresnel · n₂/n₁ = 1.50 · θ₁ = 30.0° · ΠΛΑΤΟΣ"));
+    const QString title = QString::fromStdString(graph().graph().title);
+    EXPECT_EQ(title, QString::fromUtf8("Fresnel · n₂/n₁ = 1.50 · θ₁ = 30.0° · ΠΛΑΤΟΣ"));
     QFile svg(dir.filePath("graph.svg"));
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(svg.readAll());
-    EXPECT_TRUE(text.contains("<title>" + window.title() + "</title>"));
+    EXPECT_TRUE(text.contains("<title>" + title + "</title>"));
     EXPECT_TRUE(text.contains(QString::fromUtf8("θ₁ = 30.0° · ΠΛΑΤΟΣ")));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"graph.png", "graph.svg"}));
 }
 
 TEST_F(FresnelWindow, FailedSaveSaysWhyAndLeavesNothing) {
-    fresnel::Window& window = open();
+    platform::QtPanel& window = open();
     QTemporaryDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkdir("taken.svg"));
     const QString targets[] = {
@@ -473,7 +496,7 @@ TEST_F(FresnelWindow, FailedSaveSaysWhyAndLeavesNothing) {
         dir.filePath("taken.svg"),          // a directory in the file's place
     };
     for (const QString& target : targets) {
-        EXPECT_FALSE(window.save(target, fresnel::Picture::svg));
+        EXPECT_FALSE(graph().save(target, GraphPicture::svg));
         auto* message = window.findChild<QMessageBox*>("savefailed");
         ASSERT_NE(message, nullptr) << target.toStdString();
         EXPECT_TRUE(QTest::qWaitFor([&] { return message->isVisible(); }));
@@ -491,12 +514,12 @@ TEST_F(FresnelWindow, FailedSaveSaysWhyAndLeavesNothing) {
 // nothing else is left on the disk.
 TEST_F(FresnelWindow, FullDiskKeepsTheOldGraph) {
     if (!testing_support::FullDisk::root()) GTEST_SKIP() << "mounting a small disk needs root";
-    fresnel::Window& window = open();
+    platform::QtPanel& window = open();
     const QByteArray old = QByteArray("last week's graph ").repeated(800);
-    for (const auto kind : {fresnel::Picture::svg, fresnel::Picture::png}) {
-        const QString name = kind == fresnel::Picture::svg ? "old.svg" : "old.png";
+    for (const auto kind : {GraphPicture::svg, GraphPicture::png}) {
+        const QString name = kind == GraphPicture::svg ? "old.svg" : "old.png";
         QTemporaryDir roomy;
-        ASSERT_TRUE(window.save(roomy.filePath(name), kind));
+        ASSERT_TRUE(graph().save(roomy.filePath(name), kind));
         const qint64 size = QFileInfo(roomy.filePath(name)).size();
         // No room at all, and room for the file but its last page (or as much
         // as the small disk has).
@@ -508,7 +531,7 @@ TEST_F(FresnelWindow, FullDiskKeepsTheOldGraph) {
             ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
             file.close();
             ASSERT_TRUE(disk.fill(left)) << which;
-            EXPECT_FALSE(window.save(file.fileName(), kind)) << which;
+            EXPECT_FALSE(graph().save(file.fileName(), kind)) << which;
             ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << which;
             EXPECT_TRUE(file.readAll() == old) << which;
             file.close();
@@ -526,25 +549,29 @@ TEST_F(FresnelWindow, FullDiskKeepsTheOldGraph) {
 // The graph's save dialog starts in the folder last used, beside the window,
 // and a name that asks for another format gets the right ending.
 TEST_F(FresnelWindow, SaveDialogStartsInTheLastFolderBesideTheWindow) {
-    fresnel::Window& window = open();
+    platform::QtPanel& window = open();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const QTemporaryDir last;
     platform::remember(last.filePath("lesson.png"));
     QString started;
+    QString offered;
     QRect place;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (dialog == nullptr || !dialog->isVisible() || !started.isEmpty()) return;
         started = dialog->directory().absolutePath();
+        offered = dialog->findChild<QLineEdit*>("fileNameEdit")->text();
         place = dialog->frameGeometry();
         // Typed as a user would.
         dialog->findChild<QLineEdit*>("fileNameEdit")->setText("graph.jpg");
         static_cast<QDialog*>(dialog)->accept();
     });
     poll.start(200);
-    window.findChild<QAction*>("savesvg")->trigger();
+    graph().findChild<QAction*>("savesvg")->trigger();
     EXPECT_EQ(started, QFileInfo(last.path()).absoluteFilePath());
+    // Named after the window.
+    EXPECT_EQ(offered, "fresnel.svg");
     const QRect shown(window.mapToGlobal(QPoint(0, 0)), window.size());
     const QRect room = window.screen()->availableGeometry();
     // Over the window only when the screen has no room beside it.
@@ -555,13 +582,13 @@ TEST_F(FresnelWindow, SaveDialogStartsInTheLastFolderBesideTheWindow) {
 }
 
 TEST_F(FresnelWindow, CtrlCCopiesTheGraph) {
-    fresnel::Window& window = open();
+    platform::QtPanel& window = open();
     QGuiApplication::clipboard()->clear();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     QTest::keySequence(&window, QKeySequence::Copy);
     const QImage copied = QGuiApplication::clipboard()->image();
-    EXPECT_EQ(copied.size(), window.picture(window.devicePixelRatio()).size());
+    EXPECT_EQ(copied.size(), graph().picture(window.devicePixelRatio()).size());
     EXPECT_GT(scoloured(copied), 100);
 }
 
@@ -570,13 +597,13 @@ TEST_F(FresnelWindow, CtrlCCopiesTheGraph) {
 // pressed out there, which the graph still receives while the first is held.
 // Nothing lies under that press, and the graph goes on.
 TEST_F(FresnelWindow, APressOutsideTheGraphDuringADrag) {
-    fresnel::Window& window = open();
+    platform::QtPanel& window = open();
     testing_support::activate(&window);
     find<QRadioButton>("amplitude")->setFocus();
     for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Space, Qt::Key_Down, Qt::Key_End}) {
         QTest::keyClick(QApplication::focusWidget(), key);
     }
-    auto* view = find<QChartView>("graph");
+    QChartView* view = &graph();
     QWidget* viewport = view->viewport();
     const QPoint legend(view->width() - 20, view->height() / 2);
     QTest::mousePress(viewport, Qt::LeftButton, {}, legend);
@@ -597,12 +624,11 @@ TEST_F(FresnelWindow, APressOutsideTheGraphDuringADrag) {
 // back: at least 24 pixels at 1080 lines, as large on other screens. Escape
 // brings back the window as it was.
 TEST_F(FresnelWindow, FullScreenWithLargeTextAndBack) {
-    fresnel::Window& window = open();
+    platform::QtPanel& window = open();
     testing_support::activate(&window);
     QTest::qWait(100);
     const QRect before = window.frameGeometry();
     auto* table = find<QTableWidget>("fresneltable");
-    auto* view = find<QChartView>("graph");
     const auto sizes = [&] {
         std::vector<int> pixels;
         for (const QFont& font :
@@ -635,7 +661,7 @@ TEST_F(FresnelWindow, FullScreenWithLargeTextAndBack) {
     }
     // The rows grow with their text.
     EXPECT_GE(table->rowHeight(0), QFontMetrics(table->font()).height());
-    EXPECT_GT(view->height(), before.height() / 2);
+    EXPECT_GT(graph().height(), before.height() / 2);
 
     press(Qt::Key_Escape);
     EXPECT_FALSE(window.fullscreen());

@@ -1,5 +1,6 @@
-// The features beside the two windows in English and back in Greek: every
-// text they show or tell a screen reader, and what the user had set.
+// The features beside the two windows in English and back in Greek, chosen
+// in the language menu: every text they show or tell a screen reader, and
+// what the user had set.
 
 #include <gtest/gtest.h>
 
@@ -25,62 +26,70 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
-#include <QTranslator>
 #include <QValueAxis>
 #include <functional>
 #include <memory>
+#include <string>
+#include <variant>
+#include <vector>
 
-#include "app/program.h"
-#include "classroom/classroom.h"
-#include "classroom/help.h"
-#include "classroom/picture.h"
-#include "fresnel/feature.h"
-#include "fresnel/window.h"
-#include "huygens/qt/feature.h"
-#include "platform/qt/qtcanvas.h"
-#include "platform/qt/qttoolkit.h"
+#include "angles/feature.h"
+#include "help/guide.h"
+#include "huygens/feature.h"
+#include "platform/qt/qtgraph.h"
+#include "platform/qt/qtlayer.h"
+#include "platform/qt/qtpicture.h"
 #include "platform/qt/qtwhole.h"
-#include "realwindows.h"
+#include "projector/feature.h"
+#include "wholeprogram.h"
 
 namespace {
 
-// The program with every feature beside the two windows, as main() makes it.
+// The whole program, as main() makes it.
 struct Lesson {
-    Lesson() {
-        toolkit = std::make_unique<platform::QtToolkit>(testing_support::testscreen());
-        program = std::make_unique<app::Program>(*toolkit);
-        tools = std::make_unique<classroom::Classroom>(*toolkit, *program);
-        program->addobserver(*tools);
-        construction = std::make_unique<huygens::Feature>(*toolkit, *program, *tools);
-        fresnel = std::make_unique<fresnel::Feature>(*toolkit, *program);
-        program->Main();
-        rixo = toolkit->qtwindow(program->drawingwindow());
-        rixotext = toolkit->qtwindow(program->controlswindow());
-        canvas = &rixo->canvas();
-    }
-    ~Lesson() {
-        fresnel.reset();
-        construction.reset();
-        tools.reset();
-        program.reset();
-        toolkit.reset();
-    }
-    Lesson(const Lesson&) = delete;
-    Lesson& operator=(const Lesson&) = delete;
+    Lesson()
+        : rixo(whole.toolkit->qtwindow(whole.program->drawingwindow())),
+          rixotext(whole.toolkit->qtwindow(whole.program->controlswindow())),
+          canvas(&rixo->canvas()) {}
 
     template <typename T>
     T& get(const char* name) const {
         return testing_support::incontrolsordrawing<T>(*rixotext, *rixo, name);
     }
+    template <typename T>
+    T& feature() const {
+        T* found = whole.features->find<T>();
+        if (found == nullptr) throw std::runtime_error("a feature missing");
+        return *found;
+    }
+    app::Program& program() const { return *whole.program; }
+    void command(const char* name) const {
+        QAction* action = rixo->command(name);
+        if (action == nullptr) throw std::runtime_error(std::string("no command ") + name);
+        action->trigger();
+    }
+    platform::QtPanel& fresnel() const { return *whole.toolkit->panel("fresnel"); }
+    platform::QtGraphView& graph() const {
+        return *fresnel().findChild<platform::QtGraphView*>(QStringLiteral("graph"));
+    }
+    QWidget& help() const { return *whole.toolkit->document("voitheia"); }
+    // The construction's labels over the picture.
+    QStringList labels() const {
+        const auto& construction = feature<huygens::Feature>();
+        QStringList texts;
+        for (const platform::Item& item :
+             rixo->overlay(construction.figurelayer())->scene().items) {
+            if (const auto* text = std::get_if<platform::Text>(&item)) {
+                for (const std::string& line : text->lines) texts << QString::fromStdString(line);
+            }
+        }
+        return texts;
+    }
 
-    std::unique_ptr<platform::QtToolkit> toolkit;
-    std::unique_ptr<app::Program> program;
-    std::unique_ptr<classroom::Classroom> tools;
-    std::unique_ptr<huygens::Feature> construction;
-    std::unique_ptr<fresnel::Feature> fresnel;
-    platform::QtDrawingWindow* rixo = nullptr;
-    platform::QtFormWindow* rixotext = nullptr;
-    platform::Canvas* canvas = nullptr;
+    testing_support::WholeProgram whole;
+    platform::QtDrawingWindow* rixo;
+    platform::QtFormWindow* rixotext;
+    platform::Canvas* canvas;
 };
 
 // What a widget shows and tells a screen reader.
@@ -119,6 +128,12 @@ QList<const QWidget*> withchildren(const QWidget& window) {
     return all;
 }
 
+QStringList qstrings(const std::vector<std::string>& lines) {
+    QStringList out;
+    for (const std::string& line : lines) out << QString::fromStdString(line);
+    return out;
+}
+
 // Two or more Greek letters in a row: a Greek word, not a symbol such as θ₁.
 bool hasgreekword(const QString& text) {
     static const QRegularExpression word(QStringLiteral("\\p{Greek}{2,}"));
@@ -147,15 +162,14 @@ const std::vector<View>& views() {
              }
              return mine;
          },
-         [](const Lesson& l) { return l.tools->readouts(); }},
+         [](const Lesson& l) { return qstrings(l.feature<projector::Feature>().lines()); }},
         {"picture", [](const Lesson& l) { return QList<const QWidget*>{l.canvas}; },
-         [](const Lesson& l) { return l.construction->figure().labels(); }},
-        {"fresnel", [](const Lesson& l) { return withchildren(*l.fresnel->window()); },
-         [](const Lesson& l) { return QStringList{l.fresnel->window()->title()}; }},
-        {"help",
+         [](const Lesson& l) { return l.labels(); }},
+        {"fresnel", [](const Lesson& l) { return withchildren(l.fresnel()); },
          [](const Lesson& l) {
-             return withchildren(*l.rixo->findChild<QWidget*>(QStringLiteral("voitheia")));
-         },
+             return QStringList{QString::fromStdString(l.graph().graph().title)};
+         }},
+        {"help", [](const Lesson& l) { return withchildren(l.help()); },
          [](const Lesson&) { return QStringList(); }},
     };
     return all;
@@ -163,38 +177,27 @@ const std::vector<View>& views() {
 
 class English : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        english = std::make_unique<QTranslator>();
-        ASSERT_TRUE(english->load(QStringLiteral(":/translations/wavebend_en.qm")));
-    }
-    static void TearDownTestSuite() { english.reset(); }
-
     void SetUp() override {
         run = std::make_unique<Lesson>();
         // A lesson under way: a pair of media, the normal and angles, the
         // construction, a slower pace, the FRESNEL window on its energy graph,
         // the help open; at total reflection for the construction's words.
-        run->program->Endof_Click();
+        run->program().Endof_Click();
         run->get<QScrollBar>("n1overn2").setValue(67);
         run->get<QScrollBar>("prosptosi").setValue(50);
         run->get<QCheckBox>("kathetos").setChecked(true);
         run->get<QCheckBox>("huygens").setChecked(true);
         run->get<QScrollBar>("taxytita").setValue(4);
         run->get<QCheckBox>("showfresnel").setChecked(true);
-        run->fresnel->window()->setmode(fresnel::Mode::energy);
-        run->tools->help();
+        run->fresnel().findChild<QRadioButton*>(QStringLiteral("energy"))->click();
+        run->command("voitheia");
+        ASSERT_EQ(run->whole.choice->current(), "el");
     }
-    void TearDown() override {
-        QCoreApplication::removeTranslator(english.get());
-        run.reset();
-    }
+    void TearDown() override { run.reset(); }
 
-    static void speak(bool inenglish) {
-        if (inenglish) {
-            QCoreApplication::installTranslator(english.get());
-        } else {
-            QCoreApplication::removeTranslator(english.get());
-        }
+    // As the language menu does.
+    void speak(bool inenglish) const {
+        run->whole.choice->choose(inenglish ? "en" : "el");
         // The application posts the change on to every window.
         QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents();
@@ -209,28 +212,25 @@ protected:
         return all;
     }
 
-    // What the user set, which a change of language leaves alone.
+    // What the user had set, which a change of language leaves alone.
     std::vector<int> state() const {
-        const auto* window = run->fresnel->window();
-        return {run->program->angle(),
-                run->program->ratio(),
+        const platform::QtPanel& window = run->fresnel();
+        return {run->program().angle(),
+                run->program().ratio(),
                 run->get<QComboBox>("ylika").currentIndex(),
                 run->get<QScrollBar>("taxytita").value(),
-                int(run->tools->marksshown()),
+                int(run->feature<angles::Feature>().shown()),
                 int(run->get<QCheckBox>("huygens").isChecked()),
-                int(window->isVisible()),
-                window->findChild<QButtonGroup*>()->checkedId(),
-                int(run->rixo->findChild<QWidget*>("voitheia")->isVisible())};
+                int(window.isVisible()),
+                window.findChild<QButtonGroup*>()->checkedId(),
+                int(run->help().isVisible())};
     }
 
-    static std::unique_ptr<QTranslator> english;
     std::unique_ptr<Lesson> run;
 };
 
-std::unique_ptr<QTranslator> English::english;
-
 TEST_F(English, TheHelpShowsTheEnglishGuideAloneAndTheWholeGuideAgainInGreek) {
-    const auto& guide = run->get<QTextBrowser>("odigos");
+    const auto& guide = *run->help().findChild<QTextBrowser*>(QStringLiteral("document"));
     const QString whole = guide.toPlainText();
     const QString greekstart = QStringLiteral("Το Wavebend ανοίγει δύο παράθυρα");
     const QString englishstart = QStringLiteral("Wavebend opens two windows");
@@ -246,8 +246,8 @@ TEST_F(English, TheHelpShowsTheEnglishGuideAloneAndTheWholeGuideAgainInGreek) {
 
     speak(false);
     EXPECT_EQ(guide.toPlainText().toStdString(), whole.toStdString());
-    // A language the guide has no part for.
-    EXPECT_TRUE(classroom::guidepart(QStringLiteral("Deutsch")).isEmpty());
+    // A language the guide has no part for reads the whole guide.
+    EXPECT_EQ(help::guidein(help::guide(), "Deutsch", "HANDBUCH"), help::guide().whole);
 }
 
 TEST_F(English, EveryViewSpeaksEnglishAndComesBackToTheSameGreek) {
@@ -286,7 +286,7 @@ void withsavedialog(const Lesson& lesson, const std::function<void(QFileDialog&)
         dialog->reject();
     });
     poll.start(50);
-    lesson.get<QAction>("apothikefsi").trigger();
+    lesson.command("apothikefsi");
     EXPECT_TRUE(seen);
 }
 
@@ -313,21 +313,21 @@ TEST_F(English, FailuresAreToldInEnglish) {
     ASSERT_TRUE(folder.isValid());
     QString nowhere = folder.filePath(QStringLiteral("nowhere/picture.png"));
     QStringList told;
-    run->tools->setcomplaint([&](const QString& message) { told << message; });
-    run->tools->setchooser([&](const QString&) { return nowhere; });
-    run->tools->savepicture();
-    ASSERT_FALSE(run->fresnel->window()->save(nowhere, fresnel::Picture::svg));
-    const auto* box = run->fresnel->window()->findChild<QMessageBox*>(QStringLiteral("savefailed"));
+    run->rixo->setcomplaint([&](const QString& message) { told << message; });
+    run->rixo->setchooser([&](const QString&) { return nowhere; });
+    run->rixo->savepicture();
+    ASSERT_FALSE(run->graph().save(nowhere, platform::GraphPicture::svg));
+    const auto* box = run->fresnel().findChild<QMessageBox*>(QStringLiteral("savefailed"));
     ASSERT_NE(box, nullptr);
     told << box->text();
     // The reasons, whichever fits.
     const QImage image(4, 4, QImage::Format_RGB32);
-    const classroom::Drawing drawing{QSizeF(4, 4), [](QPainter&) {}};
+    const platform::Drawing drawing{QSizeF(4, 4), [](QPainter&) {}};
     const std::optional<QString> reasons[] = {
         platform::writewhole(folder.filePath(QStringLiteral("graph.svg")),
                              [](QIODevice&) { return false; }),
         platform::writewhole(folder.path(), [](QIODevice&) { return true; }),
-        classroom::savepicture(folder.filePath(QStringLiteral("picture.gif")), image, drawing),
+        platform::savepicture(folder.filePath(QStringLiteral("picture.gif")), image, drawing),
     };
     for (const auto& reason : reasons) {
         ASSERT_TRUE(reason.has_value());

@@ -1,4 +1,5 @@
-// The construction on the real windows (offscreen, or Xvfb at 1024x768).
+// The construction in the whole program on the real windows (offscreen, or
+// Xvfb at 1024x768).
 
 #include <gtest/gtest.h>
 
@@ -13,70 +14,71 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <numbers>
+#include <variant>
 
-#include "app/program.h"
-#include "classroom/classroom.h"
-#include "huygens/qt/feature.h"
-#include "optics/formulas.h"
+#include "huygens/feature.h"
 #include "platform/qt/qtcanvas.h"
-#include "platform/qt/qttoolkit.h"
-#include "realwindows.h"
+#include "platform/qt/qtlayer.h"
+#include "wholeprogram.h"
 
 namespace {
 
 const QColor refractedcolour(200, 30, 60);
 const QColor markcolour(0, 110, 40);
 
-// The program with the lesson tools and the construction, as main() makes it.
+// The program with every feature, as main() makes it.
 struct Lesson {
-    Lesson() {
-        toolkit = std::make_unique<platform::QtToolkit>(testing_support::testscreen());
-        program = std::make_unique<app::Program>(*toolkit);
-        tools = std::make_unique<classroom::Classroom>(*toolkit, *program);
-        program->addobserver(*tools);
-        construction = std::make_unique<huygens::Feature>(*toolkit, *program, *tools);
-        program->Main();
-        rixo = toolkit->qtwindow(program->drawingwindow());
-        rixotext = toolkit->qtwindow(program->controlswindow());
-        canvas = &rixo->canvas();
-    }
-    ~Lesson() {
-        construction.reset();
-        tools.reset();
-        program.reset();
-        toolkit.reset();
-    }
-    Lesson(const Lesson&) = delete;
-    Lesson& operator=(const Lesson&) = delete;
+    Lesson()
+        : rixo(whole.toolkit->qtwindow(whole.program->drawingwindow())),
+          rixotext(whole.toolkit->qtwindow(whole.program->controlswindow())),
+          canvas(&rixo->canvas()),
+          construction(whole.features->find<huygens::Feature>()) {}
 
     template <typename T>
     T& get(const char* name) const {
         return testing_support::incontrolsordrawing<T>(*rixotext, *rixo, name);
     }
+    app::Program& program() const { return *whole.program; }
     const huygens::Figure& figure() const { return construction->figure(); }
-    const huygens::Scene& scene() const { return figure().shown(); }
+    // The figure as the canvas paints it.
+    const platform::LayerOverlay& overlay() const {
+        return *rixo->overlay(construction->figurelayer());
+    }
+    // The texts of its labels, a label's lines joined again.
+    QStringList labels() const {
+        QStringList texts;
+        for (const platform::Item& item : overlay().scene().items) {
+            if (const auto* text = std::get_if<platform::Text>(&item)) {
+                QStringList lines;
+                for (const std::string& line : text->lines) lines << QString::fromStdString(line);
+                texts << lines.join(' ');
+            }
+        }
+        return texts;
+    }
 
-    std::unique_ptr<platform::QtToolkit> toolkit;
-    std::unique_ptr<app::Program> program;
-    std::unique_ptr<classroom::Classroom> tools;
-    std::unique_ptr<huygens::Feature> construction;
-    platform::QtDrawingWindow* rixo = nullptr;
-    platform::QtFormWindow* rixotext = nullptr;
-    platform::Canvas* canvas = nullptr;
+    testing_support::WholeProgram whole;
+    platform::QtDrawingWindow* rixo;
+    platform::QtFormWindow* rixotext;
+    platform::Canvas* canvas;
+    huygens::Feature* construction;
 };
 
 class Huygens : public ::testing::Test {
 protected:
-    void SetUp() override { run = std::make_unique<Lesson>(); }
+    void SetUp() override {
+        run = std::make_unique<Lesson>();
+        ASSERT_NE(run->construction, nullptr);
+        ASSERT_NE(run->rixo->overlay(run->construction->figurelayer()), nullptr);
+    }
     void TearDown() override { run.reset(); }
 
     // Stopped, the picture at an angle and ratio: a ray diagram.
     void diagram(int angle, int ratio) const {
-        run->program->Endof_Click();
+        run->program().Endof_Click();
         run->get<QScrollBar>("n1overn2").setValue(ratio);
         run->get<QScrollBar>("prosptosi").setValue(angle);
-        run->program->aktina_Click();
+        run->program().aktina_Click();
     }
 
     std::unique_ptr<Lesson> run;
@@ -98,10 +100,10 @@ qint64 pixels(const QRegion& region) {
 
 TEST_F(Huygens, FigureLiesOverThePictureNeverInIt) {
     diagram(40, 150);
-    EXPECT_FALSE(run->scene().construction.has_value());
-    EXPECT_TRUE(run->figure().area().isEmpty());
+    EXPECT_FALSE(run->figure().construction.has_value());
+    EXPECT_TRUE(run->overlay().area().isEmpty());
     run->get<QCheckBox>("huygens").setChecked(true);
-    const QStringList labels = run->figure().labels();
+    const QStringList labels = run->labels();
     for (const char* text : {"A", "B", "B′", "A′", "v₁·t", "v₂·t", "θ₁ = 40.0°", "θ₂ = 25.4°"}) {
         EXPECT_TRUE(labels.contains(QString::fromUtf8(text))) << text;
     }
@@ -109,16 +111,16 @@ TEST_F(Huygens, FigureLiesOverThePictureNeverInIt) {
     EXPECT_EQ(count(run->canvas->picture(), refractedcolour), 0);
     // The lines under it reach the screen through Qt's repaint: it must stay
     // a small part of the canvas.
-    EXPECT_LT(pixels(run->figure().area()),
+    EXPECT_LT(pixels(run->overlay().area()),
               qint64(run->canvas->width()) * run->canvas->height() / 3);
 
     // A new angle clears the picture; the figure stays, at the new angle.
     run->get<QScrollBar>("prosptosi").setValue(20);
-    EXPECT_TRUE(run->figure().labels().contains(QString::fromUtf8("θ₁ = 20.0°")));
+    EXPECT_TRUE(run->labels().contains(QString::fromUtf8("θ₁ = 20.0°")));
     EXPECT_EQ(count(run->canvas->picture(), refractedcolour), 0);
 
     run->get<QCheckBox>("huygens").setChecked(false);
-    EXPECT_TRUE(run->figure().area().isEmpty());
+    EXPECT_TRUE(run->overlay().area().isEmpty());
     EXPECT_EQ(count(run->canvas->grab().toImage(), refractedcolour), 0);
 }
 
@@ -139,75 +141,76 @@ TEST_F(Huygens, ControlsComeLastAndStayInView) {
 TEST_F(Huygens, AfterTheSnapTheRefractedFrontRunsAlongTheBoundary) {
     run->get<QCheckBox>("huygens").setChecked(true);
     diagram(60, 67);
-    const auto& c = run->scene().construction;
+    const auto& c = run->figure().construction;
     ASSERT_TRUE(c.has_value());
-    EXPECT_NEAR(c->theta1, std::asin(1 / run->program->simulation().speed2), 1e-12);
+    EXPECT_NEAR(c->theta1, std::asin(1 / run->program().simulation().speed2), 1e-12);
     ASSERT_TRUE(c->a1.has_value());
     EXPECT_NEAR(c->a1->x, c->b1.x, 1e-3);
     EXPECT_NEAR(c->a1->y, c->b1.y, 1e-3);
-    EXPECT_TRUE(run->figure().labels().contains(QString::fromUtf8("θ₂ = 90.0°")));
+    EXPECT_TRUE(run->labels().contains(QString::fromUtf8("θ₂ = 90.0°")));
     // The diagram shows the reflected rays, so the reflected front is built.
-    EXPECT_TRUE(run->scene().reflected);
+    EXPECT_TRUE(run->figure().reflected);
 }
 
+// Beyond the critical angle, where a lesson may keep the angle set.
 TEST_F(Huygens, WithoutATangentTheFigureSaysSo) {
-    // Beyond the critical angle, as the trace tool allows.
-    const huygens::Construction total =
-        huygens::construct(60 * std::numbers::pi / 180, 1, optics::speedfromratio(67, 1),
-                           huygens::framefor(run->program->simulation().worldwidth,
-                                             run->program->simulation().worldheight));
-    huygens::Figure figure(*run->canvas);
-    figure.setscene({.construction = total, .t = total.duration});
-    const QStringList labels = figure.labels();
+    run->program().setoption(app::Program::Option::beyond, true);
+    run->get<QCheckBox>("huygens").setChecked(true);
+    diagram(60, 67);
+    const auto& c = run->figure().construction;
+    ASSERT_TRUE(c.has_value());
+    EXPECT_FALSE(c->a1.has_value());
+    const QStringList labels = run->labels();
     EXPECT_FALSE(labels.contains(QString::fromUtf8("A′")));
     EXPECT_FALSE(labels.filter(QString::fromUtf8("Καμία εφαπτομένη")).isEmpty())
         << labels.join('|').toStdString();
 }
 
 TEST_F(Huygens, GrowsAStepAtATimeAsTheFrontsMove) {
+    app::Program& program = run->program();
     run->get<QCheckBox>("huygens").setChecked(true);
-    run->program->timerstart_Click();
-    run->program->Endof_Click();
+    program.timerstart_Click();
+    program.Endof_Click();
     auto& step = run->get<QAction>("enabima");
-    const double timestep = run->program->simulation().timestep;
+    const double timestep = program.simulation().timestep;
     step.trigger();
-    const double first = run->scene().t;
+    const double first = run->figure().t;
     step.trigger();
     // B travels v1 a step, as the picture's fronts do.
-    EXPECT_DOUBLE_EQ(run->scene().t - first, timestep);
-    EXPECT_DOUBLE_EQ(run->program->simulation().tick, 2 * timestep);
+    EXPECT_DOUBLE_EQ(run->figure().t - first, timestep);
+    EXPECT_DOUBLE_EQ(program.simulation().tick, 2 * timestep);
     // The button is the same step.
     run->get<QPushButton>("enabima").click();
-    EXPECT_DOUBLE_EQ(run->program->simulation().tick, 3 * timestep);
+    EXPECT_DOUBLE_EQ(program.simulation().tick, 3 * timestep);
     // It grows to the whole figure, stays, and starts again.
-    const double duration = run->scene().construction->duration;
+    const double duration = run->figure().construction->duration;
     bool complete = false;
     bool again = false;
     for (int i = 0; i < 200 && !again; ++i) {
         step.trigger();
-        complete = complete || run->scene().t == duration;
-        again = complete && run->scene().t < duration;
+        complete = complete || run->figure().t == duration;
+        again = complete && run->figure().t < duration;
     }
     EXPECT_TRUE(complete);
     EXPECT_TRUE(again);
 
     // The reflected front is built while the animation shows the reflected wave.
-    EXPECT_FALSE(run->scene().reflected);
+    EXPECT_FALSE(run->figure().reflected);
     run->get<QCheckBox>("reflected").setChecked(true);
     step.trigger();
-    EXPECT_TRUE(run->scene().reflected);
+    EXPECT_TRUE(run->figure().reflected);
 
     // While the animation runs, the command adds no step of its own.
-    run->program->timerstart_Click();
+    program.timerstart_Click();
     const int steps = 5;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return run->program->simulation().tick >= steps * timestep; },
-                                20000));
-    run->program->Endof_Click();
-    const double tick = run->program->simulation().tick;
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return program.simulation().tick >= steps * timestep; }, 20000));
+    program.Endof_Click();
+    const double tick = program.simulation().tick;
     run->rixo->timer("Timer1")->setenabled(true);
     step.trigger();
-    run->program->Endof_Click();
-    EXPECT_LE(run->program->simulation().tick, tick + timestep);
+    program.Endof_Click();
+    EXPECT_LE(program.simulation().tick, tick + timestep);
 }
 
 TEST_F(Huygens, NumbersAndDescriptionWhileShown) {
@@ -238,20 +241,20 @@ TEST_F(Huygens, NumbersAndDescriptionWhileShown) {
 
 TEST_F(Huygens, ArrowheadsOnTheRaysWithTheNormalAndAngles) {
     diagram(30, 150);
-    EXPECT_TRUE(run->scene().rays.empty());
+    EXPECT_TRUE(run->figure().rays.empty());
     run->get<QCheckBox>("kathetos").setChecked(true);
     // Ten incident rays, 8 refracted and 2 reflected at the start-up values.
-    EXPECT_EQ(run->scene().rays.size(), 20U);
-    EXPECT_TRUE(run->scene().arrows);
-    EXPECT_FALSE(run->figure().area().isEmpty());
+    EXPECT_EQ(run->figure().rays.size(), 20U);
+    EXPECT_TRUE(run->figure().arrows);
+    EXPECT_FALSE(run->overlay().area().isEmpty());
     EXPECT_EQ(count(run->canvas->picture(), markcolour), 0);
     // The animation has no rays of its own.
-    run->program->timerstart_Click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return run->program->simulation().tick >= 10; }, 20000));
-    EXPECT_TRUE(run->scene().rays.empty());
+    run->program().timerstart_Click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return run->program().simulation().tick >= 10; }, 20000));
+    EXPECT_TRUE(run->figure().rays.empty());
     run->get<QCheckBox>("kathetos").setChecked(false);
-    EXPECT_FALSE(run->scene().arrows);
-    EXPECT_TRUE(run->figure().area().isEmpty());
+    EXPECT_FALSE(run->figure().arrows);
+    EXPECT_TRUE(run->overlay().area().isEmpty());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "tools/trace.h"
+#include "trace/trace.h"
 
 #include <array>
 #include <charconv>
@@ -12,6 +12,7 @@
 #include <string_view>
 #include <utility>
 
+#include "app/features.h"
 #include "app/program.h"
 #include "huygens/construction.h"
 #include "optics/fresnel.h"
@@ -19,7 +20,7 @@
 #include "platform/format.h"
 #include "platform/recording.h"
 
-namespace tools {
+namespace trace {
 
 namespace {
 
@@ -269,6 +270,8 @@ Trace::Action Trace::parse(std::string_view command, Words& words) {
                 screenwidth, screenheight, decimalmark,
                 [this](const platform::Op& op) { print(out, op); });
             program = std::make_unique<app::Program>(*toolkit);
+            features = std::make_unique<app::Features>(*program, *toolkit);
+            app::addall(*features);
             program->Main();
             return true;
         };
@@ -325,8 +328,9 @@ Trace::Action Trace::parse(std::string_view command, Words& words) {
             fail("unknown option " + quoted(name) + " (beyond, energy, continuous)");
         }
         const bool on = whole(words.next(), command, 0, 1) == 1;
-        return [this, option = it->second, on] {
-            program->setoption(option, on);
+        // As the teacher's switch among the lesson tools does it.
+        return [this, name = it->first, on] {
+            toolkit->toggle(name).setchecked(on);
             return true;
         };
     }
@@ -461,4 +465,4 @@ std::string runscript(std::string_view script, std::size_t limit) {
     return std::move(bounded.text);
 }
 
-}  // namespace tools
+}  // namespace trace

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <array>
+
+#include "app/features.h"
+
+namespace options {
+
+// A teacher's choices beside the program's own behaviour, each a switch
+// among the lesson tools, remembered for the next lesson: total reflection at
+// any angle, the energy, and waves that keep coming.
+class Feature final : public app::Feature {
+public:
+    explicit Feature(app::Features& features);
+
+    void loaded() override;
+    void changed(app::Event /*event*/, const app::Snapshot& /*snapshot*/) override {}
+    void retranslate() override;
+
+private:
+    void settexts();
+
+    app::Program& program;
+    platform::Toolkit& toolkit;
+    std::array<platform::Toggle*, 3> toggles{};
+};
+
+}  // namespace options
