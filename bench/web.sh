@@ -8,24 +8,19 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
-out=$build/web-bench
-export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+web=$build/web-edition
 
-tools/web.sh "$build/web-edition" >/dev/null
+# The page and the wasm step from the page's own build: the same CMake description.
+tools/web.sh "$web" >/dev/null
+cmake --build "$web" --target webstepnode >/dev/null
 cmake --build "$build" --target webstep wavebend >/dev/null
-mkdir -p "$out"
-em++ -std=c++20 -O2 -I. -sENVIRONMENT=node -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1 \
-    optics/formulas.cpp optics/fresnel.cpp platform/format.cpp platform/locales.cpp \
-    platform/recording.cpp \
-    platform/clip.cpp waves/*.cpp rays/*.cpp language/shown.cpp app/program.cpp platform/web/picture.cpp \
-    bench/webstep_node.cpp -o "$out/webstep.js"
 
 
 echo "== one step, native (Google Benchmark, median of 5)"
 "$build/bench/webstep" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
     2>/dev/null | grep median
 echo "== one step, wasm under node $(node --version) (CPU, median of 5 runs)"
-node "$out/webstep.js"
+node "$web/bench/webstep.js"
 echo "== the page"
 echo "file: $(stat -c %s "$build/web-edition/wavebend.html") bytes"
 /usr/bin/python3 bench/webpage.py "$build/web-edition/wavebend.html" "$build/app/wavebend"
