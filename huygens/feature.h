@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "angles/feature.h"
 #include "app/drawn.h"
 #include "app/features.h"
-#include "angles/feature.h"
 #include "huygens/figure.h"
 #include "optics/state.h"
 #include "platform/controls.h"
@@ -23,6 +23,9 @@ public:
     void loaded() override;
     void changed(app::Event event, const app::Snapshot& snapshot) override;
     void retranslate() override;
+    // h: the construction shown.
+    void writesetup(app::Setup& setup) const override;
+    app::Apply readsetup(app::Setup& setup) override;
 
     // What the figure shows now.
     const Figure& figure() const { return layer.figure; }
@@ -49,6 +52,7 @@ private:
     std::optional<app::Drawn> drawn;
     optics::State state;
     int n1overn2 = 0;
+    bool mystery = false;
 };
 
 }  // namespace huygens

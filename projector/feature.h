@@ -39,6 +39,7 @@ private:
     platform::Toolkit& toolkit;
     Corner corner{*this};
     rays::Readouts readouts;
+    bool mystery = false;
 };
 
 }  // namespace projector

@@ -282,7 +282,17 @@ TEST_F(Page, CommandsFullScreenAndThePicture) {
     EXPECT_EQ(posted(), R"({"op":"save","id":1})");
     window.printpicture({{"n2/n1 = 1,50"}, {{"FRESNEL", {"r"}, {{"s", {"0,2"}}}}}});
     EXPECT_EQ(posted(), R"({"op":"print","id":1,"lines":["n2/n1 = 1,50"],"tables":[{"corner":)"
-                        R"("FRESNEL","columns":["r"],"rows":[{"heading":"s","cells":["0,2"]}]}]})");
+                        R"("FRESNEL","columns":["r"],"rows":[{"heading":"s","cells":["0,2"]}]}],)"
+                        R"("graphs":[]})");
+    // A graph goes under the tables, as a panel's graph would be posted.
+    platform::Graph graph;
+    graph.title = "sin";
+    window.printpicture({{}, {}, {graph}});
+    const std::string printed = posted();
+    EXPECT_EQ(printed.rfind(R"({"op":"print","id":1,"lines":[],"tables":[],"graphs":[{"x":)", 0),
+              0U)
+        << printed;
+    EXPECT_NE(printed.find(R"("title":"sin")"), std::string::npos) << printed;
     toolkit.showdocument({"voitheia", "Βοήθεια", ""}, "ΒΟΗΘΕΙΑ", "<h3>Ελληνικά</h3>");
     EXPECT_EQ(posted(), R"({"op":"document","identity":{"name":"voitheia","accessible":)"
                         R"("Βοήθεια","description":""},"title":"ΒΟΗΘΕΙΑ","html":)"
