@@ -49,6 +49,23 @@ std::string_view setupin(std::string_view text) {
     return text;
 }
 
+Asked asked(const std::vector<std::string>& arguments) {
+    const std::string option = "--setup";
+    Asked out;
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == option) {
+            if (i + 1 == arguments.size()) {
+                return {std::nullopt, "wavebend: --setup needs a set-up, such as a=40,k=1"};
+            }
+            out.setup = arguments[++i];
+        } else if (argument.rfind(option + "=", 0) == 0) {
+            out.setup = argument.substr(option.size() + 1);
+        }
+    }
+    return out;
+}
+
 Feature::Feature(app::Features& features)
     : features(features), program(features.program), toolkit(features.toolkit) {}
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/features.h"
 
@@ -42,5 +44,13 @@ private:
 // The set-up in a text: what follows a link's '#', or the text itself;
 // spaces around it left out.
 std::string_view setupin(std::string_view text);
+
+// What a command line asks for with --setup STRING or --setup=STRING, the
+// last one given: the set-up, none, or else a complaint for the user.
+struct Asked {
+    std::optional<std::string> setup;
+    std::string complaint;
+};
+Asked asked(const std::vector<std::string>& arguments);
 
 }  // namespace share

@@ -47,14 +47,6 @@ extern "C" {
     edition->program.Main();
 }
 
-// The chosen language's translations, as PageToolkit::setlanguage takes them:
-// every text of the program is shown again in it, and nothing else changes.
-[[gnu::used]] void wavebend_language(const char* entries, int length) {
-    if (!edition) return;
-    edition->toolkit.setlanguage(bytes(entries, length));
-    edition->program.retranslate();
-}
-
 // The languages the page has, each code ended by a NUL, the program's own
 // first; and the page's address without its fragment, for links.
 [[gnu::used]] void wavebend_languages(const char* codes, int length, const char* address,
@@ -64,9 +56,9 @@ extern "C" {
     edition->toolkit.setaddress(std::string(bytes(address, addresslength)));
 }
 
-// The language the page speaks from now on: its code, then, as
-// wavebend_language takes them, its translations, every text shown again in
-// it (retranslate 1) or not yet, when the program asked for it itself.
+// The language the page speaks from now on: its code, then its translations
+// as PageToolkit::setlanguage takes them; every text is shown again in it
+// (retranslate 1), or not yet where the program asked for it itself.
 [[gnu::used]] void wavebend_spoken(const char* code, int length, const char* entries,
                                    int entrieslength, int retranslate) {
     if (!edition) return;
@@ -82,7 +74,7 @@ extern "C" {
 }
 
 // A set-up from the page's address, applied whole: 0, or 2 and why it was
-// refused (wavebend_setup's text), nothing changed.
+// refused (wavebend_setuptext), nothing changed.
 [[gnu::used]] int wavebend_applysetup(const char* text, int length) {
     if (!edition) return 2;
     const app::Checked checked = edition->features.checksetup(bytes(text, length));
@@ -92,6 +84,11 @@ extern "C" {
     }
     checked.apply();
     return 0;
+}
+
+// What wavebend_setup or wavebend_applysetup said last.
+[[gnu::used]] const char* wavebend_setuptext() {
+    return setuptext.c_str();
 }
 
 [[gnu::used]] int wavebend_input(int id, int value) {
