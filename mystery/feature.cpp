@@ -1,6 +1,5 @@
 #include "mystery/feature.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "language/said.h"
@@ -77,15 +76,29 @@ std::optional<double> degreesin(std::string text) {
     while (from < text.size() && text[from] == ' ') ++from;
     text = text.substr(from);
     while (!text.empty() && text.back() == ' ') text.pop_back();
-    for (char& c : text) {
-        if (c == ',') c = '.';
-    }
+    // Read by hand: the page's C++ library has no reader of doubles, and
+    // strtod follows the user's locale.
     double value = 0;
-    const bool digits = !text.empty() && text.find_first_not_of("0123456789.") == std::string::npos;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (!digits || error != std::errc() || end != text.data() + text.size() || value > 90) {
-        return std::nullopt;
+    double scale = 0.1;  // of the next digit after the mark
+    bool fraction = false;
+    bool digits = false;
+    for (const char c : text) {
+        if (c == ',' || c == '.') {
+            if (fraction) return std::nullopt;
+            fraction = true;
+        } else if (c >= '0' && c <= '9') {
+            digits = true;
+            if (fraction) {
+                value += scale * (c - '0');
+                scale /= 10;
+            } else {
+                value = 10 * value + (c - '0');
+            }
+        } else {
+            return std::nullopt;
+        }
     }
+    if (!digits || value > 90) return std::nullopt;
     return value;
 }
 
