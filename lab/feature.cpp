@@ -71,7 +71,7 @@ Feature::Feature(app::Features& features) : program(features.program), toolkit(f
 
 void Feature::loaded() {
     platform::FormWindow& form = program.controlswindow();
-    const float y = form.bottom() + 240;
+    const float y = form.bottom() + 120;
     box = &form.addtoggle(language::identity(toolkit, boxsaid),
                           language::identity(toolkit, captionsaid), {840, y, 3255, 255},
                           [this](bool shown) { show(shown); });
@@ -93,7 +93,7 @@ void Feature::makepanel() {
     const float width = toolkit.screenwidth();
     const float height = toolkit.screenheight();
     platform::FormWindow& window = toolkit.newpanel(language::identity(toolkit, panelsaid),
-                                                    {width / 4, height / 2, width / 2, height / 2},
+                                                    {0, height / 2, width / 2, height / 2},
                                                     [this] { box->setchecked(false); });
     std::array<platform::Button*, 6> buttons{};
     for (std::size_t i = 0; i < acts.size(); ++i) {

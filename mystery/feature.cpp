@@ -108,7 +108,7 @@ Feature::Feature(app::Features& features) : program(features.program), toolkit(f
 
 void Feature::loaded() {
     platform::FormWindow& form = program.controlswindow();
-    float y = form.bottom() + 240;
+    float y = form.bottom() + 120;
     box = &form.addtoggle(language::identity(toolkit, boxsaid),
                           language::identity(toolkit, boxcaptionsaid), {840, y, 3255, 255},
                           [this](bool on) {
@@ -121,7 +121,7 @@ void Feature::loaded() {
     reveal = &form.addbutton(language::identity(toolkit, revealsaid), {3255, y, 2055, 375},
                              [this] { box->setchecked(false); });
     reveal->setenabled(false);
-    y += 375 + 240;
+    y += 375 + 120;
     predict = &form.addtoggle(language::identity(toolkit, predictsaid),
                               language::identity(toolkit, predictcaptionsaid), {840, y, 3975, 255},
                               [this](bool on) {
@@ -139,7 +139,7 @@ void Feature::loaded() {
     entry = &form.addentry(language::identity(toolkit, entrysaid), {2895, y, 1215, 375},
                            [this](const std::string& text) { predicted(text); });
     y += 375 + 60;
-    result = &form.addcaption(language::identity(toolkit, resultsaid), {720, y, 4335, 495}, "");
+    result = &form.addcaption(language::identity(toolkit, resultsaid), {720, y, 5055, 375}, "");
     for (platform::Label* hidden : {entrycaption, result}) hidden->setvisible(false);
     entry->setvisible(false);
     settexts();

@@ -12,7 +12,7 @@ using platform::translatable;
 constexpr language::Said captionsaid{"share", "rythmisicaption",
                                      translatable("share", "Ρύθμιση του μαθήματος"),
                                      translatable("share", "Λεζάντα του πεδίου της ρύθμισης")};
-constexpr const char* captiontext = translatable("share", "ΡΥΘΜΙΣΗ ΤΟΥ ΜΑΘΗΜΑΤΟΣ:");
+constexpr const char* captiontext = translatable("share", "ΡΥΘΜΙΣΗ:");
 constexpr language::Said entrysaid{
     "share", "rythmisi", translatable("share", "Ρύθμιση του μαθήματος"),
     translatable("share",
@@ -72,14 +72,6 @@ Feature::Feature(app::Features& features)
 void Feature::loaded() {
     platform::FormWindow& form = program.controlswindow();
     float y = form.bottom() + 240;
-    caption = &form.addcaption(language::identity(toolkit, captionsaid), {720, y, 3255, 255}, "");
-    y += 255 + 60;
-    entry = &form.addentry(language::identity(toolkit, entrysaid), {720, y, 4335, 375},
-                           [this](const std::string& text) { take(text); });
-    y += 375 + 60;
-    message = &form.addcaption(language::identity(toolkit, messagesaid), {720, y, 4335, 495}, "");
-    message->setvisible(false);
-    y += 495 + 60;
     const auto copylink = [this] {
         const std::string text = link();
         toolkit.copytext(text);
@@ -91,6 +83,13 @@ void Feature::loaded() {
     };
     copy = &form.addbutton(language::identity(toolkit, copysaid), {720, y, 2415, 375}, copylink);
     code = &form.addbutton(language::identity(toolkit, codesaid), {3255, y, 1815, 375}, showcode);
+    y += 375 + 120;
+    caption = &form.addcaption(language::identity(toolkit, captionsaid), {720, y, 2415, 375}, "");
+    entry = &form.addentry(language::identity(toolkit, entrysaid), {3255, y, 2535, 375},
+                           [this](const std::string& text) { take(text); });
+    y += 375 + 60;
+    message = &form.addcaption(language::identity(toolkit, messagesaid), {720, y, 5055, 495}, "");
+    message->setvisible(false);
     // In the picture's menu too; on the page the buttons above stand for them.
     platform::DrawingWindow& window = program.drawingwindow();
     window.addcommand({.identity = language::identity(toolkit, copysaid),

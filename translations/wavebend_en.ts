@@ -276,7 +276,7 @@
     </message>
     <message>
         <source>Οι δοκιμές των μαθητών, το γράφημά τους και ο λόγος n2/n1 που μετρούν</source>
-        <translation>The pupils' trials, their graph and the ratio n2/n1 they measure</translation>
+        <translation>The pupils&apos; trials, their graph and the ratio n2/n1 they measure</translation>
     </message>
     <message>
         <source>Μετρημένος λόγος</source>
@@ -380,7 +380,7 @@
     </message>
     <message>
         <source>Νόμος του Snell: sin θ₁ ως προς sin θ₂</source>
-        <translation>Snell's law: sin θ₁ against sin θ₂</translation>
+        <translation>Snell&apos;s law: sin θ₁ against sin θ₂</translation>
     </message>
     <message>
         <source>δοκιμές</source>
@@ -521,7 +521,7 @@
     </message>
     <message>
         <source>Λεζάντα του πεδίου της πρόβλεψης</source>
-        <translation>Caption of the prediction's field</translation>
+        <translation>Caption of the prediction&apos;s field</translation>
     </message>
     <message>
         <source>ΠΡΟΒΛΕΨΗ θ₂ (°):</source>
@@ -537,7 +537,7 @@
     </message>
     <message>
         <source>Η πρόβλεψη, η γωνία διάθλασης του προγράμματος και η διαφορά τους</source>
-        <translation>The prediction, the program's angle of refraction and their difference</translation>
+        <translation>The prediction, the program&apos;s angle of refraction and their difference</translation>
     </message>
     <message>
         <source>Γράψτε τη γωνία διάθλασης σε μοίρες, από 0 έως 90.</source>
@@ -691,15 +691,15 @@
     </message>
     <message>
         <source>Λεζάντα του πεδίου της ρύθμισης</source>
-        <translation>Caption of the set-up's field</translation>
+        <translation>Caption of the set-up&apos;s field</translation>
     </message>
     <message>
-        <source>ΡΥΘΜΙΣΗ ΤΟΥ ΜΑΘΗΜΑΤΟΣ:</source>
-        <translation>SET-UP OF THE LESSON:</translation>
+        <source>ΡΥΘΜΙΣΗ:</source>
+        <translation>SET-UP:</translation>
     </message>
     <message>
         <source>Όλη η ρύθμιση του μαθήματος σε μία γραμμή: επικολλήστε μία, ή έναν σύνδεσμο, και πατήστε Enter</source>
-        <translation>The lesson's whole set-up in one line: paste one, or a link, and press Enter</translation>
+        <translation>The lesson&apos;s whole set-up in one line: paste one, or a link, and press Enter</translation>
     </message>
     <message>
         <source>Μήνυμα της ρύθμισης</source>
@@ -727,7 +727,7 @@
     </message>
     <message>
         <source>Δείχνει έναν κωδικό QR του συνδέσμου, για την οθόνη της τάξης</source>
-        <translation>Shows a QR code of the link, for the class's screen</translation>
+        <translation>Shows a QR code of the link, for the class&apos;s screen</translation>
     </message>
     <message>
         <source>ΚΩΔΙΚΑΣ QR</source>
@@ -739,7 +739,7 @@
     </message>
     <message>
         <source>Ο σύνδεσμος του μαθήματος ως κωδικός QR</source>
-        <translation>The lesson's link as a QR code</translation>
+        <translation>The lesson&apos;s link as a QR code</translation>
     </message>
     <message>
         <source>Η ρύθμιση δεν έγινε δεκτή: %1</source>

@@ -143,8 +143,8 @@ def keyboard(browser, page):
     # The features' controls in the registry's order, then the commands' buttons.
     order = ["reflected", "prosptosi", "Text1", "n1overn2", "showfresnel", "kathetos", "taxytita",
              "ylika", "antistrofi", "huygens", "enabima", "beyond", "energy", "continuous",
-             "mystirio", "tyxaio", "provlepsi", "ergastirio", "rythmisi", "antigrafisyndesmou",
-             "kodikasqr", "provoli", "antigrafi", "apothikefsi", "ektyposi"]
+             "mystirio", "tyxaio", "provlepsi", "ergastirio", "antigrafisyndesmou", "kodikasqr",
+             "rythmisi", "provoli", "antigrafi", "apothikefsi", "ektyposi"]
     seen = []
     for _ in order:
         browser.key("Tab", keycode=9)
