@@ -19,6 +19,8 @@ packages=(
     # QR codes of a lesson's link: Nayuki's C++ generator for the desktop, and
     # Kazuhiko Arase's script for the page.
     libqrcodegencpp-dev node-qrcode-generator
+    # A reader of QR codes, that tests read them back with.
+    zbar-tools
 )
 
 source "$(dirname "${BASH_SOURCE[0]}")/install.sh"

@@ -523,8 +523,16 @@ var Module = (() => {
                 g.shade.title);
         }
         for (const s of g.series.filter((s) => s.title)) {
+            // Points stand for themselves in the legend too.
             entry(
-                svg('line', Object.assign({x1: at, x2: at + 24, y1: row, y2: row}, stroke(s.pen))),
+                s.dots ? svg('circle', {
+                    cx: at + 12,
+                    cy: row,
+                    r: Math.max(2, 1.5 * s.pen.width),
+                    fill: css(s.pen.paint)
+                }) :
+                         svg('line',
+                             Object.assign({x1: at, x2: at + 24, y1: row, y2: row}, stroke(s.pen))),
                 s.title);
         }
         out.append(svg(

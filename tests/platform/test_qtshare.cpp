@@ -8,6 +8,8 @@
 #include <QClipboard>
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -111,6 +113,20 @@ TEST(QtShare, AQrCodeHasItsFindersAndItsQuietZone) {
     }
     // Text no QR code holds.
     EXPECT_EQ(qrmodules(std::string(8000, 'x')).size, 0);
+}
+
+// Read back by a reader of its own: the code holds the link.
+TEST(QtShare, AReaderReadsTheLinkBack) {
+    const QString reader = QStandardPaths::findExecutable("zbarimg");
+    if (reader.isEmpty()) GTEST_SKIP() << "no zbarimg (zbar-tools)";
+    const QTemporaryDir folder;
+    const std::string link = "https://school.example/wavebend.html#a=40,q=bog2,l=en";
+    const QString path = folder.filePath("code.png");
+    ASSERT_TRUE(qrimage(qrmodules(link), 4).save(path));
+    QProcess read;
+    read.start(reader, {"--quiet", "--raw", path});
+    ASSERT_TRUE(read.waitForFinished(20000));
+    EXPECT_EQ(read.readAllStandardOutput().trimmed().toStdString(), link);
 }
 
 TEST(QtShare, TheCodeOpensLargeInAWindowOfItsOwnAndEscapeClosesIt) {

@@ -9,6 +9,8 @@ usage: test_lab.py WAVEBEND_HTML"""
 import csv
 import io
 import os
+import shutil
+import subprocess
 import sys
 import tempfile
 import time
@@ -129,9 +131,9 @@ def lab(browser, page):
 
     # Printed with its graph.
     browser.evaluate("window.print = () => {}; document.getElementById('ektyposipinaka').click()")
-    check(browser.evaluate("document.querySelectorAll('.printout table').length") == 1 and
-          browser.evaluate("document.querySelectorAll('.printout svg circle').length") == 2,
-          "the printout's table and graph")
+    printed = browser.evaluate("""[document.querySelectorAll('.printout table').length,
+        document.querySelectorAll('.printout svg circle[data-name=dokimes]').length]""")
+    check(printed == [1, 2], f"the printout's table and graph: {printed}")
 
 
 def code(browser, page):
@@ -147,6 +149,13 @@ def code(browser, page):
     side = int(shown[2].split()[2])
     check(shown[0] and shown[1] == link and (side - 8 - 17) % 4 == 0 and shown[3] > 100,
           f"the QR code: {shown}")
+    # Read back from the screen by a reader of its own, where there is one.
+    if shutil.which("zbarimg"):
+        shot = os.path.join(tempfile.mkdtemp(prefix="wavebend-qr-"), "qr.png")
+        browser.screenshot(shot)
+        read = subprocess.run(["zbarimg", "--quiet", "--raw", shot], capture_output=True,
+                              text=True)
+        check(read.stdout.strip() == link, f"the code reads {read.stdout.strip()!r}")
     browser.evaluate("""navigator.clipboard.writeText = (text) => {
         window.copied = text; return Promise.resolve(); };""")
     browser.evaluate("document.querySelector('dialog[data-document=qr] .close').click()")
