@@ -1010,7 +1010,12 @@ var Module = (() => {
             }
             dialog.setAttribute('aria-label', m.identity.accessible || m.title);
             dialog.querySelector('h2').textContent = m.title;
-            dialog.querySelector('.qr').replaceChildren(qrsvg(m.text));
+            try {
+                dialog.querySelector('.qr').replaceChildren(qrsvg(m.text));
+            } catch (error) {
+                // Longer than any QR code holds: the link alone.
+                dialog.querySelector('.qr').replaceChildren();
+            }
             dialog.querySelector('.link').textContent = m.text;
             if (!dialog.open) dialog.showModal();
         },
