@@ -92,8 +92,10 @@ var Module = (() => {
         const words = make('span');
         language.show(
             words, 'textContent',
-            translatable('web', 'Η ρύθμιση της διεύθυνσης δεν έγινε δεκτή· το μάθημα ' +
-                'ξεκινά με τις αρχικές ρυθμίσεις:'));
+            translatable(
+                'web',
+                'Η ρύθμιση της διεύθυνσης δεν έγινε δεκτή· το μάθημα ' +
+                    'ξεκινά με τις αρχικές ρυθμίσεις:'));
         const close = make('button', {type: 'button', className: 'close'}, '×');
         language.show(close, 'aria-label', translatable('web', 'ΚΛΕΙΣΙΜΟ'));
         const box = make(
@@ -1002,9 +1004,8 @@ var Module = (() => {
                 language.show(close, 'textContent', translatable('web', 'ΚΛΕΙΣΙΜΟ'));
                 close.addEventListener('click', () => dialog.close());
                 dialog = make(
-                    'dialog', {className: 'document code', 'data-document': m.identity.name},
-                    close, make('h2'), make('div', {className: 'qr'}),
-                    make('p', {className: 'link'}));
+                    'dialog', {className: 'document code', 'data-document': m.identity.name}, close,
+                    make('h2'), make('div', {className: 'qr'}), make('p', {className: 'link'}));
                 document.body.append(dialog);
                 documents.set(m.identity.name, dialog);
             }
