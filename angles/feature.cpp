@@ -57,6 +57,15 @@ void Feature::retranslate() {
     show();
 }
 
+void Feature::writesetup(app::Setup& setup) const {
+    if (shown()) setup.put("k", "1");
+}
+
+app::Apply Feature::readsetup(app::Setup& setup) {
+    const bool on = setup.flag("k");
+    return [this, on] { box->setchecked(on); };
+}
+
 bool Feature::shown() const {
     return box != nullptr && box->checked();
 }

@@ -18,6 +18,9 @@ public:
     void loaded() override;
     void changed(app::Event event, const app::Snapshot& snapshot) override;
     void retranslate() override;
+    // k: the normal and the angles shown.
+    void writesetup(app::Setup& setup) const override;
+    app::Apply readsetup(app::Setup& setup) override;
 
     // Whether the user asked for the normal and the angles.
     bool shown() const;

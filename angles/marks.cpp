@@ -11,8 +11,8 @@ namespace angles {
 
 namespace {
 
-using platform::Rect;
 using platform::Point;
+using platform::Rect;
 
 double degrees(double radians) {
     return radians * 180 / optics::pivalue();
@@ -85,7 +85,7 @@ platform::Scene marks(const Marked& marked, const platform::View& view) {
     };
     add(incidentarc(drawn.thetai, xscale, yscale),
         anglelabel("θ₁", drawn.thetai, marked.decimalmark), false, true);
-    if (drawn.refracted) {
+    if (drawn.refracted && !drawn.predicting) {
         add(refractedarc(drawn.thetat, xscale, yscale),
             anglelabel("θ₂", drawn.thetat, marked.decimalmark), true, false);
     }

@@ -15,6 +15,7 @@ struct Drawn {
     int incidentrays = 0;  // the diagram's
     int refractedrays = 0;
     int reflectedrays = 0;
+    bool predicting = false;  // θ₂ is the pupils' to predict: drawn and told nowhere
 
     bool operator==(const Drawn&) const = default;
 };

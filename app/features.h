@@ -5,6 +5,7 @@
 
 #include "app/observer.h"
 #include "app/program.h"
+#include "app/setup.h"
 #include "platform/controls.h"
 
 namespace app {
@@ -16,6 +17,14 @@ class Feature : public Observer {
 public:
     // Tables the printed page carries while the feature shows them.
     virtual std::vector<platform::Table> printed() const { return {}; }
+    // And graphs, under the tables.
+    virtual std::vector<platform::Graph> printedgraphs() const { return {}; }
+    // Its part of the lesson's set-up: its keys, where they differ from the start.
+    virtual void writesetup(Setup& /*setup*/) const {}
+    // Takes its keys of a set-up read and checks them, saying what is amiss
+    // with Setup::refuse; changes nothing. What it returns sets them, each
+    // key left out to its start-up value.
+    virtual Apply readsetup(Setup& /*setup*/) { return {}; }
 };
 
 // The features of one run of the program, made before its Main.
@@ -44,6 +53,13 @@ public:
         return nullptr;
     }
     std::vector<platform::Table> printed() const;
+    std::vector<platform::Graph> printedgraphs() const;
+
+    // The lesson's set-up as it is now: the program's part, then each feature's.
+    std::string setup() const;
+    // Checks a whole set-up: what applies it, to run once the program has
+    // started, or why it is refused. Nothing changes before it runs.
+    Checked checksetup(std::string_view text);
 
     Program& program;
     platform::Toolkit& toolkit;

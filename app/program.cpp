@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "app/veiled.h"
 #include "optics/colours.h"
 #include "optics/formulas.h"
 #include "optics/fresnel.h"
@@ -94,6 +95,10 @@ std::string incidencetext(double deg, const std::string& decimalmark) {
 
 }  // namespace
 
+Program::Program(platform::Toolkit& toolkit) : toolkit(toolkit) {}
+
+Program::~Program() = default;
+
 Identity Program::identity(std::string_view name) const {
     const Named& control = *std::find_if(named.begin(), named.end(),
                                          [name](const Named& each) { return each.name == name; });
@@ -167,10 +172,14 @@ void Program::loadrixotext() {
                                         .place = {720, 360, 1695, 375},
                                         .min = anglerange.min,
                                         .max = anglerange.max,
-                                        .value = 30,
+                                        .value = startangle,
                                         .largechange = 5,
                                         .smallchange = 1},
-                                       [this] { rays::prosptosi_Change(diagramcontext()); });
+                                       [this] {
+                                           // A new angle asks for a new prediction.
+                                           choices.predicted = false;
+                                           rays::prosptosi_Change(diagramcontext());
+                                       });
     shownText1 = std::make_unique<language::ShownTextBox>(
         toolkit, window.addtextbox(identity("Text1"), {0, 720, 3255, 375}));
     t.Text1 = shownText1.get();
@@ -181,12 +190,16 @@ void Program::loadrixotext() {
                                        .place = {0, 3120, 3255, 495},
                                        .min = ratiorange.min,
                                        .max = ratiorange.max,
-                                       .value = 150,
+                                       .value = startratio,
                                        .largechange = 50,
                                        .smallchange = 1,
                                        .divisor = 100},
                                       [this] { ratiochanged(); });
     t.Label4 = addlabel("Label4", {720, 3600, 2415, 855}, "", false);
+    veiledLabel4 = std::make_unique<Veiled>(*t.Label4, "?");
+    veiledLabel5 = std::make_unique<Veiled>(*t.Label5, "?");
+    t.Label4 = veiledLabel4.get();
+    t.Label5 = veiledLabel5.get();
     window.settaborder({"reflected", "Text1", "prosptosi", "n1overn2"});
     rixotext_Form_Load();
 }
@@ -289,7 +302,12 @@ void Program::setangle(int degrees) {
 }
 
 void Program::setratio(int n1overn2) {
-    rixotext.n1overn2->setvalue(std::clamp(n1overn2, ratiorange.min, ratiorange.max));
+    const int value = std::clamp(n1overn2, ratiorange.min, ratiorange.max);
+    if (value == ratio() && mediapair) {
+        ratiochanged();
+        return;
+    }
+    rixotext.n1overn2->setvalue(value);
 }
 
 void Program::setpace(int intervalms) {
@@ -297,24 +315,65 @@ void Program::setpace(int intervalms) {
 }
 
 void Program::setoption(Option option, bool on) {
-    bool& choice = option == Option::beyond   ? choices.beyond
-                   : option == Option::energy ? choices.energy
-                                              : choices.continuous;
+    bool& choice = option == Option::beyond       ? choices.beyond
+                   : option == Option::energy     ? choices.energy
+                   : option == Option::continuous ? choices.continuous
+                   : option == Option::mystery    ? choices.mystery
+                                                  : choices.predict;
     if (choice == on) return;
     choice = on;
+    if (option == Option::mystery) {
+        veiledLabel4->veil(on);
+        veiledLabel5->veil(on);
+        rixotext.n1overn2->setvisible(!on);
+    }
+    if (option == Option::predict) choices.predicted = false;
     // The read-outs and the diagram show the choice at once, as after a
     // change of the ratio; the trains go on from where they are. Before
     // start-up has written the read-outs there is nothing to show yet.
-    if (option != Option::continuous && started) {
-        rixo.window->surface().Cls();
-        rays::aktinasxedio(diagramcontext());
-    }
+    if (option != Option::continuous) redraw();
 }
 
 bool Program::option(Option option) const {
-    return option == Option::beyond   ? choices.beyond
-           : option == Option::energy ? choices.energy
-                                      : choices.continuous;
+    return option == Option::beyond       ? choices.beyond
+           : option == Option::energy     ? choices.energy
+           : option == Option::continuous ? choices.continuous
+           : option == Option::mystery    ? choices.mystery
+                                          : choices.predict;
+}
+
+void Program::showrefraction() {
+    if (!choices.predict || choices.predicted) return;
+    choices.predicted = true;
+    redraw();
+}
+
+void Program::redraw() {
+    if (!started) return;
+    rixo.window->surface().Cls();
+    rays::aktinasxedio(diagramcontext());
+}
+
+void Program::settle(int degrees) {
+    const int value = std::clamp(degrees, anglerange.min, anglerange.max);
+    if (value != angle()) {
+        setangle(value);
+        return;
+    }
+    choices.predicted = false;
+    rays::prosptosi_Change(diagramcontext());
+}
+
+void Program::setreflected(bool shown) {
+    rixotext.reflected->setchecked(shown);
+}
+
+bool Program::reflected() const {
+    return rixotext.reflected->value() == 1;
+}
+
+bool Program::snapped() const {
+    return readouts.incidence != angle();
 }
 
 void Program::setmedia(const optics::Medium& upper, const optics::Medium& lower) {
@@ -322,13 +381,14 @@ void Program::setmedia(const optics::Medium& upper, const optics::Medium& lower)
     choices.ratio = mediapair->ratio();
     settingmedia = true;
     const int before = ratio();
-    setratio(optics::ratiovalue(*choices.ratio, ratiorange.min, ratiorange.max));
+    rixotext.n1overn2->setvalue(optics::ratiovalue(*choices.ratio, ratiorange.min, ratiorange.max));
     // The bar may hold its value already: the new ratio is shown all the same.
     if (ratio() == before) ratiochanged();
     settingmedia = false;
 }
 
 void Program::ratiochanged() {
+    choices.predicted = false;
     if (!settingmedia) {
         mediapair.reset();
         choices.ratio.reset();

@@ -16,10 +16,13 @@
 
 namespace app {
 
+class Veiled;
+
 // The two windows with their handlers, over one shared simulation state.
 class Program {
 public:
-    explicit Program(platform::Toolkit& toolkit) : toolkit(toolkit) {}
+    explicit Program(platform::Toolkit& toolkit);
+    ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
@@ -47,15 +50,34 @@ public:
     static constexpr Range anglerange{1, 90};
     // n2/n1 in hundredths.
     static constexpr Range ratiorange{50, 300};
-    // The two scroll bars, each value kept in its range.
+    // Where the two bars start.
+    static constexpr int startangle = 30;
+    static constexpr int startratio = 150;
+    // The two scroll bars, each value kept in its range. The ratio bar's own
+    // value holds again even where media had set the bar to it.
     void setangle(int degrees);
     void setratio(int n1overn2);
     // How often the animation steps.
     void setpace(int intervalms);
     // A lesson's choices beside the program's own behaviour, all off at first.
-    enum class Option { beyond, energy, continuous };
+    // mystery veils the ratio's read-out, its bar and the critical angle;
+    // predict hides the refracted rays until showrefraction, and again after
+    // every change of the angle or the ratio.
+    enum class Option { beyond, energy, continuous, mystery, predict };
     void setoption(Option option, bool on);
     bool option(Option option) const;
+    // A prediction is in: the refracted rays are drawn for the angle and ratio shown.
+    void showrefraction();
+    // The angle as the user sets it on its bar, its handler run even where
+    // the bar holds that value already: the read-outs and the diagram are
+    // then those of the angle and ratio alone, whatever came before.
+    void settle(int degrees);
+    // Whether the animation shows the reflected wave, as its check box says.
+    void setreflected(bool shown);
+    bool reflected() const;
+    // Whether the angle the read-outs show is the one the diagram snapped to,
+    // at the critical angle, rather than the bar's own.
+    bool snapped() const;
     // Two real media with their exact indices, as the ratio bar's change
     // shows a new ratio; the bar's own value again once it is moved.
     void setmedia(const optics::Medium& upper, const optics::Medium& lower);
@@ -102,6 +124,7 @@ private:
     platform::Identity identity(std::string_view name) const;
     std::string menucaption(std::string_view name) const;
     platform::Label* shownlabel(platform::Label& label, const std::string& caption);
+    void redraw();
     void loadrixo();
     void rixo_Form_Load();
     void loadrixotext();
@@ -125,6 +148,9 @@ private:
     // The read-outs, written in the program's own language and shown in the chosen one.
     std::vector<std::unique_ptr<language::ShownLabel>> shownlabels;
     std::unique_ptr<language::ShownTextBox> shownText1;
+    // The ratio's read-out and the critical angle's, veiled in a mystery.
+    std::unique_ptr<Veiled> veiledLabel4;
+    std::unique_ptr<Veiled> veiledLabel5;
 };
 
 }  // namespace app

@@ -29,7 +29,7 @@ std::string text(const app::Drawn& d, std::string_view decimalmark,
                                       "διαθλώμενες, %3 ανακλώμενες. Γωνία πρόσπτωσης %4")),
                    {std::to_string(d.incidentrays), std::to_string(d.refractedrays),
                     std::to_string(d.reflectedrays), incidence});
-        if (d.refracted) {
+        if (d.refracted && !d.predicting) {
             said +=
                 filled(words(translatable("description", ", γωνία διάθλασης %1")), {refraction});
         }
@@ -39,11 +39,16 @@ std::string text(const app::Drawn& d, std::string_view decimalmark,
         filled(words(translatable("description",
                                   "Κίνηση κυμάτων: προσπίπτον κύμα με γωνία πρόσπτωσης %1")),
                {incidence});
-    said +=
-        d.refracted
-            ? filled(words(translatable("description", ", διαθλώμενο κύμα με γωνία διάθλασης %1")),
-                     {refraction})
-            : words(translatable("description", ", χωρίς διαθλώμενο κύμα"));
+    if (!d.refracted) {
+        said += words(translatable("description", ", χωρίς διαθλώμενο κύμα"));
+    } else if (d.predicting) {
+        // Its angle is the pupils' to predict.
+        said += words(translatable("description", ", διαθλώμενο κύμα"));
+    } else {
+        said +=
+            filled(words(translatable("description", ", διαθλώμενο κύμα με γωνία διάθλασης %1")),
+                   {refraction});
+    }
     if (d.reflected) said += words(translatable("description", ", ανακλώμενο κύμα"));
     return said + ".";
 }

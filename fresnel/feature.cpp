@@ -70,6 +70,7 @@ void Feature::changed(app::Event event, const app::Snapshot& snapshot) {
     const auto next = readingof(event, snapshot);
     if (!next) return;
     reading = *next;
+    hidden = {snapshot.lesson.mystery, snapshot.lesson.hidesrefraction()};
     if (box != nullptr && box->checked()) update();
 }
 
@@ -140,7 +141,8 @@ void Feature::namepanel() {
 
 void Feature::update() {
     if (!panel) return;
-    presented = present(reading, mode, toolkit.decimalmark(), language::translator(toolkit));
+    presented =
+        present(reading, mode, toolkit.decimalmark(), language::translator(toolkit), hidden);
     for (std::size_t i = 0; i < presented->readouts.size(); ++i) {
         const Readout& readout = presented->readouts.at(i);
         panel->readouts.at(i)->setcaption(readout.text);
@@ -148,6 +150,31 @@ void Feature::update() {
     }
     panel->table.settable(presented->table);
     panel->graph.setgraph(presented->graph);
+}
+
+namespace {
+
+const std::vector<std::string_view> modeletters{"a", "e", "p"};
+
+}  // namespace
+
+void Feature::writesetup(app::Setup& setup) const {
+    if (box->checked()) {
+        setup.put("f", std::string(modeletters.at(static_cast<std::size_t>(mode))));
+    }
+}
+
+app::Apply Feature::readsetup(app::Setup& setup) {
+    const auto letter = setup.word("f", modeletters);
+    const bool on = letter.has_value();
+    const Mode next = on ? static_cast<Mode>(*letter) : Mode::amplitude;
+    return [this, on, next] {
+        const bool was = box->checked();
+        mode = next;
+        if (panel) panel->modes.setcurrent(static_cast<int>(mode));
+        box->setchecked(on);
+        if (was && on) update();
+    };
 }
 
 std::vector<platform::Table> Feature::printed() const {

@@ -23,6 +23,9 @@ public:
     void retranslate() override;
     // The table, headed FRESNEL, while the panel is shown.
     std::vector<platform::Table> printed() const override;
+    // f: the panel shown, and what its graph shows: a, e or p.
+    void writesetup(app::Setup& setup) const override;
+    app::Apply readsetup(app::Setup& setup) override;
 
     // What the panel shows; none until it is first shown.
     const std::optional<Presentation>& presentation() const { return presented; }
@@ -47,6 +50,7 @@ private:
     platform::Toggle* box = nullptr;
     Reading reading;
     Mode mode = Mode::amplitude;
+    Hidden hidden;
     std::optional<Panel> panel;
     std::optional<Presentation> presented;
 };

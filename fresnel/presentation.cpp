@@ -67,11 +67,12 @@ constexpr const char* totalreflection = translatable("fresnel", "ολική αν
 class Presenter {
 public:
     Presenter(const Reading& reading, Mode mode, std::string_view mark,
-              const language::Translate& translate)
+              const language::Translate& translate, Hidden hidden)
         : reading(reading),
           mode(mode),
           mark(mark),
           translate(translate),
+          hidden(hidden),
           n(reading.ratio),
           v(optics::fresnelat(reading.theta1, n)) {}
 
@@ -100,6 +101,10 @@ private:
             r.accessiblename = r.identity.accessiblename + ": " + r.text;
             r.shown = texts.at(i).has_value();
         }
+        if (hidden.ratio) {
+            for (const std::size_t i : {0, 3, 4}) out.at(i).shown = false;
+        }
+        if (hidden.theta2) out.at(2).shown = false;
         return out;
     }
 
@@ -141,8 +146,9 @@ private:
                   .decimals = text.decimals,
                   .pad = 0.04 * (range.high - range.low)},
             .cursor = reading.theta1,
-            .title = "Fresnel · n₂/n₁ = " + format(n, "0.00") +
-                     " · θ₁ = " + format(reading.theta1, "0.0") + "° · " +
+            .title = "Fresnel · " +
+                     (hidden.ratio ? std::string() : "n₂/n₁ = " + format(n, "0.00") + " · ") +
+                     "θ₁ = " + format(reading.theta1, "0.0") + "° · " +
                      said(modesaid.at(static_cast<std::size_t>(mode)).accessiblename)};
 
         static constexpr std::array<const char*, 4> names{"rs", "rp", "ts", "tp"};
@@ -163,6 +169,7 @@ private:
             g.series.push_back(std::move(series));
         }
 
+        if (hidden.ratio) return g;
         // The two lines told apart by more than their names.
         g.markers.push_back({.name = "brewsterline",
                              .label = "θB = " + degrees(v.brewster),
@@ -186,6 +193,7 @@ private:
     Mode mode;
     std::string_view mark;
     const language::Translate& translate;
+    Hidden hidden;
     double n;
     optics::FresnelValues v;
 };
@@ -203,8 +211,8 @@ std::array<platform::Identity, 5> readoutidentities(const language::Translate& t
 }
 
 Presentation present(const Reading& reading, Mode mode, std::string_view decimalmark,
-                     const language::Translate& translate) {
-    return Presenter(reading, mode, decimalmark, translate).presentation();
+                     const language::Translate& translate, Hidden hidden) {
+    return Presenter(reading, mode, decimalmark, translate, hidden).presentation();
 }
 
 }  // namespace fresnel

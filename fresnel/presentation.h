@@ -46,7 +46,18 @@ struct Presentation {
 std::array<platform::Identity, 5> readoutidentities(
     const language::Translate& translate = language::untranslated);
 
+// What the panel leaves out: in a mystery the ratio and the angles that
+// give it away (Brewster's, the critical one, their lines and shading);
+// while θ₂ is the pupils' to predict, θ₂.
+struct Hidden {
+    bool ratio = false;
+    bool theta2 = false;
+
+    bool operator==(const Hidden&) const = default;
+};
+
 Presentation present(const Reading& reading, Mode mode, std::string_view decimalmark,
-                     const language::Translate& translate = language::untranslated);
+                     const language::Translate& translate = language::untranslated,
+                     Hidden hidden = {});
 
 }  // namespace fresnel

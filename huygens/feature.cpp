@@ -98,7 +98,17 @@ void Feature::changed(app::Event event, const app::Snapshot& snapshot) {
     drawn = app::drawnby(event, snapshot);
     state = snapshot.state;
     n1overn2 = snapshot.n1overn2;
+    mystery = snapshot.lesson.mystery;
     show();
+}
+
+void Feature::writesetup(app::Setup& setup) const {
+    if (box->checked()) setup.put("h", "1");
+}
+
+app::Apply Feature::readsetup(app::Setup& setup) {
+    const bool on = setup.flag("h");
+    return [this, on] { box->setchecked(on); };
 }
 
 void Feature::show() {
@@ -116,14 +126,16 @@ void Feature::show() {
         next.t = drawn->diagram ? next.construction->duration
                                 : growth(state.tick, next.construction->duration);
         next.reflected = drawn->reflected;
+        next.hidetheta2 = drawn->predicting;
     }
     if (next != layer.figure) {
         layer.figure = std::move(next);
         program.drawingwindow().layerchanged(layer);
     }
 
-    numberlines->setvisible(on);
-    if (on) {
+    // The speeds' ratio is the mystery's ratio.
+    numberlines->setvisible(on && !mystery);
+    if (on && !mystery) {
         std::optional<optics::MediaPair> media;
         const auto range = app::Program::ratiorange;
         if (const auto pair = optics::pairfor(n1overn2, range.min, range.max)) {
@@ -136,7 +148,9 @@ void Feature::show() {
     if (drawn) {
         const auto& shown = layer.figure.construction;
         program.drawingwindow().describe(
-            "huygens", shown ? description(*shown, mark, language::translator(toolkit)) : "");
+            "huygens", shown ? description(*shown, mark, language::translator(toolkit), mystery,
+                                           drawn->predicting)
+                             : "");
     }
 }
 

@@ -23,6 +23,9 @@ public:
     void loaded() override;
     void changed(app::Event event, const app::Snapshot& snapshot) override;
     void retranslate() override;
+    // h: the construction shown.
+    void writesetup(app::Setup& setup) const override;
+    app::Apply readsetup(app::Setup& setup) override;
 
     // What the figure shows now.
     const Figure& figure() const { return layer.figure; }
@@ -51,6 +54,7 @@ private:
     std::optional<app::Drawn> drawn;
     optics::State state;
     int n1overn2 = 0;
+    bool mystery = false;
 };
 
 }  // namespace huygens

@@ -209,7 +209,7 @@ private:
             line(reach, touch, refracted, pen);
             const double theta2 = *c.theta2;
             const Pixel onward = towards(std::sin(theta2), -std::cos(theta2));
-            if (roomy) {
+            if (roomy && !figure.hidetheta2) {
                 angle(reach, -along, towards(-std::cos(theta2), -std::sin(theta2)),
                       anglelabel("θ₂", theta2), refracted);
             }

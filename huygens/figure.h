@@ -16,6 +16,7 @@ struct Figure {
     double t = 0;             // how far it has grown, 0 to its duration
     bool reflected = false;   // the reflected front too
     bool arrows = false;      // arrowheads on the construction's rays
+    bool hidetheta2 = false;  // θ₂ is the pupils' to predict
     std::vector<Arrow> rays;  // arrowheads on the ray diagram's rays
     std::string decimalmark = ".";
     // What the figure says where no tangent exists, in the chosen language.

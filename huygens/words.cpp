@@ -38,7 +38,7 @@ std::vector<std::string> numbers(double v1, double v2,
 }
 
 std::string description(const Construction& c, std::string_view decimalmark,
-                        const language::Translate& translate) {
+                        const language::Translate& translate, bool mystery, bool predicting) {
     std::string text = language::filled(
         translate("huygens", platform::translatable(
                                  "huygens",
@@ -47,7 +47,13 @@ std::string description(const Construction& c, std::string_view decimalmark,
                                  "κυματιδίου, με ακτίνα v₁·t στο πάνω μέσο και v₂·t στο κάτω, "
                                  "v₂/v₁ = %2")),
         {angles::anglelabel("θ₁", c.theta1, decimalmark),
-         platform::Format(c.v2 / c.v1, "0.00", decimalmark)});
+         mystery ? "?" : platform::Format(c.v2 / c.v1, "0.00", decimalmark)});
+    if (c.theta2 && predicting) {
+        return text +
+               translate("huygens",
+                         platform::translatable(
+                             "huygens", ". Το διαθλώμενο μέτωπο A′B′ εφάπτεται στα κυματίδια."));
+    }
     if (c.theta2) {
         return text +
                language::filled(

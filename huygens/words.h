@@ -19,8 +19,10 @@ std::vector<std::string> numbers(double v1, double v2,
                                  std::string_view decimalmark,
                                  const language::Translate& translate = language::untranslated);
 
-// What a screen reader adds to the picture's description while the figure is shown.
+// What a screen reader adds to the picture's description while the figure is
+// shown; in a mystery without v₂/v₁, while θ₂ is to be predicted without θ₂.
 std::string description(const Construction& c, std::string_view decimalmark,
-                        const language::Translate& translate = language::untranslated);
+                        const language::Translate& translate = language::untranslated,
+                        bool mystery = false, bool predicting = false);
 
 }  // namespace huygens

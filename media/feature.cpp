@@ -67,6 +67,11 @@ void Feature::changed(app::Event event, const app::Snapshot& snapshot) {
     // A step never moves the ratio.
     if (event == app::Event::step) return;
     swapper.seen(snapshot.n1overn2);
+    // The list would name a mystery's media, and the swap change them.
+    const bool hidden = snapshot.lesson.mystery;
+    listcaption->setvisible(!hidden);
+    list->setvisible(!hidden);
+    swap->setvisible(!hidden);
     show();
 }
 

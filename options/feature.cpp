@@ -3,6 +3,7 @@
 #include <string>
 
 #include "language/said.h"
+#include "platform/quoted.h"
 #include "platform/words.h"
 
 namespace options {
@@ -14,6 +15,7 @@ using platform::translatable;
 
 struct Switch {
     Program::Option option;
+    char letter;  // in a set-up
     language::Said box;
     language::Said caption;
     const char* text;
@@ -23,6 +25,7 @@ constexpr const char* captiondescription = translatable("options", "Λεζάντ
 
 const std::array<Switch, 3> switches{{
     {Program::Option::beyond,
+     'b',
      {"options", "beyond", translatable("options", "Ολική ανάκλαση σε κάθε γωνία"),
       translatable("options",
                    "Όταν είναι επιλεγμένο, η γωνία πρόσπτωσης μένει όπου την ορίζετε, και πέρα "
@@ -31,6 +34,7 @@ const std::array<Switch, 3> switches{{
       captiondescription},
      translatable("options", "ΟΛΙΚΗ ΑΝΑΚΛΑΣΗ ΣΕ ΚΑΘΕ ΓΩΝΙΑ")},
     {Program::Option::energy,
+     'e',
      {"options", "energy", translatable("options", "Ποσοστά της ενέργειας"),
       translatable("options",
                    "Όταν είναι επιλεγμένο, οι ενδείξεις και οι ακτίνες δείχνουν πόση από την "
@@ -39,6 +43,7 @@ const std::array<Switch, 3> switches{{
       captiondescription},
      translatable("options", "ΠΟΣΟΣΤΑ ΤΗΣ ΕΝΕΡΓΕΙΑΣ")},
     {Program::Option::continuous,
+     'c',
      {"options", "continuous", translatable("options", "Κύματα χωρίς τέλος"),
       translatable("options",
                    "Όταν είναι επιλεγμένο, τα κύματα έρχονται χωρίς τέλος και τα δύο μέσα "
@@ -82,6 +87,33 @@ void Feature::retranslate() {
         form.setidentity(language::identity(toolkit, s.caption));
     }
     settexts();
+}
+
+void Feature::writesetup(app::Setup& setup) const {
+    std::string letters;
+    for (std::size_t i = 0; i < switches.size(); ++i) {
+        if (toggles.at(i)->checked()) letters += switches.at(i).letter;
+    }
+    if (!letters.empty()) setup.put("o", letters);
+}
+
+app::Apply Feature::readsetup(app::Setup& setup) {
+    std::array<bool, 3> on{};
+    if (const auto letters = setup.take("o")) {
+        for (const char letter : *letters) {
+            std::size_t i = 0;
+            while (i < switches.size() && switches.at(i).letter != letter) ++i;
+            if (i == switches.size() || on.at(i)) {
+                setup.refuse("'o' is letters of b, e and c, each once, not " +
+                             platform::quoted(*letters));
+                break;
+            }
+            on.at(i) = true;
+        }
+    }
+    return [this, on] {
+        for (std::size_t i = 0; i < switches.size(); ++i) toggles.at(i)->setchecked(on.at(i));
+    };
 }
 
 void Feature::settexts() {

@@ -16,6 +16,9 @@ public:
     void loaded() override;
     void changed(app::Event /*event*/, const app::Snapshot& /*snapshot*/) override {}
     void retranslate() override;
+    // o: the letters of the switches on, b, e and c.
+    void writesetup(app::Setup& setup) const override;
+    app::Apply readsetup(app::Setup& setup) override;
 
 private:
     void settexts();

@@ -39,6 +39,15 @@ void Feature::loaded() {
                              [this] { program.setpace(paceinterval(bar->value(), fastestms)); });
 }
 
+void Feature::writesetup(app::Setup& setup) const {
+    if (bar->value() != fastestlevel) setup.put("p", std::to_string(bar->value()));
+}
+
+app::Apply Feature::readsetup(app::Setup& setup) {
+    const int level = setup.number("p", slowestlevel, fastestlevel, fastestlevel);
+    return [this, level] { bar->setvalue(level); };
+}
+
 void Feature::retranslate() {
     platform::FormWindow& form = program.controlswindow();
     form.setidentity(language::identity(toolkit, captionsaid));

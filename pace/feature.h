@@ -13,6 +13,9 @@ public:
     void loaded() override;
     void changed(app::Event /*event*/, const app::Snapshot& /*snapshot*/) override {}
     void retranslate() override;
+    // p: the pace's level, where it is not the fastest.
+    void writesetup(app::Setup& setup) const override;
+    app::Apply readsetup(app::Setup& setup) override;
 
 private:
     app::Program& program;

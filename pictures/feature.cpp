@@ -46,6 +46,7 @@ void Feature::loaded() {
 
 void Feature::changed(app::Event /*event*/, const app::Snapshot& snapshot) {
     readouts = snapshot.readouts;
+    mystery = snapshot.lesson.mystery;
 }
 
 void Feature::retranslate() {
@@ -56,8 +57,9 @@ void Feature::retranslate() {
 }
 
 platform::Printout Feature::printout() const {
-    return {projector::readoutlines(readouts, toolkit.decimalmark(), language::translator(toolkit)),
-            features.printed()};
+    return {projector::readoutlines(readouts, toolkit.decimalmark(), language::translator(toolkit),
+                                    mystery),
+            features.printed(), features.printedgraphs()};
 }
 
 }  // namespace pictures

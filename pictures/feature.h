@@ -15,7 +15,7 @@ public:
     void changed(app::Event event, const app::Snapshot& snapshot) override;
     void retranslate() override;
 
-    // The printed page: the read-outs, then the features' tables.
+    // The printed page: the read-outs, then the features' tables and graphs.
     platform::Printout printout() const;
 
 private:
@@ -23,6 +23,7 @@ private:
     app::Program& program;
     platform::Toolkit& toolkit;
     rays::Readouts readouts;
+    bool mystery = false;
 };
 
 }  // namespace pictures

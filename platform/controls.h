@@ -34,6 +34,7 @@ public:
     virtual int value() const = 0;
     // Runs the change handler before returning, and only when the value differs.
     virtual void setvalue(int value) = 0;
+    virtual void setvisible(bool visible) = 0;
 };
 
 class Label {
@@ -57,6 +58,8 @@ public:
     virtual ~CheckBox() = default;
     // 1 when checked.
     virtual int value() const = 0;
+    // As the user's click would leave it; the program reads it when it needs it.
+    virtual void setchecked(bool checked) = 0;
 };
 
 // A lesson tool's switch: a check box with its caption beside it.
@@ -200,6 +203,16 @@ struct Command {
 struct Printout {
     std::vector<std::string> lines;
     std::vector<Table> tables;
+    // Under the tables, each across the page's width.
+    std::vector<Graph> graphs;
+};
+
+// A text file the user names where it goes: its name as offered, its kind
+// (a MIME type) and its contents, UTF-8.
+struct TextFile {
+    std::string name;
+    std::string type;
+    std::string text;
 };
 
 // The window the pictures are drawn on: menu bar, timer, band, drawing surface.
@@ -309,6 +322,26 @@ public:
     virtual std::string translate(const char* /*context*/, const char* source) const {
         return source;
     }
+    // The languages the user may choose, by code, the program's own ("el")
+    // first, and the one spoken now.
+    virtual std::vector<std::string> languages() const { return {"el"}; }
+    virtual std::string language() const { return "el"; }
+    // Speaks that one of languages() from now on; the program shows its
+    // texts again in it when told to (Program::retranslate).
+    virtual void speak(const std::string& /*language*/) {}
+
+    // Text on the clipboard, for other programs to paste.
+    virtual void copytext(const std::string& text) = 0;
+    // Asks the user where the file goes and writes it whole; says so if it
+    // could not.
+    virtual void savetext(const TextFile& file) = 0;
+    // A QR code of the text, large, in a window of its own, with the text
+    // under it: for a class to read from the board.
+    virtual void showcode(const Identity& identity, const std::string& title,
+                          const std::string& text) = 0;
+    // Where this program opens as a page, for links to a lesson; empty where
+    // that is not known.
+    virtual std::string address() const { return {}; }
 };
 
 }  // namespace platform

@@ -434,6 +434,31 @@ std::string RecordingToolkit::translate(const char* /*context*/, const char* sou
     return found == words.end() ? std::string(source) : found->second;
 }
 
+void RecordingToolkit::addlanguage(const std::string& code,
+                                   std::map<std::string, std::string> table) {
+    wordsof[code] = std::move(table);
+}
+
+std::vector<std::string> RecordingToolkit::languages() const {
+    std::vector<std::string> codes{"el"};
+    for (const auto& [code, table] : wordsof) {
+        if (code != "el") codes.push_back(code);
+    }
+    return codes;
+}
+
+void RecordingToolkit::speak(const std::string& language) {
+    const auto found = wordsof.find(language);
+    words = found == wordsof.end() ? std::map<std::string, std::string>{} : found->second;
+    spoken = language;
+}
+
+void RecordingToolkit::showcode(const Identity& identity, const std::string& title,
+                                const std::string& text) {
+    identities[identity.name] = identity;
+    lastcode = {identity.name, title, text, lastcode.shown + 1};
+}
+
 bool RecordingToolkit::commandchecked(const std::string& name) const {
     const auto found = commandchecks.find(name);
     return found != commandchecks.end() && found->second;

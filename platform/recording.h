@@ -47,10 +47,13 @@ public:
     RecordingScrollBar(const ScrollBarSettings& settings, Handler change);
     int value() const override { return current; }
     void setvalue(int value) override;
+    void setvisible(bool visible) override { shown = visible; }
+    bool visible() const { return shown; }
     // Deepest run of the change handler inside another run of it, 0 when never nested.
     int deepestnesting() const { return deepest; }
 
 private:
+    bool shown = true;
     int min;
     int max;
     int current;
@@ -84,7 +87,7 @@ private:
 class RecordingCheckBox final : public CheckBox {
 public:
     int value() const override { return checked ? 1 : 0; }
-    void setchecked(bool on) { checked = on; }
+    void setchecked(bool on) override { checked = on; }
 
 private:
     bool checked = false;
@@ -379,6 +382,29 @@ public:
     // From now on speaks the language of this table, source text to text;
     // none at first.
     void setwords(std::map<std::string, std::string> table) { words = std::move(table); }
+    // A language the user may choose, with its table.
+    void addlanguage(const std::string& code, std::map<std::string, std::string> table);
+    std::vector<std::string> languages() const override;
+    std::string language() const override { return spoken; }
+    void speak(const std::string& language) override;
+    void copytext(const std::string& text) override { clipboard = text; }
+    void savetext(const TextFile& file) override { savedfiles.push_back(file); }
+    void showcode(const Identity& identity, const std::string& title,
+                  const std::string& text) override;
+    std::string address() const override { return pageaddress; }
+    void setaddress(std::string address) { pageaddress = std::move(address); }
+
+    // What copytext left on the clipboard, the files savetext was given, and
+    // the QR code last shown, with its title.
+    const std::string& copied() const { return clipboard; }
+    const std::vector<TextFile>& saved() const { return savedfiles; }
+    struct Code {
+        std::string name;
+        std::string title;
+        std::string text;
+        int shown = 0;
+    };
+    const Code& code() const { return lastcode; }
 
     bool ended() const { return over; }
     RecordingScrollBar& scrollbar(const std::string& name);
@@ -455,6 +481,12 @@ private:
     std::map<std::string, Identity> identities;
     std::map<std::string, std::string> words;
     std::map<std::string, std::string> kept;
+    std::map<std::string, std::map<std::string, std::string>> wordsof;  // by language
+    std::string spoken = "el";
+    std::string clipboard;
+    std::vector<TextFile> savedfiles;
+    Code lastcode;
+    std::string pageaddress;
 };
 
 }  // namespace platform

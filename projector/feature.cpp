@@ -28,8 +28,13 @@ void Feature::loaded() {
     addkey("provoliescape", "Escape", [&window] { window.setfullscreen(false); });
     addkey("provolileft", "Left", [this] { program.setangle(program.angle() - 1); });
     addkey("provoliright", "Right", [this] { program.setangle(program.angle() + 1); });
-    addkey("provolidown", "Down", [this] { program.setratio(program.ratio() - 1); });
-    addkey("provoliup", "Up", [this] { program.setratio(program.ratio() + 1); });
+    // A mystery's ratio is not the class's to move.
+    addkey("provolidown", "Down", [this] {
+        if (!program.lesson().mystery) program.setratio(program.ratio() - 1);
+    });
+    addkey("provoliup", "Up", [this] {
+        if (!program.lesson().mystery) program.setratio(program.ratio() + 1);
+    });
     window.addlayer(corner);
     // However the screen was left: the command, the window manager, the page.
     window.watchfullscreen([this, &window](bool on) {
@@ -49,8 +54,9 @@ void Feature::addkey(const char* name, const char* key, platform::Handler run) {
 }
 
 void Feature::changed(app::Event /*event*/, const app::Snapshot& snapshot) {
-    if (snapshot.readouts == readouts) return;
+    if (snapshot.readouts == readouts && snapshot.lesson.mystery == mystery) return;
     readouts = snapshot.readouts;
+    mystery = snapshot.lesson.mystery;
     if (program.drawingwindow().fullscreen()) program.drawingwindow().layerchanged(corner);
 }
 
@@ -61,7 +67,7 @@ void Feature::retranslate() {
 }
 
 std::vector<std::string> Feature::lines() const {
-    return readoutlines(readouts, toolkit.decimalmark(), language::translator(toolkit));
+    return readoutlines(readouts, toolkit.decimalmark(), language::translator(toolkit), mystery);
 }
 
 }  // namespace projector

@@ -41,6 +41,7 @@ private:
     platform::Toolkit& toolkit;
     Corner corner{*this};
     rays::Readouts readouts;
+    bool mystery = false;
 };
 
 }  // namespace projector

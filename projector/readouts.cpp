@@ -16,7 +16,7 @@ using platform::translatable;
 }  // namespace
 
 std::vector<std::string> readoutlines(const rays::Readouts& r, std::string_view decimalmark,
-                                      const language::Translate& translate) {
+                                      const language::Translate& translate, bool mystery) {
     const auto words = [&](const char* source) { return translate("projector", source); };
     const auto number = [&](double value, const char* pattern) {
         return platform::Format(value, pattern, decimalmark);
@@ -32,7 +32,8 @@ std::vector<std::string> readoutlines(const rays::Readouts& r, std::string_view 
                                   : words(translatable("projector", "ΔΙΑΘΛΩΜΕΝΟ %1 %")),
                          {number(r.refracted, "0.00")}),
     };
-    if (r.critical) {
+    if (mystery) lines.erase(lines.begin() + 1);
+    if (r.critical && !mystery) {
         lines.push_back(language::filled(words(translatable("projector", "ΚΡΙΣΙΜΗ ΓΩΝΙΑ %1°")),
                                          {number(*r.critical, "0.00")}));
     }

@@ -115,7 +115,7 @@ void drawrays(const Context& c, double ts, double rs) {
         // Every ray divides, in the ink of the share of the energy it carries.
         const auto [reflected, refracted] = shares(s, true);
         for (int i = 1; i <= raycount; ++i) {
-            if (refracted > 0) {
+            if (refracted > 0 && !c.lesson.hidesrefraction()) {
                 c.rixo.Line(static_cast<float>(rayhitx[i]), static_cast<float>(rayhity[i]),
                             static_cast<float>(rayhitx[i] + rayhity[i] * s.tant), 0,
                             shareof(refracted / 100, optics::lowermedium));
@@ -131,7 +131,8 @@ void drawrays(const Context& c, double ts, double rs) {
     }
 
     const auto [refractcount, reflectcount] = raycounts({rs, ts});
-    for (int i = 1; i <= refractcount; ++i) {
+    // Left for the pupils to predict: the reflected rays keep their places.
+    for (int i = 1; i <= refractcount && !c.lesson.hidesrefraction(); ++i) {
         const double refractbottomx = rayhitx[i] + rayhity[i] * s.tant;
         line(c.rixo, rayhitx[i], rayhity[i], refractbottomx, 0);
     }

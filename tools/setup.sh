@@ -16,6 +16,11 @@ packages=(
     desktop-file-utils appstream dpkg-dev file libxml2-utils
     # The web edition: its compiler, and the browsers and protocol client that test it.
     emscripten chromium firefox-esr python3-websocket
+    # QR codes of a lesson's link: Nayuki's C++ generator for the desktop, and
+    # Kazuhiko Arase's script for the page.
+    libqrcodegencpp-dev node-qrcode-generator
+    # A reader of QR codes, that tests read them back with.
+    zbar-tools
 )
 
 source "$(dirname "${BASH_SOURCE[0]}")/install.sh"

@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-build-web}
 
-packages=(emscripten)
+packages=(emscripten node-qrcode-generator)
 source tools/install.sh
 installmissing "${packages[@]}"
 

@@ -15,9 +15,11 @@
 #include "app/features.h"
 #include "app/program.h"
 #include "huygens/construction.h"
+#include "lab/feature.h"
 #include "optics/fresnel.h"
 #include "optics/media.h"
 #include "platform/format.h"
+#include "platform/quoted.h"
 #include "platform/recording.h"
 
 namespace trace {
@@ -59,44 +61,7 @@ void print(std::ostream& out, const platform::Op& op) {
 constexpr long long maxscreen = 100000;
 constexpr long long maxticks = 10000000;
 
-// Bad input as a message repeats it: a short start of it, with control
-// characters and bytes that are not UTF-8 written as \xHH, so that a long
-// token or an escape sequence can neither flood nor steer the terminal.
-std::string quoted(std::string_view text) {
-    constexpr std::size_t longest = 40;
-    std::string out = "'";
-    std::size_t shown = 0;
-    std::size_t i = 0;
-    while (i < text.size() && shown < longest) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        // The length of a UTF-8 sequence from its first byte; 0 for none.
-        const std::size_t length = byte < 0x80                    ? 1
-                                   : byte >= 0xC2 && byte <= 0xDF ? 2
-                                   : byte >= 0xE0 && byte <= 0xEF ? 3
-                                   : byte >= 0xF0 && byte <= 0xF4 ? 4
-                                                                  : 0;
-        bool valid = length != 0 && i + length <= text.size();
-        for (std::size_t k = 1; valid && k < length; ++k) {
-            valid = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
-        }
-        // C1 controls (U+0080 to U+009F) steer terminals as C0 ones do.
-        const bool control =
-            byte < 0x20 || byte == 0x7F ||
-            (byte == 0xC2 && valid && static_cast<unsigned char>(text[i + 1]) < 0xA0);
-        if (!valid || control) {
-            std::array<char, 8> hex{};
-            std::snprintf(hex.data(), hex.size(), "\\x%02X", byte);
-            out += hex.data();
-            ++i;
-        } else {
-            out.append(text.substr(i, length));
-            i += length;
-        }
-        ++shown;
-    }
-    out += i < text.size() ? "'..." : "'";
-    return out;
-}
+using platform::quoted;
 
 [[noreturn]] void fail(const std::string& message) {
     throw Refused(message);
@@ -371,6 +336,53 @@ Trace::Action Trace::parse(std::string_view command, Words& words) {
         const double theta1 = real(words.next(), command, 0, 90);
         return [this, theta1] {
             fresnel(theta1);
+            return true;
+        };
+    }
+    if (command == "record") {
+        return [this] {
+            auto& lab = *features->find<lab::Feature>();
+            const auto trial = lab.record();
+            if (!trial) {
+                // θ₂ is still the pupils' to predict.
+                out << "trial none\n";
+                return true;
+            }
+            out << "trial n=" << lab.trials().size() << " theta1=" << number(trial->theta1)
+                << " theta2=" << number(trial->theta2)
+                << " sin1=" << number(lab::sine(trial->theta1)) << " sin2="
+                << number(trial->theta2 ? std::optional(lab::sine(*trial->theta2)) : std::nullopt)
+                << " R=" << number(trial->R) << " T=" << number(trial->T) << '\n';
+            return true;
+        };
+    }
+    if (command == "fit") {
+        return [this] {
+            const lab::Fit fit = features->find<lab::Feature>()->fit();
+            out << "fit trials=" << fit.trials << " slope=" << number(fit.slope) << '\n';
+            return true;
+        };
+    }
+    if (command == "mystery") {
+        const bool on = whole(words.next(), command, 0, 1) == 1;
+        // As the teacher's switch does it.
+        return [this, on] {
+            toolkit->toggle("mystirio").setchecked(on);
+            return true;
+        };
+    }
+    if (command == "setup") {
+        if (words.done()) {
+            return [this] {
+                const std::string text = features->setup();
+                out << "setup" << (text.empty() ? "" : " ") << text << '\n';
+                return true;
+            };
+        }
+        const app::Checked checked = features->checksetup(words.next());
+        if (!checked.apply) fail(named(command) + ": " + checked.refusal);
+        return [apply = checked.apply] {
+            apply();
             return true;
         };
     }

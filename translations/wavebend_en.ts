@@ -50,6 +50,10 @@
         <source>, ανακλώμενο κύμα</source>
         <translation>, reflected wave</translation>
     </message>
+    <message>
+        <source>, διαθλώμενο κύμα</source>
+        <translation>, refracted wave</translation>
+    </message>
 </context>
 <context>
     <name>fresnel</name>
@@ -239,6 +243,165 @@
         <source>. Το κυματίδιο του A φτάνει πέρα από το B′: καμία εφαπτομένη, δεν υπάρχει διαθλώμενο κύμα, μόνο ανακλώμενο.</source>
         <translation>. A&apos;s wavelet reaches beyond B′: no tangent, there is no refracted wave, only a reflected one.</translation>
     </message>
+    <message>
+        <source>. Το διαθλώμενο μέτωπο A′B′ εφάπτεται στα κυματίδια.</source>
+        <translation>. The refracted front A′B′ touches the wavelets.</translation>
+    </message>
+</context>
+<context>
+    <name>lab</name>
+    <message>
+        <source>Δείξε το εργαστήριο</source>
+        <translation>Show the lab</translation>
+    </message>
+    <message>
+        <source>Όταν είναι επιλεγμένο, το παράθυρο ΕΡΓΑΣΤΗΡΙΟ καταγράφει δοκιμές και μετρά το λόγο n2/n1 από την κλίση του sin θ₁ ως προς το sin θ₂</source>
+        <translation>When checked, the LAB window records trials and measures the ratio n2/n1 from the slope of sin θ₁ against sin θ₂</translation>
+    </message>
+    <message>
+        <source>Λεζάντα του πλαισίου επιλογής</source>
+        <translation>Caption of the check box</translation>
+    </message>
+    <message>
+        <source>ΔΕΙΞΕ ΤΟ ΕΡΓΑΣΤΗΡΙΟ</source>
+        <translation>SHOW THE LAB</translation>
+    </message>
+    <message>
+        <source>ΕΡΓΑΣΤΗΡΙΟ</source>
+        <translation>LAB</translation>
+    </message>
+    <message>
+        <source>Εργαστήριο</source>
+        <translation>Lab</translation>
+    </message>
+    <message>
+        <source>Οι δοκιμές των μαθητών, το γράφημά τους και ο λόγος n2/n1 που μετρούν</source>
+        <translation>The pupils&apos; trials, their graph and the ratio n2/n1 they measure</translation>
+    </message>
+    <message>
+        <source>Μετρημένος λόγος</source>
+        <translation>Measured ratio</translation>
+    </message>
+    <message>
+        <source>Ο λόγος n2/n1 από την κλίση της ευθείας</source>
+        <translation>The ratio n2/n1 from the slope of the line</translation>
+    </message>
+    <message>
+        <source>Πίνακας δοκιμών</source>
+        <translation>Table of trials</translation>
+    </message>
+    <message>
+        <source>Μία γραμμή για κάθε δοκιμή· επιλέξτε μία για να τη διαγράψετε</source>
+        <translation>One row for each trial; choose one to delete it</translation>
+    </message>
+    <message>
+        <source>Γράφημα sin θ₁ ως προς sin θ₂</source>
+        <translation>Graph of sin θ₁ against sin θ₂</translation>
+    </message>
+    <message>
+        <source>Οι δοκιμές ως σημεία και η ευθεία ελαχίστων τετραγώνων από την αρχή των αξόνων</source>
+        <translation>The trials as points and the least-squares line through the origin</translation>
+    </message>
+    <message>
+        <source>Καταγραφή</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Καταγράφει τη δοκιμή που δείχνει τώρα το πρόγραμμα (πλήκτρο F9)</source>
+        <translation>Records the trial the program shows now (key F9)</translation>
+    </message>
+    <message>
+        <source>ΚΑΤΑΓΡΑΦΗ</source>
+        <translation>RECORD</translation>
+    </message>
+    <message>
+        <source>Διαγραφή γραμμής</source>
+        <translation>Delete row</translation>
+    </message>
+    <message>
+        <source>Διαγράφει τη δοκιμή που επιλέξατε στον πίνακα</source>
+        <translation>Deletes the trial chosen in the table</translation>
+    </message>
+    <message>
+        <source>ΔΙΑΓΡΑΦΗ ΓΡΑΜΜΗΣ</source>
+        <translation>DELETE ROW</translation>
+    </message>
+    <message>
+        <source>Καθαρισμός</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Διαγράφει όλες τις δοκιμές</source>
+        <translation>Deletes every trial</translation>
+    </message>
+    <message>
+        <source>ΚΑΘΑΡΙΣΜΟΣ</source>
+        <translation>CLEAR</translation>
+    </message>
+    <message>
+        <source>Αντιγραφή πίνακα</source>
+        <translation>Copy table</translation>
+    </message>
+    <message>
+        <source>Αντιγράφει τον πίνακα ώστε να επικολληθεί σε υπολογιστικό φύλλο ως αριθμοί</source>
+        <translation>Copies the table to be pasted into a spreadsheet as numbers</translation>
+    </message>
+    <message>
+        <source>ΑΝΤΙΓΡΑΦΗ ΠΙΝΑΚΑ</source>
+        <translation>COPY TABLE</translation>
+    </message>
+    <message>
+        <source>Αποθήκευση CSV</source>
+        <translation>Save CSV</translation>
+    </message>
+    <message>
+        <source>Αποθηκεύει τον πίνακα σε αρχείο CSV</source>
+        <translation>Saves the table in a CSV file</translation>
+    </message>
+    <message>
+        <source>ΑΠΟΘΗΚΕΥΣΗ CSV…</source>
+        <translation>SAVE CSV…</translation>
+    </message>
+    <message>
+        <source>Εκτύπωση πίνακα</source>
+        <translation>Print table</translation>
+    </message>
+    <message>
+        <source>Τυπώνει την εικόνα με τον πίνακα και το γράφημα</source>
+        <translation>Prints the picture with the table and the graph</translation>
+    </message>
+    <message>
+        <source>ΕΚΤΥΠΩΣΗ ΠΙΝΑΚΑ…</source>
+        <translation>PRINT TABLE…</translation>
+    </message>
+    <message>
+        <source>δοκιμή</source>
+        <translation>trial</translation>
+    </message>
+    <message>
+        <source>Νόμος του Snell: sin θ₁ ως προς sin θ₂</source>
+        <translation>Snell&apos;s law: sin θ₁ against sin θ₂</translation>
+    </message>
+    <message>
+        <source>δοκιμές</source>
+        <translation>trials</translation>
+    </message>
+    <message>
+        <source>ευθεία: κλίση %1</source>
+        <translation>line: slope %1</translation>
+    </message>
+    <message>
+        <source>n₂/n₁ από την κλίση = %1 (δοκιμές στην ευθεία: %2)</source>
+        <translation>n₂/n₁ from the slope = %1 (trials on the line: %2)</translation>
+    </message>
+    <message>
+        <source>n₂/n₁ από την κλίση: καμία δοκιμή με διάθλαση ακόμη</source>
+        <translation>n₂/n₁ from the slope: no trial with refraction yet</translation>
+    </message>
+    <message>
+        <source>πραγματικό n₂/n₁ = %1</source>
+        <translation>true n₂/n₁ = %1</translation>
+    </message>
 </context>
 <context>
     <name>language</name>
@@ -296,6 +459,97 @@
     <message>
         <source>ΑΝΤΙΣΤΡΟΦΗ ΜΕΣΩΝ</source>
         <translation>SWAP MEDIA</translation>
+    </message>
+</context>
+<context>
+    <name>mystery</name>
+    <message>
+        <source>Λεζάντα του πλαισίου επιλογής</source>
+        <translation>Caption of the check box</translation>
+    </message>
+    <message>
+        <source>Μυστήριο μέσο</source>
+        <translation>Mystery medium</translation>
+    </message>
+    <message>
+        <source>Όταν είναι επιλεγμένο, ο λόγος n2/n1, η μπάρα του, η κρίσιμη γωνία και τα υλικά κρύβονται: οι μαθητές βρίσκουν το λόγο από τις μετρήσεις τους</source>
+        <translation>When checked, the ratio n2/n1, its bar, the critical angle and the media are hidden: the pupils find the ratio from their measurements</translation>
+    </message>
+    <message>
+        <source>ΜΥΣΤΗΡΙΟ ΚΑΤΩ ΜΕΣΟ</source>
+        <translation>MYSTERY LOWER MEDIUM</translation>
+    </message>
+    <message>
+        <source>Τυχαίο μυστήριο μέσο</source>
+        <translation>Random mystery medium</translation>
+    </message>
+    <message>
+        <source>Ένα τυχαίο κάτω μέσο, που μένει κρυφό ως την αποκάλυψη</source>
+        <translation>A random lower medium, hidden until it is revealed</translation>
+    </message>
+    <message>
+        <source>ΤΥΧΑΙΟ ΜΕΣΟ</source>
+        <translation>RANDOM MEDIUM</translation>
+    </message>
+    <message>
+        <source>Αποκάλυψη</source>
+        <translation>Reveal</translation>
+    </message>
+    <message>
+        <source>Δείχνει ξανά το λόγο n2/n1, την κρίσιμη γωνία και τα υλικά</source>
+        <translation>Shows the ratio n2/n1, the critical angle and the media again</translation>
+    </message>
+    <message>
+        <source>ΑΠΟΚΑΛΥΨΗ</source>
+        <translation>REVEAL</translation>
+    </message>
+    <message>
+        <source>Πρώτα πρόβλεψη</source>
+        <translation>Predict first</translation>
+    </message>
+    <message>
+        <source>Όταν είναι επιλεγμένο, η διαθλώμενη ακτίνα και η γωνία θ₂ κρύβονται ώσπου να γραφτεί μια πρόβλεψη για τη θ₂</source>
+        <translation>When checked, the refracted ray and the angle θ₂ stay hidden until a prediction of θ₂ is typed</translation>
+    </message>
+    <message>
+        <source>ΠΡΩΤΑ ΠΡΟΒΛΕΨΗ, ΜΕΤΑ ΜΕΤΡΗΣΗ</source>
+        <translation>PREDICT FIRST, THEN MEASURE</translation>
+    </message>
+    <message>
+        <source>Πρόβλεψη για τη θ₂</source>
+        <translation>Prediction of θ₂</translation>
+    </message>
+    <message>
+        <source>Λεζάντα του πεδίου της πρόβλεψης</source>
+        <translation>Caption of the prediction&apos;s field</translation>
+    </message>
+    <message>
+        <source>ΠΡΟΒΛΕΨΗ θ₂ (°):</source>
+        <translation>PREDICTED θ₂ (°):</translation>
+    </message>
+    <message>
+        <source>Γράψτε τη γωνία διάθλασης που προβλέπετε, σε μοίρες, και πατήστε Enter</source>
+        <translation>Type the angle of refraction you predict, in degrees, and press Enter</translation>
+    </message>
+    <message>
+        <source>Πρόβλεψη και μέτρηση</source>
+        <translation>Prediction and measurement</translation>
+    </message>
+    <message>
+        <source>Η πρόβλεψη, η γωνία διάθλασης του προγράμματος και η διαφορά τους</source>
+        <translation>The prediction, the program&apos;s angle of refraction and their difference</translation>
+    </message>
+    <message>
+        <source>Γράψτε τη γωνία διάθλασης σε μοίρες, από 0 έως 90.</source>
+        <translation>Type the angle of refraction in degrees, from 0 to 90.</translation>
+    </message>
+    <message>
+        <source>πρόβλεψη %1 · μέτρηση: ολική ανάκλαση, καμία διαθλώμενη ακτίνα</source>
+        <translation>prediction %1 · measurement: total reflection, no refracted ray</translation>
+    </message>
+    <message>
+        <source>πρόβλεψη %1 · μέτρηση %2 · διαφορά %3</source>
+        <translation>prediction %1 · measurement %2 · difference %3</translation>
     </message>
 </context>
 <context>
@@ -430,6 +684,69 @@
     </message>
 </context>
 <context>
+    <name>share</name>
+    <message>
+        <source>Ρύθμιση του μαθήματος</source>
+        <translation>Set-up of the lesson</translation>
+    </message>
+    <message>
+        <source>Λεζάντα του πεδίου της ρύθμισης</source>
+        <translation>Caption of the set-up&apos;s field</translation>
+    </message>
+    <message>
+        <source>ΡΥΘΜΙΣΗ:</source>
+        <translation>SET-UP:</translation>
+    </message>
+    <message>
+        <source>Όλη η ρύθμιση του μαθήματος σε μία γραμμή: επικολλήστε μία, ή έναν σύνδεσμο, και πατήστε Enter</source>
+        <translation>The lesson&apos;s whole set-up in one line: paste one, or a link, and press Enter</translation>
+    </message>
+    <message>
+        <source>Μήνυμα της ρύθμισης</source>
+        <translation>Set-up message</translation>
+    </message>
+    <message>
+        <source>Γιατί δεν έγινε δεκτή η ρύθμιση</source>
+        <translation>Why the set-up was refused</translation>
+    </message>
+    <message>
+        <source>Αντιγραφή συνδέσμου</source>
+        <translation>Copy link</translation>
+    </message>
+    <message>
+        <source>Αντιγράφει το σύνδεσμο που ανοίγει το ίδιο μάθημα</source>
+        <translation>Copies the link that opens the same lesson</translation>
+    </message>
+    <message>
+        <source>ΑΝΤΙΓΡΑΦΗ ΣΥΝΔΕΣΜΟΥ</source>
+        <translation>COPY LINK</translation>
+    </message>
+    <message>
+        <source>Κωδικός QR</source>
+        <translation>QR code</translation>
+    </message>
+    <message>
+        <source>Δείχνει έναν κωδικό QR του συνδέσμου, για την οθόνη της τάξης</source>
+        <translation>Shows a QR code of the link, for the class&apos;s screen</translation>
+    </message>
+    <message>
+        <source>ΚΩΔΙΚΑΣ QR</source>
+        <translation>QR CODE</translation>
+    </message>
+    <message>
+        <source>Κωδικός QR του μαθήματος</source>
+        <translation>QR code of the lesson</translation>
+    </message>
+    <message>
+        <source>Ο σύνδεσμος του μαθήματος ως κωδικός QR</source>
+        <translation>The lesson&apos;s link as a QR code</translation>
+    </message>
+    <message>
+        <source>Η ρύθμιση δεν έγινε δεκτή: %1</source>
+        <translation>The set-up was refused: %1</translation>
+    </message>
+</context>
+<context>
     <name>toolkit</name>
     <message>
         <source>Η εικόνα δεν αποθηκεύτηκε στο %1: %2.
@@ -524,6 +841,17 @@ Any file that already had this name is as it was.</translation>
     <message>
         <source>Αποθήκευση του γραφήματος ως PNG</source>
         <translation>Save the graph as PNG</translation>
+    </message>
+    </message>
+    <message>
+        <source>ΑΠΟΘΗΚΕΥΣΗ ΑΡΧΕΙΟΥ</source>
+        <translation>SAVE FILE</translation>
+    </message>
+    <message>
+        <source>Το αρχείο δεν αποθηκεύτηκε στο %1: %2.
+Αν υπήρχε ήδη αρχείο με αυτό το όνομα, έμεινε όπως ήταν.</source>
+        <translation>The file was not saved to %1: %2.
+Any file that already had this name is as it was.</translation>
     </message>
 </context>
 <context>
@@ -750,6 +1078,10 @@ Any file that already had this name is as it was.</translation>
     <message>
         <source>ΚΛΕΙΣΙΜΟ</source>
         <translation>CLOSE</translation>
+    </message>
+    <message>
+        <source>Η ρύθμιση της διεύθυνσης δεν έγινε δεκτή· το μάθημα ξεκινά με τις αρχικές ρυθμίσεις:</source>
+        <translation>The set-up in the address was refused; the lesson starts with its defaults:</translation>
     </message>
 </context>
 </TS>

@@ -27,6 +27,7 @@ struct Edition {
 
 std::unique_ptr<Edition> edition;
 std::string traced;
+std::string setuptext;
 std::array<int, 4> changedarea{};
 
 std::string_view bytes(const char* text, int length) {
@@ -46,12 +47,48 @@ extern "C" {
     edition->program.Main();
 }
 
-// The chosen language's translations, as PageToolkit::setlanguage takes them:
-// every text of the program is shown again in it, and nothing else changes.
-[[gnu::used]] void wavebend_language(const char* entries, int length) {
+// The languages the page has, each code ended by a NUL, the program's own
+// first; and the page's address without its fragment, for links.
+[[gnu::used]] void wavebend_languages(const char* codes, int length, const char* address,
+                                      int addresslength) {
     if (!edition) return;
-    edition->toolkit.setlanguage(bytes(entries, length));
-    edition->program.retranslate();
+    edition->toolkit.setlanguages(bytes(codes, length));
+    edition->toolkit.setaddress(std::string(bytes(address, addresslength)));
+}
+
+// The language the page speaks from now on: its code, then its translations
+// as PageToolkit::setlanguage takes them; every text is shown again in it
+// (retranslate 1), or not yet where the program asked for it itself.
+[[gnu::used]] void wavebend_spoken(const char* code, int length, const char* entries,
+                                   int entrieslength, int retranslate) {
+    if (!edition) return;
+    edition->toolkit.setspoken(std::string(bytes(code, length)));
+    edition->toolkit.setlanguage(bytes(entries, entrieslength));
+    if (retranslate != 0) edition->program.retranslate();
+}
+
+// The lesson's set-up as it is now, for the page's address.
+[[gnu::used]] const char* wavebend_setup() {
+    setuptext = edition ? edition->features.setup() : std::string();
+    return setuptext.c_str();
+}
+
+// A set-up from the page's address, applied whole: 0, or 2 and why it was
+// refused (wavebend_setuptext), nothing changed.
+[[gnu::used]] int wavebend_applysetup(const char* text, int length) {
+    if (!edition) return 2;
+    const app::Checked checked = edition->features.checksetup(bytes(text, length));
+    if (!checked.apply) {
+        setuptext = checked.refusal;
+        return 2;
+    }
+    checked.apply();
+    return 0;
+}
+
+// What wavebend_setup or wavebend_applysetup said last.
+[[gnu::used]] const char* wavebend_setuptext() {
+    return setuptext.c_str();
 }
 
 [[gnu::used]] int wavebend_input(int id, int value) {

@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QSettings>
 #include <QToolButton>
+#include <string>
+#include <vector>
 
 #include "platform/words.h"
 
@@ -78,9 +80,27 @@ Asked asked(const QStringList& arguments) {
 }
 
 Choice::Choice(platform::QtToolkit& toolkit, app::Program& program, QSettings& settings)
-    : toolkit(toolkit), program(program), settings(settings) {}
+    : toolkit(toolkit), program(program), settings(settings) {
+    // A set-up that names a language speaks it as the menu would, and the
+    // program then shows its texts again.
+    toolkit.setlanguages({[] {
+                              std::vector<std::string> codes;
+                              for (const QString& each : available())
+                                  codes.push_back(each.toStdString());
+                              return codes;
+                          },
+                          [this] { return spoken.toStdString(); },
+                          [this](const std::string& code) {
+                              const QString chosen = QString::fromStdString(code);
+                              if (!available().contains(chosen)) return;
+                              this->settings.setValue(key, chosen);
+                              speak(chosen);
+                              if (shown) markchosen();
+                          }});
+}
 
 Choice::~Choice() {
+    toolkit.setlanguages({});
     // The translators go with the choice; the application may outlive it.
     if (words) QCoreApplication::removeTranslator(words.get());
     if (dialogwords) QCoreApplication::removeTranslator(dialogwords.get());
@@ -102,9 +122,17 @@ void Choice::choose(const QString& chosen) {
     if (!shown) return;
     program.retranslate();
     describe();
+    markchosen();
+}
+
+void Choice::markchosen() {
     for (QAction* action : menu->actions()) {
-        action->setChecked(action->data().toString() == chosen);
+        action->setChecked(action->data().toString() == spoken);
     }
+}
+
+void Choice::retranslate() {
+    if (shown) describe();
 }
 
 void Choice::speak(const QString& chosen) {

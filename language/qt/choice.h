@@ -49,10 +49,12 @@ public:
 
     void loaded() override;
     void changed(app::Event /*event*/, const app::Snapshot& /*snapshot*/) override {}
+    void retranslate() override;
 
 private:
     void speak(const QString& chosen);
     void describe();
+    void markchosen();
 
     platform::QtToolkit& toolkit;
     app::Program& program;

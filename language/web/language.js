@@ -73,10 +73,22 @@ const language = (() => {
     return OWN;
   }
 
-  function apply(code) {
+  // The program speaks the language; retranslate: it shows its texts again
+  // now, else it does so itself, having asked for the language.
+  function tell(code, retranslate) {
+    Module.withtext(code, (at, length) => Module.withtext(entries(code), (words, count) => {
+      if (retranslate) {
+        Module.call("wavebend_spoken", at, length, words, count, 1);
+      } else {
+        Module._wavebend_spoken(at, length, words, count, 0);
+      }
+    }));
+  }
+
+  function apply(code, retranslate = true) {
     chosen = code;
     document.documentElement.lang = code;
-    Module.withtext(entries(code), (at, length) => Module.call("wavebend_language", at, length));
+    tell(code, retranslate);
     for (const entry of shown) {
       const [node, attribute, said] = entry;
       if (node.isConnected) {
@@ -133,5 +145,12 @@ const language = (() => {
     apply(initial());
   }
 
-  return { start, show, text };
+  // A lesson's set-up asks for a language: the page speaks it, as if chosen here.
+  function speak(code) {
+    if (!known(code)) return;
+    keep(code);
+    apply(code, false);
+  }
+
+  return { start, show, text, speak, codes: () => codes };
 })();

@@ -26,6 +26,7 @@
 
 #include "platform/qt/qtaccess.h"
 #include "platform/qt/qtdialogs.h"
+#include "platform/qt/qtgraph.h"
 
 namespace platform {
 
@@ -544,15 +545,13 @@ void QtDrawingWindow::savepicture() {
 }
 
 void QtDrawingWindow::namesavedialog(QFileDialog& dialog) const {
-    dialog.setWindowTitle(
-        QCoreApplication::translate("toolkit", "ΑΠΟΘΗΚΕΥΣΗ ΕΙΚΟΝΑΣ"));
+    dialog.setWindowTitle(QCoreApplication::translate("toolkit", "ΑΠΟΘΗΚΕΥΣΗ ΕΙΚΟΝΑΣ"));
     // The kind chosen stays chosen in another language.
     const qsizetype kind =
         std::max<qsizetype>(0, dialog.nameFilters().indexOf(dialog.selectedNameFilter()));
-    const QStringList kinds{
-        QCoreApplication::translate("toolkit", "Εικόνα PNG (*.png)"),
-        QCoreApplication::translate("toolkit", "Εικόνα JPEG (*.jpg *.jpeg)"),
-        QCoreApplication::translate("toolkit", "Σχέδιο SVG (*.svg)")};
+    const QStringList kinds{QCoreApplication::translate("toolkit", "Εικόνα PNG (*.png)"),
+                            QCoreApplication::translate("toolkit", "Εικόνα JPEG (*.jpg *.jpeg)"),
+                            QCoreApplication::translate("toolkit", "Σχέδιο SVG (*.svg)")};
     if (dialog.nameFilters() == kinds) return;
     dialog.setNameFilters(kinds);
     dialog.selectNameFilter(kinds.at(kind));
@@ -601,6 +600,20 @@ void QtDrawingWindow::printpicture(const Printout& printout) {
     page.lines << QCoreApplication::translate("toolkit", "Ημερομηνία: ") +
                       QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
     for (const Table& table : printout.tables) page.tables << tablerows(table);
+    // Drawn as a graph view draws it, by one that is never shown.
+    std::vector<std::unique_ptr<QtGraphView>> graphs;
+    for (const Graph& graph : printout.graphs) {
+        auto& view = *graphs.emplace_back(std::make_unique<QtGraphView>(nullptr));
+        view.setAttribute(Qt::WA_DontShowOnScreen);
+        view.resize(960, 600);
+        view.setgraph(graph);
+        view.show();
+        const QImage image = view.picture(2);
+        const QSizeF size = QSizeF(image.size()) / 2;
+        page.graphs << Drawing{size, [image, size](QPainter& painter) {
+                                   painter.drawImage(QRectF(QPointF(0, 0), size), image);
+                               }};
+    }
     const auto failure = print(printer, page);
     if (!failure) return;
     if (printer.outputFormat() == QPrinter::PdfFormat) {
@@ -610,8 +623,7 @@ void QtDrawingWindow::printpicture(const Printout& printout) {
                                         "Αν υπήρχε ήδη αρχείο με αυτό το όνομα, έμεινε όπως ήταν.")
                 .arg(QDir::toNativeSeparators(printer.outputFileName()), *failure));
     } else {
-        complain(QCoreApplication::translate("toolkit", "Η εκτύπωση δεν έγινε: %1.")
-                     .arg(*failure));
+        complain(QCoreApplication::translate("toolkit", "Η εκτύπωση δεν έγινε: %1.").arg(*failure));
     }
 }
 

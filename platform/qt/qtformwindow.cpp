@@ -64,6 +64,10 @@ int QtCheckBox::value() const {
     return box.isChecked() ? 1 : 0;
 }
 
+void QtCheckBox::setchecked(bool checked) {
+    box.setChecked(checked);
+}
+
 std::string QtLabel::caption() const {
     return utf8(label.text());
 }
@@ -88,6 +92,10 @@ int QtScrollBar::value() const {
 }
 void QtScrollBar::setvalue(int value) {
     bar.setValue(value);
+}
+
+void QtScrollBar::setvisible(bool visible) {
+    bar.setVisible(visible);
 }
 
 std::string QtTextBox::text() const {

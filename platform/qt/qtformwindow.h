@@ -26,6 +26,7 @@ class QtCheckBox final : public CheckBox {
 public:
     explicit QtCheckBox(QCheckBox& box) : box(box) {}
     int value() const override;
+    void setchecked(bool checked) override;
 
 private:
     QCheckBox& box;
@@ -55,6 +56,7 @@ public:
     explicit QtScrollBar(QScrollBar& bar) : bar(bar) {}
     int value() const override;
     void setvalue(int value) override;
+    void setvisible(bool visible) override;
 
 private:
     QScrollBar& bar;

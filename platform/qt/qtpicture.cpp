@@ -119,8 +119,19 @@ void printpage(QPainter& painter, const QRectF& page, const Page& printout) {
         if (!table.isEmpty()) tablelines += table.size() * 1.4 + 1;
     }
     const double textheight = (printout.lines.size() + 1 + tablelines) * metrics.lineSpacing();
+    // A graph across the page, at most a third of its height.
+    const auto graphsize = [&](const Drawing& graph) {
+        QSizeF size = graph.size;
+        size.scale(page.width(), page.height() / 3, Qt::KeepAspectRatio);
+        return size;
+    };
+    double graphsheight = 0;
+    for (const Drawing& graph : printout.graphs) {
+        graphsheight += graphsize(graph).height() + metrics.lineSpacing();
+    }
     QSizeF size = printout.picture.size;
-    size.scale(page.width(), std::max(1.0, page.height() - textheight), Qt::KeepAspectRatio);
+    size.scale(page.width(), std::max(1.0, page.height() - textheight - graphsheight),
+               Qt::KeepAspectRatio);
     const QRectF place(page.topLeft(), size);
     painter.save();
     painter.translate(place.topLeft());
@@ -138,6 +149,16 @@ void printpage(QPainter& painter, const QRectF& page, const Page& printout) {
         if (table.isEmpty()) continue;
         y += metrics.lineSpacing();
         y += drawtable(painter, QPointF(page.left(), y), table);
+    }
+    for (const Drawing& graph : printout.graphs) {
+        y += metrics.lineSpacing();
+        const QSizeF shown = graphsize(graph);
+        painter.save();
+        painter.translate(page.left(), y);
+        painter.scale(shown.width() / graph.size.width(), shown.height() / graph.size.height());
+        graph.draw(painter);
+        painter.restore();
+        y += shown.height();
     }
 }
 

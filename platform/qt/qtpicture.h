@@ -35,11 +35,13 @@ std::optional<QString> savepicture(const QString& path, const QImage& image,
                                    const Drawing& drawing);
 
 // A printed page: the picture, lines of text under it and, under them, each
-// table that has rows (its first row the heading).
+// table that has rows (its first row the heading), then each graph across
+// the page.
 struct Page {
     Drawing picture;
     QStringList lines;
     QList<QList<QStringList>> tables;
+    QList<Drawing> graphs;
 };
 
 // A table's cells as printed: the heading row first, each row's heading first.

@@ -2,11 +2,16 @@
 
 #include <QApplication>
 #include <QChildEvent>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLocale>
+#include <QMessageBox>
 #include <QMetaObject>
 #include <QScreen>
 #include <QSettings>
@@ -17,7 +22,9 @@
 #include <QVBoxLayout>
 #include <functional>
 
+#include "platform/qt/qtdialogs.h"
 #include "platform/qt/qtsession.h"
+#include "platform/qt/qtwhole.h"
 
 namespace platform {
 
@@ -253,6 +260,68 @@ QtFormWindow* QtToolkit::formwindow(const std::string& name) const {
         if (window->objectName() == qstring(name)) return window.get();
     }
     return nullptr;
+}
+
+std::vector<std::string> QtToolkit::languages() const {
+    return choice.known ? choice.known() : Toolkit::languages();
+}
+
+std::string QtToolkit::language() const {
+    return choice.spoken ? choice.spoken() : Toolkit::language();
+}
+
+void QtToolkit::speak(const std::string& language) {
+    if (choice.speak) choice.speak(language);
+}
+
+void QtToolkit::copytext(const std::string& text) {
+    QGuiApplication::clipboard()->setText(qstring(text));
+}
+
+void QtToolkit::savetext(const TextFile& file) {
+    QWidget* owner = drawings.empty() ? nullptr : drawings.front().get();
+    const QString suggested = QDir(startfolder()).filePath(qstring(file.name));
+    const QString suffix = QFileInfo(suggested).suffix();
+    QString path;
+    if (textchooser) {
+        path = textchooser(suggested);
+    } else {
+        path = QFileDialog::getSaveFileName(
+            owner, QCoreApplication::translate("toolkit", "ΑΠΟΘΗΚΕΥΣΗ ΑΡΧΕΙΟΥ"), suggested,
+            suffix.toUpper() + QStringLiteral(" (*.") + suffix + QLatin1Char(')'));
+    }
+    if (path.isEmpty()) return;
+    // The name tells what the file holds.
+    if (!suffix.isEmpty() && QFileInfo(path).suffix().compare(suffix, Qt::CaseInsensitive) != 0) {
+        path += QLatin1Char('.') + suffix;
+    }
+    platform::remember(path);
+    const QByteArray bytes = QByteArray::fromStdString(file.text);
+    const auto failure =
+        writewhole(path, [&bytes](QIODevice& out) { return out.write(bytes) == bytes.size(); });
+    if (!failure) return;
+    const QString message =
+        QCoreApplication::translate("toolkit",
+                                    "Το αρχείο δεν αποθηκεύτηκε στο %1: %2.\n"
+                                    "Αν υπήρχε ήδη αρχείο με αυτό το όνομα, έμεινε όπως ήταν.")
+            .arg(QDir::toNativeSeparators(path), *failure);
+    if (textcomplaint) {
+        textcomplaint(message);
+        return;
+    }
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("wavebend"), message, QMessageBox::Ok,
+                    owner);
+    if (owner != nullptr) beside(box, *owner);
+    box.exec();
+}
+
+void QtToolkit::showcode(const Identity& identity, const std::string& title,
+                         const std::string& text) {
+    if (code == nullptr) {
+        code = new QtCodeWindow(drawings.empty() ? nullptr : drawings.front().get());
+        if (drawings.empty()) code->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    code->open(identity, qstring(title), text);
 }
 
 std::string QtToolkit::translate(const char* context, const char* source) const {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/controls.h"
+#include "platform/qt/qtcode.h"
 #include "platform/qt/qtdrawingwindow.h"
 #include "platform/qt/qtformwindow.h"
 #include "platform/qt/qtpanel.h"
@@ -45,6 +46,29 @@ public:
     std::string remembered(const std::string& key) const override;
     void remember(const std::string& key, const std::string& value) override;
     void setsettings(QSettings& kept) { settings = &kept; }
+    // The languages as the language's choice knows them, and how it speaks one.
+    struct Languages {
+        std::function<std::vector<std::string>()> known;
+        std::function<std::string()> spoken;
+        std::function<void(const std::string&)> speak;
+    };
+    void setlanguages(Languages given) { choice = std::move(given); }
+    std::vector<std::string> languages() const override;
+    std::string language() const override;
+    void speak(const std::string& language) override;
+    void copytext(const std::string& text) override;
+    // A file dialog, then the file written whole or not at all.
+    void savetext(const TextFile& file) override;
+    void showcode(const Identity& identity, const std::string& title,
+                  const std::string& text) override;
+    // Where a text file goes: empty to cancel. A file dialog unless replaced.
+    using TextChooser = std::function<QString(const QString& suggested)>;
+    void settextchooser(TextChooser choose) { textchooser = std::move(choose); }
+    // How a failure to save is told. A message box unless replaced.
+    using Complaint = std::function<void(const QString& message)>;
+    void settextcomplaint(Complaint complain) { textcomplaint = std::move(complain); }
+    // The QR code's window; nullptr before it is first shown.
+    QtCodeWindow* codewindow() const { return code; }
     // Also what closing any window with its close box does.
     void End() override;
 
@@ -75,6 +99,10 @@ private:
     std::vector<std::unique_ptr<QWidget>> owndocuments;
     QSettings* settings = nullptr;
     std::map<std::string, std::string> kept;  // without settings
+    Languages choice;
+    TextChooser textchooser;
+    Complaint textcomplaint;
+    QPointer<QtCodeWindow> code;
 };
 
 }  // namespace platform

@@ -81,6 +81,7 @@ class PageScrollBar final : public platform::ScrollBar, public Element {
 public:
     PageScrollBar(int id, const platform::ScrollBarSettings& settings, platform::Handler change)
         : id(id),
+          shown(id),
           min(settings.min),
           max(settings.max),
           current(settings.value),
@@ -94,9 +95,11 @@ public:
         current = next;
         change();
     }
+    void setvisible(bool visible) override { shown.visible(visible); }
 
 private:
     int id;
+    Shown shown;
     int min;
     int max;
     int current;
@@ -136,10 +139,18 @@ private:
 
 class PageCheckBox final : public platform::CheckBox, public Element {
 public:
+    explicit PageCheckBox(int id) : id(id) {}
     int value() const override { return checked ? 1 : 0; }
-    void setchecked(bool on) { checked = on; }
+    void setchecked(bool on) override {
+        if (on == checked) return;
+        checked = on;
+        setflag("checked", id, on);
+    }
+    // The user's click, which the box already shows.
+    void clicked(bool on) { checked = on; }
 
 private:
+    int id;
     bool checked = false;
 };
 
@@ -498,6 +509,8 @@ public:
         for (const std::string& line : printout.lines) json.string(line);
         json.end().key("tables").array();
         for (const platform::Table& table : printout.tables) write(json, table);
+        json.end().key("graphs").array();
+        for (const platform::Graph& graph : printout.graphs) write(json, graph);
         json.end();
         post(std::move(json));
     }
@@ -560,8 +573,8 @@ public:
                                     const std::string& /*caption*/) override {
         // The caption beside it is a label of its own, as on the desktop.
         const int box = placed("checkbox", identity, place);
-        auto& checkbox = toolkit.keep(std::make_unique<PageCheckBox>());
-        toolkit.oninput(box, [&checkbox](int value) { checkbox.setchecked(value != 0); });
+        auto& checkbox = toolkit.keep(std::make_unique<PageCheckBox>(box));
+        toolkit.oninput(box, [&checkbox](int value) { checkbox.clicked(value != 0); });
         return checkbox;
     }
     platform::Label& addlabel(const platform::Identity& identity, const platform::Twips& place,
@@ -784,6 +797,45 @@ void PageToolkit::remember(const std::string& name, const std::string& value) {
     kept[name] = value;
     Json json = message("remember");
     json.key("key").string(name).key("value").string(value);
+    post(std::move(json));
+}
+
+void PageToolkit::setlanguages(std::string_view codes) {
+    known.clear();
+    while (!codes.empty()) known.emplace_back(nextpart(codes));
+}
+
+std::vector<std::string> PageToolkit::languages() const {
+    return known.empty() ? std::vector<std::string>{spoken} : known;
+}
+
+void PageToolkit::speak(const std::string& language) {
+    // The script takes the language's words and hands them back through
+    // setlanguage before this returns.
+    Json json = message("speak");
+    json.key("language").string(language);
+    post(std::move(json));
+    spoken = language;
+}
+
+void PageToolkit::copytext(const std::string& text) {
+    Json json = message("copytext");
+    json.key("text").string(text);
+    post(std::move(json));
+}
+
+void PageToolkit::savetext(const platform::TextFile& file) {
+    Json json = message("savetext");
+    json.key("name").string(file.name).key("type").string(file.type).key("text").string(file.text);
+    post(std::move(json));
+}
+
+void PageToolkit::showcode(const platform::Identity& identity, const std::string& title,
+                           const std::string& text) {
+    Json json = message("code");
+    json.key("identity");
+    write(json, identity);
+    json.key("title").string(title).key("text").string(text);
     post(std::move(json));
 }
 

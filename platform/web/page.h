@@ -44,6 +44,21 @@ public:
                      const std::string& html) override;
     void End() override;
     std::string translate(const char* context, const char* source) const override;
+    std::vector<std::string> languages() const override;
+    std::string language() const override { return spoken; }
+    void speak(const std::string& language) override;
+    void copytext(const std::string& text) override;
+    // A download of that name.
+    void savetext(const platform::TextFile& file) override;
+    void showcode(const platform::Identity& identity, const std::string& title,
+                  const std::string& text) override;
+    // The page's own address without its fragment, as the script gave it.
+    std::string address() const override { return pageaddress; }
+    void setaddress(std::string address) { pageaddress = std::move(address); }
+    // The languages the page has, each code ended by a NUL, the program's own
+    // first; and the one it speaks.
+    void setlanguages(std::string_view codes);
+    void setspoken(std::string language) { spoken = std::move(language); }
     // What the browser keeps for the page; the script stores what is remembered.
     std::string remembered(const std::string& key) const override;
     void remember(const std::string& key, const std::string& value) override;
@@ -97,6 +112,9 @@ private:
     std::vector<platform::Timer*> timers;
     std::map<std::string, std::string> translations;  // by context, NUL, source
     std::map<std::string, std::string> kept;          // what the browser keeps
+    std::vector<std::string> known;                   // the languages' codes
+    std::string spoken = "el";
+    std::string pageaddress;
 };
 
 }  // namespace web

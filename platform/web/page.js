@@ -25,6 +25,7 @@ var Module = (() => {
     let notes = 0;
     let ticks = 0;
     let mark = '.';
+    let addressed = false;  // the address follows the lesson's set-up
 
     // Text as well-formed UTF-8 in the module's memory while `use` runs: a lone
     // surrogate becomes U+FFFD and takes nothing after it along.
@@ -59,8 +60,89 @@ var Module = (() => {
     const call = (name, ...args) => {
         const result = Module['_' + name](...args);
         present();
+        address();
         return result;
     };
+
+    // The lesson's set-up after the address's '#', as it changes, so that a
+    // bookmark or a link opens the same lesson.
+    function address() {
+        if (!addressed) return;
+        const setup = Module.UTF8ToString(Module._wavebend_setup());
+        if (location.hash.slice(1) === setup) return;
+        try {
+            history.replaceState(
+                history.state, '', setup ? '#' + setup : location.pathname + location.search);
+        } catch (error) {
+            // An address the browser will not rewrite: the lesson goes on as it is.
+        }
+    }
+
+    // The set-up the address opened with, applied whole, or a notice of why not.
+    function opensetup(asked) {
+        if (asked) {
+            const status = withtext(asked, (at, length) => call('wavebend_applysetup', at, length));
+            if (status !== 0) notice(Module.UTF8ToString(Module._wavebend_setuptext()));
+        }
+        addressed = true;
+        address();
+    }
+
+    function notice(why) {
+        const words = make('span');
+        language.show(
+            words, 'textContent',
+            translatable(
+                'web',
+                'Η ρύθμιση της διεύθυνσης δεν έγινε δεκτή· το μάθημα ' +
+                    'ξεκινά με τις αρχικές ρυθμίσεις:'));
+        const close = make('button', {type: 'button', className: 'close'}, '×');
+        language.show(close, 'aria-label', translatable('web', 'ΚΛΕΙΣΙΜΟ'));
+        const box = make(
+            'div', {id: 'setupnotice', role: 'alert', className: 'notice'}, words, ' ',
+            make('code', {}, why), close);
+        close.addEventListener('click', () => box.remove());
+        panels.before(box);
+    }
+
+    // A QR code of the text as an SVG, its modules black on white in a quiet zone of four.
+    function qrsvg(text) {
+        const NS = 'http://www.w3.org/2000/svg';
+        qrcode.stringToBytes = qrcode.stringToBytesFuncs['UTF-8'];
+        const code = qrcode(0, 'M');
+        code.addData(text);
+        code.make();
+        const count = code.getModuleCount();
+        const side = count + 8;
+        let dark = '';
+        for (let row = 0; row < count; ++row) {
+            for (let column = 0; column < count; ++column) {
+                if (code.isDark(row, column)) dark += `M${column + 4} ${row + 4}h1v1h-1z`;
+            }
+        }
+        const svg = document.createElementNS(NS, 'svg');
+        svg.setAttribute('viewBox', `0 0 ${side} ${side}`);
+        svg.setAttribute('role', 'img');
+        svg.setAttribute('aria-label', text);
+        svg.setAttribute('shape-rendering', 'crispEdges');
+        const back = document.createElementNS(NS, 'rect');
+        back.setAttribute('width', side);
+        back.setAttribute('height', side);
+        back.setAttribute('fill', '#fff');
+        const modules = document.createElementNS(NS, 'path');
+        modules.setAttribute('d', dark);
+        modules.setAttribute('fill', '#000');
+        svg.append(back, modules);
+        return svg;
+    }
+
+    function download(blob, name) {
+        const link = make('a', {href: URL.createObjectURL(blob), download: name});
+        document.body.append(link);
+        link.click();
+        link.remove();
+        setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+    }
     const input = (id, value = 0) => call('wavebend_input', id, value);
     const typed = (id, text) =>
         withtext(text, (at, length) => call('wavebend_text', id, at, length));
@@ -443,8 +525,16 @@ var Module = (() => {
                 g.shade.title);
         }
         for (const s of g.series.filter((s) => s.title)) {
+            // Points stand for themselves in the legend too.
             entry(
-                svg('line', Object.assign({x1: at, x2: at + 24, y1: row, y2: row}, stroke(s.pen))),
+                s.dots ? svg('circle', {
+                    cx: at + 12,
+                    cy: row,
+                    r: Math.max(2, 1.5 * s.pen.width),
+                    fill: css(s.pen.paint)
+                }) :
+                         svg('line',
+                             Object.assign({x1: at, x2: at + 24, y1: row, y2: row}, stroke(s.pen))),
                 s.title);
         }
         out.append(svg(
@@ -870,6 +960,11 @@ var Module = (() => {
                     drawtable(table, t);
                     return table;
                 }));
+            m.graphs.forEach((g, index) => {
+                const holder = make('div', {className: 'graph', id: 'printgraph' + index});
+                drawing.printout.append(holder);
+                drawgraph(holder, g);
+            });
             if (quietprint) return;
             printing = true;
             try {
@@ -877,6 +972,53 @@ var Module = (() => {
             } finally {
                 printing = false;
             }
+        },
+        // A lesson's set-up asks for a language.
+        speak(m) { language.speak(m.language); },
+        copytext(m) {
+            const focused = document.activeElement;
+            // Where the browser has no clipboard for the page: the old way.
+            const fallback = () => {
+                const area = make('textarea', {value: m.text});
+                document.body.append(area);
+                area.select();
+                try {
+                    document.execCommand('copy');
+                } finally {
+                    area.remove();
+                    if (focused) focused.focus();
+                }
+            };
+            if (navigator.clipboard && navigator.clipboard.writeText) {
+                navigator.clipboard.writeText(m.text).catch(fallback);
+            } else {
+                fallback();
+            }
+        },
+        savetext(m) { download(new Blob([m.text], {type: m.type + ';charset=utf-8'}), m.name); },
+        // The QR code large, the link under it.
+        code(m) {
+            let dialog = documents.get(m.identity.name);
+            if (!dialog) {
+                const close = make('button', {type: 'button', className: 'close'});
+                language.show(close, 'textContent', translatable('web', 'ΚΛΕΙΣΙΜΟ'));
+                close.addEventListener('click', () => dialog.close());
+                dialog = make(
+                    'dialog', {className: 'document code', 'data-document': m.identity.name}, close,
+                    make('h2'), make('div', {className: 'qr'}), make('p', {className: 'link'}));
+                document.body.append(dialog);
+                documents.set(m.identity.name, dialog);
+            }
+            dialog.setAttribute('aria-label', m.identity.accessible || m.title);
+            dialog.querySelector('h2').textContent = m.title;
+            try {
+                dialog.querySelector('.qr').replaceChildren(qrsvg(m.text));
+            } catch (error) {
+                // Longer than any QR code holds: the link alone.
+                dialog.querySelector('.qr').replaceChildren();
+            }
+            dialog.querySelector('.link').textContent = m.text;
+            if (!dialog.open) dialog.showModal();
         },
         remember(m) {
             try {
@@ -980,7 +1122,22 @@ var Module = (() => {
                     (keptat, length) =>
                         call('wavebend_start', screen.width, screen.height, at, keptat, length)));
             globalThis.wavebend = {trace, decimalmark: mark};
+            // Read before anything rewrites it.
+            let asked = location.hash.slice(1);
+            try {
+                asked = decodeURIComponent(asked);
+            } catch (error) {
+                // Left as it is: the program says what is wrong with it.
+            }
+            const here = location.href.split('#')[0];
+            withtext(
+                language.codes().map((code) => code + '\0').join(''),
+                (at, length) => withtext(
+                    here,
+                    (hereat, herelength) =>
+                        Module._wavebend_languages(at, length, hereat, herelength)));
             language.start();
+            opensetup(asked);
             present();
             document.documentElement.dataset.ready = '1';
         },

@@ -227,6 +227,48 @@ TEST(Choice, ChangingTheLanguageRewritesTheTextsAndKeepsTheRest) {
     EXPECT_EQ(canvas.grab().toImage(), picture);
 }
 
+// A lesson's set-up that names a language speaks it as the menu would.
+TEST(Choice, ASetupSpeaksTheLanguageItNames) {
+    WholeProgram whole;
+    auto* rixotext = testing_support::findwidget<QWidget>("rixotext");
+    ASSERT_NE(rixotext, nullptr);
+    EXPECT_EQ(whole.toolkit->languages(), (std::vector<std::string>{"el", "en"}));
+    const app::Checked checked = whole.features->checksetup("l=en,a=40");
+    ASSERT_TRUE(checked.apply) << checked.refusal;
+    checked.apply();
+    EXPECT_EQ(whole.choice->current(), "en");
+    EXPECT_EQ(whole.toolkit->language(), "en");
+    EXPECT_TRUE(languageaction("en")->isChecked());
+    EXPECT_FALSE(languageaction("el")->isChecked());
+    EXPECT_EQ(whole.settings.value("language").toString(), "en");
+    EXPECT_EQ(rixotext->windowTitle(), QStringLiteral("REFLECTION AND REFRACTION"));
+    EXPECT_EQ(whole.features->setup(), "a=40,l=en");
+    EXPECT_FALSE(whole.features->checksetup("l=fr").apply);
+}
+
+// The program refuses a bad set-up before it opens a window.
+TEST(Choice, ABadSetupEndsTheProgramWithAMessage) {
+    const QString wavebend = qEnvironmentVariable("WAVEBEND");
+    ASSERT_FALSE(wavebend.isEmpty());
+    const struct {
+        QStringList arguments;
+        const char* said;
+    } cases[] = {
+        {{"--setup", "a=95"}, "wavebend: --setup: 'a' needs a whole number from 1 to 90, not '95'"},
+        {{"--setup=a=40,zz=1"}, "wavebend: --setup: unknown key 'zz'"},
+        {{"--setup"}, "wavebend: --setup needs a set-up"},
+    };
+    for (const auto& c : cases) {
+        QProcess run;
+        run.start(wavebend, c.arguments);
+        ASSERT_TRUE(run.waitForFinished(20000));
+        EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(run.exitCode(), 2);
+        const QString said = QString::fromLocal8Bit(run.readAllStandardError());
+        EXPECT_TRUE(said.contains(QString::fromUtf8(c.said))) << said.toStdString();
+    }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {

@@ -220,6 +220,22 @@ TEST_F(QtControls, CheckBoxValueIsOneWhenChecked) {
     EXPECT_EQ(check.value(), 0);
 }
 
+// As the program sets them: a mystery's ratio bar hidden, the reflected
+// wave's box from a set-up.
+TEST_F(QtControls, TheProgramHidesABarAndChecksABox) {
+    showform();
+    speed.setvisible(false);
+    EXPECT_FALSE(speedbar.isVisible());
+    speed.setvisible(true);
+    EXPECT_TRUE(speedbar.isVisible());
+    CheckBox& check = form.addcheckbox({"check", "", ""}, {0, 0, 255, 255}, "Slow");
+    check.setchecked(true);
+    EXPECT_TRUE(widget<QCheckBox>(form, "check").isChecked());
+    EXPECT_EQ(check.value(), 1);
+    check.setchecked(false);
+    EXPECT_EQ(check.value(), 0);
+}
+
 TEST_F(QtControls, TabFollowsTheOrderGiven) {
     form.addtextbox({"text", "", ""}, {0, 0, 1500, 300});
     form.addlabel({"label", "", ""}, {0, 400, 1500, 300}, "Speed", false);

@@ -23,6 +23,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScatterSeries>
 #include <QScreen>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -465,6 +466,45 @@ int scoloured(const QImage& image) {
         }
     }
     return n;
+}
+
+// The lab's trials: points alone, not joined, in their pen's colour.
+TEST_F(Panels, DotsArePointsNotALine) {
+    showpanel();
+    const Colour blue = rgb(0, 90, 200);
+    Graph g;
+    g.x = {"sin θ₂", 0, 1, 0.2, 1, 1, 0.03};
+    g.y = {"sin θ₁", 0, 1, 0.2, 1, 1, 0.03};
+    g.series = {
+        {"dokimes", "δοκιμές", {{blue, 255}, 2, Dash::solid}, {{0.2, 0.3}, {0.8, 0.9}}, true}};
+    graph->setgraph(g);
+    QTest::qWait(50);
+    auto& view = widget<QtGraphView>(panel, "graph");
+    QChart& chart = *view.chart();
+    QScatterSeries* dots = nullptr;
+    for (QAbstractSeries* s : chart.series()) {
+        if (s->objectName() == "dokimes") dots = qobject_cast<QScatterSeries*>(s);
+    }
+    ASSERT_NE(dots, nullptr) << "points as a scatter series";
+    EXPECT_EQ(dots->points(), QList<QPointF>({{0.2, 0.3}, {0.8, 0.9}}));
+    EXPECT_EQ(dots->color(), QColor(0, 90, 200));
+    // On the screen: the colour at each point, and none half way between them.
+    const QImage shown = view.grab().toImage();
+    const auto blueat = [&](QPointF at) {
+        const QPoint p = view.mapFromScene(chart.mapToScene(chart.mapToPosition(at, dots)));
+        int n = 0;
+        for (int dy = -2; dy <= 2; ++dy) {
+            for (int dx = -2; dx <= 2; ++dx) {
+                const QColor c = shown.pixelColor(p + QPoint(dx, dy));
+                n += std::abs(c.red() - 0) + std::abs(c.green() - 90) + std::abs(c.blue() - 200) <
+                     60;
+            }
+        }
+        return n;
+    };
+    EXPECT_GT(blueat({0.2, 0.3}), 5);
+    EXPECT_GT(blueat({0.8, 0.9}), 5);
+    EXPECT_EQ(blueat({0.5, 0.6}), 0);
 }
 
 TEST_F(Panels, TheGraphIsCopiedAndSavedUnderItsTitle) {

@@ -464,6 +464,46 @@ TEST_F(QtPicture, CopiedSavedAndPrintedPicturesCarryTheLayers) {
     EXPECT_LT(card, angle);
 }
 
+// The lab's table and graph under the picture.
+TEST_F(QtPicture, APrintedGraphGoesUnderTheTables) {
+    const QTemporaryDir folder;
+    const QString pdf = folder.filePath("lab.pdf");
+    drawing.setprintsetup([&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    });
+    Printout printout;
+    printout.lines = {"n₂/n₁ από την κλίση = 1,500"};
+    printout.tables = {{"ΕΡΓΑΣΤΗΡΙΟ", {"θ₁ (°)", "θ₂ (°)"}, {{"1", {"30,0", "19,5"}}}}};
+    Graph graph;
+    graph.x = {"sin θ₂", 0, 1, 0.2, 1, 1, 0.03};
+    graph.y = {"sin θ₁", 0, 1, 0.2, 1, 1, 0.03};
+    graph.series = {{"eftheia", "", pen(scarlet, 4), {{0, 0}, {0.66, 1}}}};
+    graph.title = "Snell";
+    printout.graphs = {graph};
+    drawing.printpicture(printout);
+    const QString text = QString::fromUtf8(poppler("pdftotext", {"-layout", pdf, "-"}));
+    EXPECT_GE(text.indexOf(QString::fromUtf8("ΕΡΓΑΣΤΗΡΙΟ")), 0) << text.toStdString();
+    // The page as printed: the graph's red line below the table's last row.
+    const QString png = folder.filePath("lab");
+    poppler("pdftoppm", {"-png", "-r", "50", "-singlefile", pdf, png});
+    const QImage page(png + ".png");
+    ASSERT_FALSE(page.isNull());
+    int lowest = -1;
+    int highest = page.height();
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            if (near(page.pixelColor(x, y), qc(scarlet))) {
+                lowest = std::max(lowest, y);
+                highest = std::min(highest, y);
+            }
+        }
+    }
+    ASSERT_GE(lowest, 0) << "no red line on the page";
+    EXPECT_GT(highest, page.height() / 3) << "the graph is under the picture and the table";
+}
+
 // One save dialog for the lesson, which offers the three kinds.
 TEST_F(QtPicture, TheSaveDialogIsMadeOnce) {
     showboth();

@@ -59,11 +59,38 @@ CASES = [
     ("start\nmedia glass wood\n", "unknown medium 'wood'"),
     ("start\nmedia Glass air\n", "unknown medium 'Glass'"),
     ("start\nmedia glass air water\n", "no more than that: 'water'"),
+    ("start\nrecord now\n", "'record' takes no more than that: 'now'"),
+    ("record\nstart\n", "'record' before 'start'"),
+    ("start\nfit 1\n", "'fit' takes no more than that: '1'"),
+    ("start\nmystery\n", "'mystery' needs a whole number from 0 to 1"),
+    ("start\nmystery 2\n", "'mystery' needs a whole number from 0 to 1, not '2'"),
+    ("start\nmystery on\n", "not 'on'"),
+    ("mystery 1\nstart\n", "'mystery' before 'start'"),
+    ("setup\nstart\n", "'setup' before 'start'"),
+    ("start\nsetup a=40 k=1\n", "'setup' takes no more than that: 'k=1'"),
+    ("start\nsetup a=0\n", "'setup': 'a' needs a whole number from 1 to 90, not '0'"),
+    ("start\nsetup r=301\n", "'r' needs a whole number from 50 to 300, not '301'"),
+    ("start\nsetup a=40,a=41\n", "'a' comes twice"),
+    ("start\nsetup a=40,\n", "does not end in ','"),
+    ("start\nsetup A=40\n", "only a-z, 0-9, '-', '=' and ',', not 'A'"),
+    ("start\nsetup a=θ\n", "not 'θ'"),
+    ("start\nsetup " + "a" * 201 + "\n", "at most 200 characters long, not 201"),
+    ("start\nsetup z=1\n", "unknown key 'z'"),
+    ("start\nsetup m=air-wood\n", "not 'air-wood'"),
+    ("start\nsetup r=150,m=air-glass\n", "'r' and 'm' both set the ratio"),
+    ("start\nsetup l=xx\n", "'l' is a language the program speaks (el), not 'xx'"),
+    ("start\nsetup q=0000\n", "'q' is not a mystery this program wrote"),
+    ("start\nsetup f=x\n", "'f' is one of a, e, p, not 'x'"),
+    ("start\nsetup o=bee\n", "'o' is letters of b, e and c, each once"),
+    # The whole line is checked first: a good key before a bad one sets nothing.
+    ("start\nsetup a=40,p=99\nmenu end\n", "'p' needs a whole number from 0 to 12"),
     # The ends of every range are taken.
     ("screen 1 1\nstart\ntick 0\ntick\nangle 1\nangle 90\nratio 50\nratio 300\n"
      "reflected 0\nreflected 1\n", None),
     ("screen 100000 100000\nlocale el_GR\nlocale C\nstart\ntick 3\nmenu end\n", None),
     ("start\nfresnel 0\nfresnel 90\nfresnel 1e1\nfresnel 42.0670648\n", None),
+    ("start\nrecord\nfit\nmystery 1\nmystery 0\nsetup\nsetup a=1,r=50,p=0\n"
+     "setup a=90,r=300,p=12,o=bec,w=1,k=1,h=1,f=p,x=1,t=1,l=el\nsetup m=water-water\n", None),
     ("start\noption beyond 1\noption energy 1\noption continuous 1\noption beyond 0\n"
      "media air water\nmedia diamond glass\nmedia water water\n", None),
 ]

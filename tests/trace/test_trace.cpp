@@ -64,6 +64,16 @@ TEST(Trace, ChecksTheWholeLineBeforeAnyOfItRuns) {
         {"start", "menu fly", "unknown menu command 'fly'"},
         {"start", "fly", "unknown command 'fly'"},
         {"", "screen 800", "'screen' needs a whole number from 1 to 100000"},
+        {"start", "record 1", "'record' takes no more than that: '1'"},
+        {"start", "fit all", "'fit' takes no more than that: 'all'"},
+        {"start", "mystery 2", "'mystery' needs a whole number from 0 to 1, not '2'"},
+        {"start", "mystery", "'mystery' needs a whole number from 0 to 1"},
+        {"", "mystery 1", "'mystery' before 'start'"},
+        {"", "setup a=40", "'setup' before 'start'"},
+        {"start", "setup a=40 k=1", "'setup' takes no more than that: 'k=1'"},
+        {"start", "setup a=91", "'setup': 'a' needs a whole number from 1 to 90, not '91'"},
+        {"start", "setup z=1", "'setup': unknown key 'z'"},
+        {"start", "setup q=abcd", "'setup': 'q' is not a mystery this program wrote: 'abcd'"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(refusal(c.before, c.line), c.message) << c.line;
@@ -100,6 +110,59 @@ TEST(Trace, QuotesAtMostFortyCharactersOfBadInput) {
         EXPECT_EQ(refusal("start", "angle " + c.word),
                   "'angle' needs a whole number from 1 to 90, not " + c.quoted);
     }
+}
+
+// Only the lines a script prints beyond the drawing.
+std::string said(const std::string& script) {
+    const std::string out = trace::runscript(script, unlimited);
+    std::string kept;
+    std::size_t at = 0;
+    while (at < out.size()) {
+        const std::size_t end = out.find('\n', at);
+        const std::string line = out.substr(at, end - at);
+        if (line.rfind("line ", 0) != 0 && line != "cls") kept += line + "\n";
+        at = end + 1;
+    }
+    return kept;
+}
+
+TEST(Trace, TrialsAndTheirFit) {
+    EXPECT_EQ(said("start\nfit\n"), "fit trials=0 slope=none\n");
+    const std::string out =
+        said("start\nangle 30\nrecord\noption beyond 1\nratio 67\nangle 60\nrecord\nfit\n");
+    // θ₁ 30 at n 1.5: sin θ₂ = 1/3 exactly; at 60 over 0.67, total reflection.
+    EXPECT_EQ(out,
+              "trial n=1 theta1=30 theta2=19.4712206 sin1=0.5 sin2=0.333333333 R=0.041522626 "
+              "T=0.958477374\n"
+              "trial n=2 theta1=60 theta2=none sin1=0.866025404 sin2=none R=1 T=0\n"
+              "fit trials=1 slope=1.5\n");
+    // A prediction to make first: nothing recorded.
+    EXPECT_EQ(said("start\nsetup t=1\nrecord\nfit\n"), "trial none\nfit trials=0 slope=none\n");
+}
+
+TEST(Trace, AMysteryHidesTheRatioFromTheReadouts) {
+    const std::string shown = said("start\nratio 67\nangle 20\nreadouts\n");
+    ASSERT_NE(shown.find("n2/n1 = 0.67"), std::string::npos) << shown;
+    ASSERT_NE(shown.find("readout Label5 visible"), std::string::npos) << shown;
+    const std::string hidden = said("start\nratio 67\nmystery 1\nangle 20\nreadouts\n");
+    EXPECT_NE(hidden.find("readout Label4 hidden ?\n"), std::string::npos) << hidden;
+    EXPECT_NE(hidden.find("readout Label5 hidden ?\n"), std::string::npos) << hidden;
+    EXPECT_EQ(hidden.find("0.67"), std::string::npos) << hidden;
+    EXPECT_EQ(hidden.find("42.07"), std::string::npos) << hidden;
+    // Off again, the read-outs are what they would have been.
+    EXPECT_EQ(said("start\nratio 67\nmystery 1\nangle 20\nmystery 0\nreadouts\n"),
+              said("start\nratio 67\nangle 20\noption energy 1\noption energy 0\nreadouts\n"));
+}
+
+TEST(Trace, ASetupPrintedAndApplied) {
+    EXPECT_EQ(said("start\nsetup\n"), "setup\n");
+    EXPECT_EQ(said("start\nangle 40\noption energy 1\nmedia air water\nsetup\n"),
+              "setup a=40,m=air-water,o=e\n");
+    const std::string applied = said("start\nsetup a=40,m=air-water,o=e\nsetup\nreadouts\n");
+    EXPECT_EQ(applied.substr(0, applied.find('\n') + 1), "setup a=40,m=air-water,o=e\n");
+    EXPECT_EQ(said("start\nsetup a=40,m=air-water,o=e\nreadouts\n"),
+              said("start\nsetup a=40,m=air-water,o=e\nsetup\nreadouts\n")
+                  .substr(applied.find('\n') + 1));
 }
 
 // The line of "fresnel A" with A written as given.

@@ -142,8 +142,9 @@ def keyboard(browser, page):
     browser.evaluate("document.getElementById('Endof').focus()")
     # The features' controls in the registry's order, then the commands' buttons.
     order = ["reflected", "prosptosi", "Text1", "n1overn2", "showfresnel", "kathetos", "taxytita",
-             "ylika", "antistrofi", "huygens", "enabima", "provoli", "antigrafi", "apothikefsi",
-             "ektyposi"]
+             "ylika", "antistrofi", "huygens", "enabima", "beyond", "energy", "continuous",
+             "mystirio", "tyxaio", "provlepsi", "ergastirio", "antigrafisyndesmou", "kodikasqr",
+             "rythmisi", "provoli", "antigrafi", "apothikefsi", "ektyposi"]
     seen = []
     for _ in order:
         browser.key("Tab", keycode=9)

@@ -282,7 +282,17 @@ TEST_F(Page, CommandsFullScreenAndThePicture) {
     EXPECT_EQ(posted(), R"({"op":"save","id":1})");
     window.printpicture({{"n2/n1 = 1,50"}, {{"FRESNEL", {"r"}, {{"s", {"0,2"}}}}}});
     EXPECT_EQ(posted(), R"({"op":"print","id":1,"lines":["n2/n1 = 1,50"],"tables":[{"corner":)"
-                        R"("FRESNEL","columns":["r"],"rows":[{"heading":"s","cells":["0,2"]}]}]})");
+                        R"("FRESNEL","columns":["r"],"rows":[{"heading":"s","cells":["0,2"]}]}],)"
+                        R"("graphs":[]})");
+    // A graph goes under the tables, as a panel's graph would be posted.
+    platform::Graph graph;
+    graph.title = "sin";
+    window.printpicture({{}, {}, {graph}});
+    const std::string printed = posted();
+    EXPECT_EQ(printed.rfind(R"({"op":"print","id":1,"lines":[],"tables":[],"graphs":[{"x":)", 0),
+              0U)
+        << printed;
+    EXPECT_NE(printed.find(R"("title":"sin")"), std::string::npos) << printed;
     toolkit.showdocument({"voitheia", "Βοήθεια", ""}, "ΒΟΗΘΕΙΑ", "<h3>Ελληνικά</h3>");
     EXPECT_EQ(posted(), R"({"op":"document","identity":{"name":"voitheia","accessible":)"
                         R"("Βοήθεια","description":""},"title":"ΒΟΗΘΕΙΑ","html":)"
@@ -381,7 +391,8 @@ TEST_F(Page, TheProgramsFeaturesReachThePage) {
     };
     for (const char* name :
          {"kathetos", "taxytita", "ylika", "antistrofi", "showfresnel", "huygens", "enabima",
-          "provoli", "antigrafi", "apothikefsi", "ektyposi"}) {
+          "provoli", "antigrafi", "apothikefsi", "ektyposi", "mystirio", "provlepsi",
+          "ergastirio", "katagrafi", "pinakasdokimon", "snell", "rythmisi", "kodikasqr"}) {
         EXPECT_NE(find(std::string(R"("identity":{"name":")") + name + '"'), "") << name;
     }
     // Nothing over the picture until the normal and angles are asked for.
@@ -397,6 +408,48 @@ TEST_F(Page, TheProgramsFeaturesReachThePage) {
     ASSERT_NE(layer, drawn.end());
     EXPECT_NE(layer->find(R"("type":"arc")"), std::string::npos);
     EXPECT_NE(layer->find("θ₁ = 30,0°"), std::string::npos);
+}
+
+// What a lesson that travels and a lab's table ask of the page, and what a
+// mystery hides there.
+TEST_F(Page, TextsFilesCodesAndLanguagesForTheScript) {
+    toolkit.copytext("1\t30,0\n");
+    EXPECT_EQ(posted(), R"({"op":"copytext","text":"1\t30,0\n"})");
+    toolkit.savetext({"wavebend-lab.csv", "text/csv", "a,b\r\n"});
+    EXPECT_EQ(posted(), R"({"op":"savetext","name":"wavebend-lab.csv","type":"text/csv",)"
+                        R"("text":"a,b\r\n"})");
+    toolkit.showcode({"qr", "QR code", "The link"}, "QR", "file:///w.html#a=40");
+    EXPECT_EQ(posted(), R"({"op":"code","identity":{"name":"qr","accessible":"QR code",)"
+                        R"("description":"The link"},"title":"QR","text":"file:///w.html#a=40"})");
+
+    // The languages the script has, and the one the program asks for.
+    EXPECT_EQ(toolkit.languages(), std::vector<std::string>{"el"});
+    toolkit.setlanguages(std::string_view("el\0en\0", 6));
+    toolkit.setaddress("file:///w.html");
+    EXPECT_EQ(toolkit.languages(), (std::vector<std::string>{"el", "en"}));
+    EXPECT_EQ(toolkit.address(), "file:///w.html");
+    toolkit.speak("en");
+    EXPECT_EQ(posted(), R"({"op":"speak","language":"en"})");
+    EXPECT_EQ(toolkit.language(), "en");
+
+    // A mystery's ratio bar hidden, a set-up's reflected wave checked: each
+    // posted once, and the user's own click not posted back.
+    platform::FormWindow& form = toolkit.newformwindow({"rixotext", "", ""});
+    web::takeposted();
+    platform::ScrollBar& bar = form.addscrollbar({.identity = {"n1overn2", "", ""}, .max = 300},
+                                                 [] {});
+    const int barid = idof(posted());
+    platform::CheckBox& box = form.addcheckbox({"reflected", "", ""}, {}, "");
+    const int boxid = idof(posted());
+    bar.setvisible(false);
+    bar.setvisible(false);
+    EXPECT_EQ(posted(), R"({"op":"visible","id":)" + std::to_string(barid) + R"(,"on":false})");
+    box.setchecked(true);
+    box.setchecked(true);
+    EXPECT_EQ(posted(), R"({"op":"checked","id":)" + std::to_string(boxid) + R"(,"on":true})");
+    toolkit.input(boxid, 0);
+    EXPECT_EQ(box.value(), 0);
+    EXPECT_TRUE(web::takeposted().empty());
 }
 
 }  // namespace
