@@ -818,29 +818,29 @@ Any file that already had this name is as it was.</translation>
     </message>
     <message>
         <source>Αντιγραφή</source>
-        <translation type="vanished">Copy</translation>
+        <translation>Copy</translation>
     </message>
     <message>
         <source>Αποθήκευση ως SVG…</source>
-        <translation type="vanished">Save as SVG…</translation>
+        <translation>Save as SVG…</translation>
     </message>
     <message>
         <source>Αποθήκευση ως PNG…</source>
-        <translation type="vanished">Save as PNG…</translation>
+        <translation>Save as PNG…</translation>
     </message>
     <message>
         <source>Το γράφημα δεν αποθηκεύτηκε στο %1: %2.
 Αν υπήρχε ήδη αρχείο με αυτό το όνομα, έμεινε όπως ήταν.</source>
-        <translation type="vanished">The graph was not saved to %1: %2.
+        <translation>The graph was not saved to %1: %2.
 Any file that already had this name is as it was.</translation>
     </message>
     <message>
         <source>Αποθήκευση του γραφήματος ως SVG</source>
-        <translation type="vanished">Save the graph as SVG</translation>
+        <translation>Save the graph as SVG</translation>
     </message>
     <message>
         <source>Αποθήκευση του γραφήματος ως PNG</source>
-        <translation type="vanished">Save the graph as PNG</translation>
+        <translation>Save the graph as PNG</translation>
     </message>
     <message>
         <source>ΑΠΟΘΗΚΕΥΣΗ ΑΡΧΕΙΟΥ</source>

@@ -29,6 +29,7 @@
 #include "platform/qt/qtcommon.h"
 #include "platform/qt/qtdialogs.h"
 #include "platform/qt/qtwhole.h"
+#include "platform/words.h"
 
 namespace platform {
 
@@ -137,9 +138,9 @@ void QtGraphView::retranslate() {
     const auto name = [this](const char* action, const QString& text) {
         if (auto* item = findChild<QAction*>(QLatin1String(action))) item->setText(text);
     };
-    name("copy", translated("Αντιγραφή"));
-    name("savesvg", translated("Αποθήκευση ως SVG…"));
-    name("savepng", translated("Αποθήκευση ως PNG…"));
+    name("copy", translated(platform::translatable("toolkit", "Αντιγραφή")));
+    name("savesvg", translated(platform::translatable("toolkit", "Αποθήκευση ως SVG…")));
+    name("savepng", translated(platform::translatable("toolkit", "Αποθήκευση ως PNG…")));
 }
 
 void QtGraphView::changeEvent(QEvent* event) {
@@ -366,8 +367,10 @@ bool QtGraphView::save(const QString& path, GraphPicture kind) {
         return painter.end();
     });
     if (failure) {
-        tell(translated("Το γράφημα δεν αποθηκεύτηκε στο %1: %2.\n"
-                        "Αν υπήρχε ήδη αρχείο με αυτό το όνομα, έμεινε όπως ήταν.")
+        tell(translated(
+                 platform::translatable("toolkit",
+                                        "Το γράφημα δεν αποθηκεύτηκε στο %1: %2.\n"
+                                        "Αν υπήρχε ήδη αρχείο με αυτό το όνομα, έμεινε όπως ήταν."))
                  .arg(QDir::toNativeSeparators(path), *failure));
     }
     return !failure;
@@ -380,8 +383,9 @@ void QtGraphView::asktosave(GraphPicture kind) {
     // after it closes.
     if (savedialog == nullptr) savedialog = new QFileDialog(window());
     QFileDialog& dialog = *savedialog;
-    dialog.setWindowTitle(svg ? translated("Αποθήκευση του γραφήματος ως SVG")
-                              : translated("Αποθήκευση του γραφήματος ως PNG"));
+    dialog.setWindowTitle(
+        svg ? translated(platform::translatable("toolkit", "Αποθήκευση του γραφήματος ως SVG"))
+            : translated(platform::translatable("toolkit", "Αποθήκευση του γραφήματος ως PNG")));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(svg ? QStringLiteral("SVG (*.svg)") : QStringLiteral("PNG (*.png)"));
     dialog.setDefaultSuffix(suffix);
