@@ -31,7 +31,7 @@ TOLERANCE = 3
 
 # The panels, their titles, the menu, the picture and the controls from the
 # angle's scroll bar to the ratio's, with their read-outs.
-MAIN = ("#panels > .panel:not([hidden]), #panels > .panel:not([hidden]) > h2, [role=menuitem],"
+MAIN = ("#panels .panel:not([hidden]), #panels .panel:not([hidden]) > .title, [role=menuitem],"
         " #canvas, #reflected, #prosptosi, #Text1, #Label1, #Label2, #n1overn2, #Label4")
 
 LAYOUT = f"""document.fonts.ready.then(() => {{
