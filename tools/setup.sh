@@ -16,6 +16,8 @@ packages=(
     desktop-file-utils appstream dpkg-dev file libxml2-utils
     # The web edition: its compiler, and the browsers and protocol client that test it.
     emscripten chromium firefox-esr python3-websocket
+    # npm installs axe-core for the page's accessibility tests (tests/web/package.json).
+    npm
 )
 
 source "$(dirname "${BASH_SOURCE[0]}")/install.sh"

@@ -325,9 +325,14 @@ var Module = (() => {
     // its text is never under 12 px, and as tall as its place where the panel
     // gives it one; the legend beside the plot, as wide as its longest title,
     // or under it where the place is narrow.
+    // Whole CSS pixels within the place: never wider, so never scaled down.
+    const room = (holder) => {
+        const box = holder.getBoundingClientRect();
+        return [Math.floor(box.width), Math.floor(box.height)];
+    };
     function drawgraph(holder, g) {
         holder.shown = g;
-        holder.drawnsize = [holder.clientWidth, holder.clientHeight];
+        holder.drawnsize = room(holder);
         const NS = 'http://www.w3.org/2000/svg';
         const svg = (tag, attributes, text) => {
             const made = document.createElementNS(NS, tag);
@@ -339,12 +344,12 @@ var Module = (() => {
         const entries = titles.length;
         const legend = 46 + Math.ceil(Math.max(0, ...titles.map((t) => measure(t, 12).width)));
         const filled = getComputedStyle(holder).getPropertyValue('--fill').trim() === '1';
-        const W = Math.max(200, holder.clientWidth);
+        const W = Math.max(200, holder.drawnsize[0]);
         // A plot of its own height may be narrower.
         const under = W - 60 - legend < (filled ? 150 : 240);
         const [left, right, top] = [60, under ? 12 : legend, 30];
         const bottom = 50 + (under ? 20 * entries + 8 : 0);
-        const H = filled ? Math.max(200, holder.clientHeight) :
+        const H = filled ? Math.max(200, holder.drawnsize[1]) :
                            Math.round(Math.min(420, Math.max(240, 0.6 * W))) +
                                (under ? bottom - 50 : 0);
         const [xlow, xhigh] = [g.x.low - g.x.pad, g.x.high + g.x.pad];
@@ -721,9 +726,10 @@ var Module = (() => {
             named(holder, m.identity);
             new ResizeObserver(() => {
                 const [width, height] = holder.drawnsize || [];
+                const [nowwidth, nowheight] = room(holder);
                 if (holder.shown &&
-                    (holder.clientWidth !== width ||
-                     (holder.clientHeight !== height && holder.querySelector('svg') &&
+                    (nowwidth !== width ||
+                     (nowheight !== height && holder.querySelector('svg') &&
                       getComputedStyle(holder.querySelector('svg')).position === 'absolute')))
                     drawgraph(holder, holder.shown);
             }).observe(holder);
