@@ -1064,6 +1064,18 @@ var Module = (() => {
         present,
         call,
         withtext,
+        // The program, packed in the page, unpacked by the browser and
+        // compiled as it streams in.
+        instantiateWasm(imports, receive) {
+            const packed = document.getElementById('program').textContent;
+            const unpacked = fetch('data:application/gzip;base64,' + packed)
+                                 .then((response) => new Response(
+                                           response.body.pipeThrough(new DecompressionStream('gzip')),
+                                           {headers: {'Content-Type': 'application/wasm'}}));
+            WebAssembly.instantiateStreaming(unpacked, imports)
+                .then((made) => receive(made.instance, made.module));
+            return {};
+        },
         onRuntimeInitialized() {
             mark = decimalmark();
             // Screen size as the desktop takes it: the world's proportions.
