@@ -348,7 +348,10 @@ var Module = (() => {
         // A plot of its own height may be narrower.
         const under = W - 60 - legend < (filled ? 150 : 240);
         const [left, right, top] = [60, under ? 12 : legend, 30];
-        const bottom = 50 + (under ? 20 * entries + 8 : 0);
+        // Under the plot, the legend in as many columns as the width holds.
+        const across = under ? Math.max(1, Math.floor((W - left + 16) / legend)) : 1;
+        const lines = Math.ceil(entries / across);
+        const bottom = 50 + (under ? 20 * lines + 8 : 0);
         const H = filled ? Math.max(200, holder.drawnsize[1]) :
                            Math.round(Math.min(420, Math.max(240, 0.6 * W))) +
                                (under ? bottom - 50 : 0);
@@ -458,15 +461,17 @@ var Module = (() => {
                        stroke: '#555'
                    }));
         // The legend: the shaded range first, then the series in their order.
-        let row = under ? H - 20 * entries : top + 10;
-        const at = under ? left : W - right + 10;
+        let place = 0;
         const entry = (swatch, title) => {
-            out.append(swatch, svg('text', {x: at + 30, y: row + 4}, title));
-            row += 20;
+            const [at, row] = under ?
+                [left + (place % across) * legend, H - 20 * lines + 20 * Math.floor(place / across)] :
+                [W - right + 10, top + 10 + 20 * place];
+            out.append(swatch(at, row), svg('text', {x: at + 30, y: row + 4}, title));
+            place++;
         };
         if (g.shade) {
             entry(
-                svg('rect', {
+                (at, row) => svg('rect', {
                     x: at,
                     y: row - 6,
                     width: 24,
@@ -478,7 +483,8 @@ var Module = (() => {
         }
         for (const s of g.series.filter((s) => s.title)) {
             entry(
-                svg('line', Object.assign({x1: at, x2: at + 24, y1: row, y2: row}, stroke(s.pen))),
+                (at, row) =>
+                    svg('line', Object.assign({x1: at, x2: at + 24, y1: row, y2: row}, stroke(s.pen))),
                 s.title);
         }
         out.append(svg(
