@@ -3,7 +3,8 @@
 JavaScript and its WebAssembly, as emscripten linked them:
 
 - wavebend.html: one file that asks for nothing, the WebAssembly in it packed
-  with gzip, which the browser unpacks as it compiles;
+  with gzip, which the browser unpacks as it compiles, and emscripten's
+  JavaScript for it packed as well (the page's own scripts stay as written);
 - served/: the same page as index.html for a school's web server, with a web
   app manifest, icons from the program's own and a service worker, so that it
   installs and opens without the server after the first visit.
@@ -19,21 +20,23 @@ import shutil
 import subprocess
 import sys
 
-MARK = "{{{ SCRIPT }}}"
+MARK = "<!--PROGRAM-->"
 POLICY = re.compile(r'<meta http-equiv="Content-Security-Policy"[^>]*>\n?')
 ICON = "dist/io.github.wavebend.Wavebend.svg"
 SIZES = (192, 512)
 
 
+def packed(data):
+    # mtime 0: the same program makes the same page.
+    return base64.b64encode(gzip.compress(data, compresslevel=9, mtime=0)).decode()
+
+
 def page(shell, script, wasm):
     if MARK not in shell:
         sys.exit(f"the page's shell has no {MARK}")
-    if "</script" in script:
-        sys.exit("the program's JavaScript would end its script element")
-    # mtime 0: the same program makes the same page.
-    packed = base64.b64encode(gzip.compress(wasm, compresslevel=9, mtime=0)).decode()
-    return shell.replace(MARK, f'<script type="application/gzip" id="program">{packed}</script>\n'
-                               f"<script>\n{script}\n</script>")
+    return shell.replace(MARK, f'<script type="application/gzip" id="runtime">'
+                               f'{packed(script.encode())}</script>\n'
+                               f'<script type="application/gzip" id="program">{packed(wasm)}</script>')
 
 
 def served(source, single, out, rsvg):

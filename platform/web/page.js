@@ -1063,6 +1063,20 @@ var Module = (() => {
     });
     document.getElementById('again').addEventListener('click', () => location.reload());
 
+    // What the page holds packed with gzip, in the script element of that id,
+    // as the browser unpacks it: the program, and the runtime emscripten made
+    // for it, which runs once this script has made the module it fills in.
+    function unpacked(id, type) {
+        const packed = document.getElementById(id).textContent;
+        return fetch('data:application/gzip;base64,' + packed)
+            .then((response) => new Response(
+                      response.body.pipeThrough(new DecompressionStream('gzip')),
+                      {headers: {'Content-Type': type}}));
+    }
+    unpacked('runtime', 'text/javascript')
+        .then((response) => response.text())
+        .then((runtime) => (0, eval)(runtime));
+
     return {
         // receive and measure for the program; what the layers show and how many
         // times the timers ticked, for tests.
@@ -1070,15 +1084,9 @@ var Module = (() => {
         present,
         call,
         withtext,
-        // The program, packed in the page, unpacked by the browser and
-        // compiled as it streams in.
+        // The program, unpacked by the browser and compiled as it streams in.
         instantiateWasm(imports, receive) {
-            const packed = document.getElementById('program').textContent;
-            const unpacked = fetch('data:application/gzip;base64,' + packed)
-                                 .then((response) => new Response(
-                                           response.body.pipeThrough(new DecompressionStream('gzip')),
-                                           {headers: {'Content-Type': 'application/wasm'}}));
-            WebAssembly.instantiateStreaming(unpacked, imports)
+            WebAssembly.instantiateStreaming(unpacked('program', 'application/wasm'), imports)
                 .then((made) => receive(made.instance, made.module));
             return {};
         },
