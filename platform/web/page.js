@@ -321,15 +321,16 @@ var Module = (() => {
     const number = (value, decimals) =>
         (Math.abs(value) < 0.5 * 10 ** -decimals ? 0 : value).toFixed(decimals).replace('.', mark);
 
-    // A graph as the desktop draws it, in an SVG as wide as its place, so that
-    // its text is never under 12 px, and as tall as its place where the panel
-    // gives it one; the legend beside the plot, as wide as its longest title,
-    // or under it where the place is narrow.
-    // Whole CSS pixels within the place: never wider, so never scaled down.
+    // A graph's room: whole CSS pixels within its place, so never scaled down.
     const room = (holder) => {
         const box = holder.getBoundingClientRect();
         return [Math.floor(box.width), Math.floor(box.height)];
     };
+
+    // A graph as the desktop draws it, in an SVG as wide as its place, so that
+    // its text is never under 12 px, and as tall as its place where the panel
+    // gives it one; the legend beside the plot, as wide as its longest title,
+    // or under it where the place is narrow.
     function drawgraph(holder, g) {
         holder.shown = g;
         holder.drawnsize = room(holder);
@@ -557,8 +558,7 @@ var Module = (() => {
     }
 
     // Where a window's next control goes: the program's own in a group, a
-    // feature's after them in a group of their own; a panel's in its rows;
-    // the commands always last.
+    // feature's after them in a group of their own; a panel's in its rows.
     function place(w, kind, node) {
         if (w.type !== 'form') {
             (w.row || w.body).append(node);
@@ -566,8 +566,7 @@ var Module = (() => {
         }
         const own = ['checkbox', 'label', 'scrollbar', 'textbox'].includes(kind);
         const group = own && !w.lessons ? 'own' : 'lessons';
-        if (!w[group])
-            w[group] = w.body.insertBefore(make('div', {className: group}), w.commands || null);
+        if (!w[group]) w[group] = w.body.appendChild(make('div', {className: group}));
         w[group].append(node);
     }
 
