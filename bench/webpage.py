@@ -6,10 +6,12 @@ animation runs, beside the desktop program on an X screen of the same size.
 CPU: every browser process (by kind) over 10 s, 3 s after opening; the
 desktop program and its X server (Xvfb) over the same 10 s, 3 s after its
 launch, as bench/window.sh counts them. Each figure the median of three rounds
-that take the two in turn, so both meet the same load. Beside them, two pages
-that show what any page costs in the same browser: one that asks for every
-frame and draws nothing, and one that changes one pixel of a canvas the size
-of the page's every frame. The page's own work a frame (the program's ticks,
+that take the two in turn, so both meet the same load. Beside them, twins of
+the page that show what any page costs in the same browser: one that asks
+for every frame and draws nothing, one that changes one pixel of a canvas the
+size of the page's every frame (the bare twin, which the page is held
+against), and one that puts its whole canvas every frame, as a picture that
+changes all over does. The page's own work a frame (the program's ticks,
 putting the picture on the canvas) is timed in the page.
 
 usage: webpage.py WAVEBEND_HTML [WAVEBEND_PROGRAM]"""
@@ -28,9 +30,10 @@ SETTLE = 3
 SECONDS = 10
 ROUNDS = 3
 
-# The least a page costs that shows something new every frame, and that asks for frames only.
+# The least a page costs that shows something new every frame (one pixel, or
+# the whole canvas), and that asks for frames only.
 REFERENCE = """<!doctype html><html><body style="margin:0"><canvas id="canvas"></canvas><script>
-const [width, height, draw] = [WIDTH, HEIGHT, DRAW];
+const [width, height, draw, whole] = [WIDTH, HEIGHT, DRAW, WHOLE];
 const canvas = document.getElementById("canvas");
 canvas.width = width;
 canvas.height = height;
@@ -43,7 +46,11 @@ function frame() {
   if (draw) {
     const x = ++n % image.width;
     image.data[(image.width + x) * 4] = n & 255;
-    context.putImageData(image, 0, 0, x, 1, 1, 1);
+    if (whole) {
+      context.putImageData(image, 0, 0);
+    } else {
+      context.putImageData(image, 0, 0, x, 1, 1, 1);
+    }
   }
   requestAnimationFrame(frame);
 }
@@ -187,19 +194,21 @@ def main():
         with tempfile.TemporaryDirectory() as folder:
             # Two files: a navigation that changes only the fragment loads nothing new.
             references = {}
-            for name, draw in (("pixel", "true"), ("frames", "false")):
+            for name, draw, whole in (("pixel", "true", "false"), ("whole", "true", "true"),
+                                      ("frames", "false", "false")):
                 references[name] = os.path.join(folder, name + ".html")
                 with open(references[name], "w") as out:
                     out.write(REFERENCE.replace("WIDTH", str(size[0]))
-                              .replace("HEIGHT", str(size[1])).replace("DRAW", draw))
-            rounds = {"page": [], "pixel": [], "frames": [], "desktop": [], "x": []}
+                              .replace("HEIGHT", str(size[1])).replace("DRAW", draw)
+                              .replace("WHOLE", whole))
+            rounds = {"page": [], "pixel": [], "whole": [], "frames": [], "desktop": [], "x": []}
             timings = []
             for _ in range(ROUNDS):
                 kinds, timed = pagecpu(browser, page, timing=True)
                 rounds["page"].append(kinds)
                 timings.append(timed)
-                rounds["pixel"].append(pagecpu(browser, references["pixel"])[0])
-                rounds["frames"].append(pagecpu(browser, references["frames"])[0])
+                for name in ("pixel", "whole", "frames"):
+                    rounds[name].append(pagecpu(browser, references[name])[0])
                 if program:
                     own, x = desktopcpu(program)
                     rounds["desktop"].append(own)
@@ -215,6 +224,7 @@ def main():
     print(f"CPU over {SECONDS} s at {WIDTH}x{HEIGHT}, % of one core, median of {ROUNDS} rounds")
     row(f"the page (canvas {size[0]}x{size[1]}), all browser processes", rounds["page"])
     row("a page that changes one pixel every frame", rounds["pixel"])
+    row("a page that puts its whole canvas every frame", rounds["whole"])
     row("a page that asks for every frame only", rounds["frames"])
     for timed in timings:
         wall = timed["seconds"]
@@ -222,13 +232,17 @@ def main():
               f"{timed['ticks'] / wall:.1f} ticks of "
               f"{1000 * timed['tick'] / max(1, timed['ticks']):.0f} us, "
               f"{timed['puts'] / wall:.1f} puts of {1000 * timed['put'] / max(1, timed['puts']):.0f} us")
+    pages = [r["all"] for r in rounds["page"]]
+    for name, what in (("pixel", "the bare twin, one pixel a frame"),
+                       ("whole", "the twin that puts its whole canvas")):
+        print(f"the page / {what}: "
+              f"{median(pages) / median([r['all'] for r in rounds[name]]):.2f}")
     if program:
         desktop = median(rounds["desktop"])
         x = median(rounds["x"])
         print(f"{'the desktop program, with its X server':44s} {desktop + x:5.1f} % "
               f"(program {desktop:.1f}, X server {x:.1f}; "
               f"{', '.join(f'{a + b:.1f}' for a, b in zip(rounds['desktop'], rounds['x']))})")
-        pages = [r["all"] for r in rounds["page"]]
         print(f"the page / the desktop: {median(pages) / (desktop + x):.2f}")
 
 

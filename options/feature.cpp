@@ -16,6 +16,8 @@ using platform::translatable;
 struct Switch {
     Program::Option option;
     char letter;  // in a set-up
+    // Where the choice is kept: the option's name in a script.
+    const char* key;
     language::Said box;
     language::Said caption;
     const char* text;
@@ -26,6 +28,7 @@ constexpr const char* captiondescription = translatable("options", "Λεζάντ
 const std::array<Switch, 3> switches{{
     {Program::Option::beyond,
      'b',
+     "beyond",
      {"options", "beyond", translatable("options", "Ολική ανάκλαση σε κάθε γωνία"),
       translatable("options",
                    "Όταν είναι επιλεγμένο, η γωνία πρόσπτωσης μένει όπου την ορίζετε, και πέρα "
@@ -33,17 +36,20 @@ const std::array<Switch, 3> switches{{
      {"options", "beyondcaption", translatable("options", "Ολική ανάκλαση σε κάθε γωνία"),
       captiondescription},
      translatable("options", "ΟΛΙΚΗ ΑΝΑΚΛΑΣΗ ΣΕ ΚΑΘΕ ΓΩΝΙΑ")},
+    // Not "energy": the FRESNEL window's choice of that name is on the same page.
     {Program::Option::energy,
      'e',
-     {"options", "energy", translatable("options", "Ποσοστά της ενέργειας"),
+     "energy",
+     {"options", "energyshares", translatable("options", "Ποσοστά της ενέργειας"),
       translatable("options",
                    "Όταν είναι επιλεγμένο, οι ενδείξεις και οι ακτίνες δείχνουν πόση από την "
                    "ενέργεια του απόλωτου φωτός ανακλάται και πόση διαθλάται")},
-     {"options", "energycaption", translatable("options", "Ποσοστά της ενέργειας"),
+     {"options", "energysharescaption", translatable("options", "Ποσοστά της ενέργειας"),
       captiondescription},
      translatable("options", "ΠΟΣΟΣΤΑ ΤΗΣ ΕΝΕΡΓΕΙΑΣ")},
     {Program::Option::continuous,
      'c',
+     "continuous",
      {"options", "continuous", translatable("options", "Κύματα χωρίς τέλος"),
       translatable("options",
                    "Όταν είναι επιλεγμένο, τα κύματα έρχονται χωρίς τέλος και τα δύο μέσα "
@@ -53,9 +59,8 @@ const std::array<Switch, 3> switches{{
      translatable("options", "ΚΥΜΑΤΑ ΧΩΡΙΣ ΤΕΛΟΣ")},
 }};
 
-// Where the choice is kept: the switch's name.
 std::string keyof(const Switch& s) {
-    return std::string("options/") + s.box.name;
+    return std::string("options/") + s.key;
 }
 
 }  // namespace

@@ -43,13 +43,24 @@ std::vector<std::string> readoutlines(const rays::Readouts& r, std::string_view 
 platform::Scene readoutbox(const std::vector<std::string>& lines, const platform::View& view) {
     if (lines.empty()) return {};
     const double pen = std::max(2.0, std::round(2 * view.height / 360));
-    const double pixels = std::max(16.0, std::floor(view.height / 22));
     double wide = 0;
     double line = 0;
-    for (const std::string& each : lines) {
-        const platform::Extent extent = view.measure(each, pixels);
-        wide = std::max(wide, extent.width);
-        line = std::max(line, extent.height);
+    const auto measure = [&](double pixels) {
+        wide = 0;
+        line = 0;
+        for (const std::string& each : lines) {
+            const platform::Extent extent = view.measure(each, pixels);
+            wide = std::max(wide, extent.width);
+            line = std::max(line, extent.height);
+        }
+    };
+    // Large enough for the back of the class, and on a screen held upright
+    // no wider than half the picture, so that the lower medium stays in sight.
+    double pixels = std::max(16.0, std::floor(view.height / 22));
+    measure(pixels);
+    if (wide + line > view.width / 2 && pixels > 16) {
+        pixels = std::max(16.0, std::floor(pixels * view.width / 2 / (wide + line)));
+        measure(pixels);
     }
     const double margin = line / 2;
     const double width = wide + 2 * margin;

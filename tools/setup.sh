@@ -21,6 +21,8 @@ packages=(
     libqrcodegencpp-dev node-qrcode-generator
     # A reader of QR codes, that tests read them back with.
     zbar-tools
+    # npm installs axe-core for the page's accessibility tests (tests/web/package.json).
+    npm
 )
 
 source "$(dirname "${BASH_SOURCE[0]}")/install.sh"

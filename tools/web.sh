@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the web edition: one self-contained wavebend.html in OUTDIR (default
-# build-web/), from the program's own C++ compiled to WebAssembly with
-# Debian's emscripten, which is installed first when missing. OUTDIR is the
+# build-web/), and beside it served/, the same page for a school's web server
+# with what installs it and keeps it offline, from the program's own C++
+# compiled to WebAssembly with Debian's emscripten, which is installed first
+# when missing. OUTDIR is the
 # CMake build folder of the same CMakeLists as the desktop's (web/CMakeLists.txt
 # has the page), with warnings as errors.
 # usage: tools/web.sh [OUTDIR]
@@ -9,7 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-build-web}
 
-packages=(emscripten node-qrcode-generator)
+packages=(emscripten librsvg2-bin node-qrcode-generator)
 source tools/install.sh
 installmissing "${packages[@]}"
 

@@ -283,10 +283,9 @@ Trace::Action Trace::parse(std::string_view command, Words& words) {
         };
     }
     if (command == "option") {
-        static const std::map<std::string, app::Program::Option, std::less<>> options{
-            {"beyond", app::Program::Option::beyond},
-            {"energy", app::Program::Option::energy},
-            {"continuous", app::Program::Option::continuous}};
+        // The option's name, and its switch's.
+        static const std::map<std::string, std::string, std::less<>> options{
+            {"beyond", "beyond"}, {"energy", "energyshares"}, {"continuous", "continuous"}};
         const std::string_view name = words.next();
         const auto it = options.find(name);
         if (it == options.end()) {
@@ -294,7 +293,7 @@ Trace::Action Trace::parse(std::string_view command, Words& words) {
         }
         const bool on = whole(words.next(), command, 0, 1) == 1;
         // As the teacher's switch among the lesson tools does it.
-        return [this, name = it->first, on] {
+        return [this, name = it->second, on] {
             toolkit->toggle(name).setchecked(on);
             return true;
         };

@@ -106,9 +106,11 @@ const language = (() => {
   function choose(code) {
     if (!known(code) || code === chosen) return;
     keep(code);
+    // Only the language's part: the rest of the address stays as it was written.
     const address = new URL(location.href);
-    if (address.searchParams.has("lang")) {
-      address.searchParams.set("lang", code);
+    const named = /(^\?|&)lang=[^&]*/g;
+    if (named.test(address.search)) {
+      address.search = address.search.replace(named, `$1lang=${code}`);
       history.replaceState(history.state, "", address);
     }
     apply(code);

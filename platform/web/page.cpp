@@ -383,8 +383,9 @@ public:
     void setplace(const platform::Twips& place) override { outer = place; }
     platform::Twips place() const override { return outer; }
     void show() override { setvisible(id, true); }
+    // The window's number: the page looks in that window first.
     void setidentity(const platform::Identity& identity) override {
-        Json json = message("identity");
+        Json json = about("identity", id);
         json.key("identity");
         write(json, identity);
         post(std::move(json));
@@ -591,6 +592,7 @@ public:
         const int bar = control("scrollbar", s.identity, [&](Json& json) {
             json.key("min").number(s.min).key("max").number(s.max).key("value").number(s.value);
             json.key("large").number(s.largechange).key("small").number(s.smallchange);
+            json.key("divisor").number(s.divisor);
         });
         auto& scrollbar = toolkit.keep(std::make_unique<PageScrollBar>(bar, s, std::move(change)));
         toolkit.oninput(bar, [&scrollbar](int value) { scrollbar.setvalue(value); });

@@ -5,6 +5,8 @@
 // handed back to the program by number.
 var Module = (() => {
     const panels = document.getElementById('panels');
+    const column = document.createElement('div');
+    column.className = 'column';
     const FONT = '"DejaVu Sans", Verdana, system-ui, sans-serif';
     const MOSTBEHIND = 100;  // ms of ticks a late frame catches up on
     // ms before its time a tick may run: frames jitter, and the schedule keeps the pace.
@@ -177,7 +179,25 @@ var Module = (() => {
 
     function named(element, identity) {
         element.id = identity.name;
-        if (identity.accessible) element.setAttribute('aria-label', identity.accessible);
+        if (element.tagName === 'BUTTON') {
+            element.dataset.accessible = identity.accessible;
+            spoken(element);
+        } else if (identity.accessible) {
+            element.setAttribute('aria-label', identity.accessible);
+        }
+    }
+
+    // A button says the words it shows where the program's name for it is
+    // those words in other letters (Σταμάτα for ΣΤΑΜΑΤΑ): what is seen is what is heard.
+    const folded = (text) =>
+        text.normalize('NFD').replace(/\p{M}/gu, '').toLocaleLowerCase().trim();
+    function spoken(button) {
+        const accessible = button.dataset.accessible || '';
+        if (accessible && folded(accessible) !== folded(button.textContent)) {
+            button.setAttribute('aria-label', accessible);
+        } else {
+            button.removeAttribute('aria-label');
+        }
     }
 
     // A screen reader says a read-out's name and its text, as on the desktop.
@@ -187,10 +207,12 @@ var Module = (() => {
             'aria-label', text ? output.dataset.name + ': ' + text : output.dataset.name);
     }
 
-    // The ratio's scroll bar is read as the ratio it sets, in the user's decimal mark.
+    // A scroll bar kept in hundredths is read as the number it sets, in the user's decimal mark.
     function valuetext(bar) {
-        if (bar.id !== 'n1overn2') return;
-        bar.setAttribute('aria-valuetext', (Number(bar.value) / 100).toFixed(2).replace('.', mark));
+        const divisor = Number(bar.dataset.divisor);
+        if (!(divisor > 1)) return;
+        const decimals = Math.round(Math.log10(divisor));
+        bar.setAttribute('aria-valuetext', number(Number(bar.value) / divisor, decimals));
     }
 
     function present() {
@@ -381,12 +403,19 @@ var Module = (() => {
     const number = (value, decimals) =>
         (Math.abs(value) < 0.5 * 10 ** -decimals ? 0 : value).toFixed(decimals).replace('.', mark);
 
+    // A graph's room: whole CSS pixels within its place, so never scaled down.
+    const room = (holder) => {
+        const box = holder.getBoundingClientRect();
+        return [Math.floor(box.width), Math.floor(box.height)];
+    };
+
     // A graph as the desktop draws it, in an SVG as wide as its place, so that
-    // its text is never under 12 px; the legend beside the plot, or under it
-    // where the place is narrow.
+    // its text is never under 12 px, and as tall as its place where the panel
+    // gives it one; the legend beside the plot, as wide as its longest title,
+    // or under it where the place is narrow.
     function drawgraph(holder, g) {
         holder.shown = g;
-        holder.drawnwidth = holder.clientWidth;
+        holder.drawnsize = room(holder);
         const NS = 'http://www.w3.org/2000/svg';
         const svg = (tag, attributes, text) => {
             const made = document.createElementNS(NS, tag);
@@ -394,12 +423,21 @@ var Module = (() => {
             if (text !== undefined) made.textContent = text;
             return made;
         };
-        const entries = g.series.filter((s) => s.title).length + (g.shade ? 1 : 0);
-        const W = Math.max(300, holder.clientWidth);
-        const under = W < 480;
-        const [left, right, top] = [60, under ? 12 : 124, 30];
-        const bottom = 50 + (under ? 20 * entries + 8 : 0);
-        const H = Math.round(Math.min(420, Math.max(240, 0.6 * W))) + (under ? bottom - 50 : 0);
+        const titles = [g.shade && g.shade.title, ...g.series.map((s) => s.title)].filter(Boolean);
+        const entries = titles.length;
+        const legend = 46 + Math.ceil(Math.max(0, ...titles.map((t) => measure(t, 12).width)));
+        const filled = getComputedStyle(holder).getPropertyValue('--fill').trim() === '1';
+        const W = Math.max(200, holder.drawnsize[0]);
+        // A plot of its own height may be narrower.
+        const under = W - 60 - legend < (filled ? 150 : 240);
+        const [left, right, top] = [60, under ? 12 : legend, 30];
+        // Under the plot, the legend in as many columns as the width holds.
+        const across = under ? Math.max(1, Math.floor((W - left + 16) / legend)) : 1;
+        const lines = Math.ceil(entries / across);
+        const bottom = 50 + (under ? 20 * lines + 8 : 0);
+        const H = filled ? Math.max(200, holder.drawnsize[1]) :
+                           Math.round(Math.min(420, Math.max(240, 0.6 * W))) +
+                               (under ? bottom - 50 : 0);
         const [xlow, xhigh] = [g.x.low - g.x.pad, g.x.high + g.x.pad];
         const [ylow, yhigh] = [g.y.low - g.y.pad, g.y.high + g.y.pad];
         const x = (v) => left + (W - left - right) * (v - xlow) / (xhigh - xlow);
@@ -506,15 +544,17 @@ var Module = (() => {
                        stroke: '#555'
                    }));
         // The legend: the shaded range first, then the series in their order.
-        let row = under ? H - 20 * entries : top + 10;
-        const at = under ? left : W - right + 10;
+        let place = 0;
         const entry = (swatch, title) => {
-            out.append(swatch, svg('text', {x: at + 30, y: row + 4}, title));
-            row += 20;
+            const [at, row] = under ?
+                [left + (place % across) * legend, H - 20 * lines + 20 * Math.floor(place / across)] :
+                [W - right + 10, top + 10 + 20 * place];
+            out.append(swatch(at, row), svg('text', {x: at + 30, y: row + 4}, title));
+            place++;
         };
         if (g.shade) {
             entry(
-                svg('rect', {
+                (at, row) => svg('rect', {
                     x: at,
                     y: row - 6,
                     width: 24,
@@ -527,14 +567,15 @@ var Module = (() => {
         for (const s of g.series.filter((s) => s.title)) {
             // Points stand for themselves in the legend too.
             entry(
-                s.dots ? svg('circle', {
+                (at, row) => s.dots ? svg('circle', {
                     cx: at + 12,
                     cy: row,
                     r: Math.max(2, 1.5 * s.pen.width),
                     fill: css(s.pen.paint)
                 }) :
-                         svg('line',
-                             Object.assign({x1: at, x2: at + 24, y1: row, y2: row}, stroke(s.pen))),
+                                      svg('line',
+                                          Object.assign({x1: at, x2: at + 24, y1: row, y2: row},
+                                                        stroke(s.pen))),
                 s.title);
         }
         out.append(svg(
@@ -582,7 +623,7 @@ var Module = (() => {
             items.forEach((item) => item.tabIndex = item === next ? 0 : -1);
             next.focus();
         });
-        section.querySelector('h2').after(bar);
+        bars().prepend(bar);
         return bar;
     }
 
@@ -606,29 +647,47 @@ var Module = (() => {
         }
     }
 
-    // Where a window's next control goes: a feature's controls after the
-    // program's own, in a group of their own; a panel's in its rows; the
-    // commands always last.
+    // Where a window's next control goes: the program's own in a group, a
+    // feature's after them in a group of their own; a panel's in its rows.
     function place(w, kind, node) {
-        const own = ['checkbox', 'label', 'scrollbar', 'textbox'].includes(kind);
-        if (w.kind === 'form' && (!own || w.lessons)) {
-            if (!w.lessons)
-                w.lessons =
-                    w.body.insertBefore(make('div', {className: 'lessons'}), w.commands || null);
-            w.lessons.append(node);
-        } else {
-            (w.row || w.body).insertBefore(node, w.row ? null : w.commands || null);
+        if (w.type !== 'form') {
+            (w.row || w.body).append(node);
+            return;
         }
+        const own = ['checkbox', 'label', 'scrollbar', 'textbox'].includes(kind);
+        const group = own && !w.lessons ? 'own' : 'lessons';
+        if (!w[group]) w[group] = w.body.appendChild(make('div', {className: group}));
+        w[group].append(node);
     }
 
-    const firstform =
-        () => [...elements.values()].find((e) => e.kind === 'window' && e.type === 'form');
+    // A scroll bar with no caption just before it shows its name above it.
+    function caption(bar) {
+        let before = bar.previousElementSibling;
+        while (before && before.dataset.note !== undefined) before = before.previousElementSibling;
+        if (before && before.matches('.caption')) return;
+        const label = make('label', {className: 'caption', htmlFor: bar.id, 'data-named': ''});
+        label.textContent = bar.getAttribute('aria-label') || '';
+        bar.before(label);
+    }
 
+    // The picture's commands, in a row of buttons beside its menu.
     function commandsrow() {
-        const w = firstform();
-        if (!w) return drawing.section;
-        if (!w.commands) w.commands = w.body.appendChild(make('div', {className: 'commands'}));
-        return w.commands;
+        if (!drawing.commands) {
+            drawing.commands = make('div', {className: 'commands'});
+            bars().append(drawing.commands);
+        }
+        return drawing.commands;
+    }
+
+    // The row under the picture's title that holds its menu and its commands.
+    function bars() {
+        const section = drawing.section;
+        let row = section.querySelector(':scope > .bars');
+        if (!row) {
+            row = make('div', {className: 'bars'});
+            section.querySelector(':scope > .title').after(row);
+        }
+        return row;
     }
 
     // Keys as a keyboard writes them: "F11", "Ctrl+S", ".", "Left".
@@ -661,7 +720,7 @@ var Module = (() => {
             return {node: box, outer: make('div', {className: 'row'}, box)};
         },
         label(m, w) {
-            const last = w.body.lastElementChild;
+            const last = w.own && w.own.lastElementChild;
             // A caption made just after a check box is that box's caption.
             if (w.type === 'form' && last && last.matches('.row') && !last.querySelector('label')) {
                 const label = make(
@@ -678,8 +737,14 @@ var Module = (() => {
             return {node: output};
         },
         scrollbar(m) {
-            const bar = make(
-                'input', {type: 'range', min: m.min, max: m.max, step: m.small, value: m.value});
+            const bar = make('input', {
+                type: 'range',
+                min: m.min,
+                max: m.max,
+                step: m.small,
+                value: m.value,
+                'data-divisor': m.divisor
+            });
             named(bar, m.identity);
             valuetext(bar);
             bar.addEventListener('input', () => input(m.id, Number(bar.value)));
@@ -691,8 +756,9 @@ var Module = (() => {
             });
             return {node: bar};
         },
+        // A read-out in a box, as the desktop's: it takes the focus, not typing.
         textbox(m) {
-            const box = make('input', {type: 'text'});
+            const box = make('input', {type: 'text', readOnly: true});
             named(box, m.identity);
             box.addEventListener('input', () => typed(m.id, box.value));
             return {node: box};
@@ -754,7 +820,12 @@ var Module = (() => {
             const holder = make('div', {className: 'graph'});
             named(holder, m.identity);
             new ResizeObserver(() => {
-                if (holder.shown && holder.clientWidth !== holder.drawnwidth)
+                const [width, height] = holder.drawnsize || [];
+                const [nowwidth, nowheight] = room(holder);
+                if (holder.shown &&
+                    (nowwidth !== width ||
+                     (nowheight !== height && holder.querySelector('svg') &&
+                      getComputedStyle(holder.querySelector('svg')).position === 'absolute')))
                     drawgraph(holder, holder.shown);
             }).observe(holder);
             return {node: holder};
@@ -802,7 +873,9 @@ var Module = (() => {
                 'aria-labelledby': name + '-title'
             });
             const words = make('span');
-            const title = make('h2', {id: name + '-title'}, words);
+            // The picture's window heads the page.
+            const title =
+                make(m.kind === 'drawing' ? 'h1' : 'h2', {id: name + '-title', className: 'title'}, words);
             section.append(title);
             describe(title, description);
             const w = {kind: 'window', type: m.kind, section, words, accessible};
@@ -818,7 +891,13 @@ var Module = (() => {
                 close.addEventListener('click', () => input(m.id));
                 title.append(close);
             }
-            panels.append(section);
+            // The picture and the panels in a column beside the controls, as on the desktop.
+            if (m.kind === 'form') {
+                panels.append(section);
+            } else {
+                if (!column.isConnected) panels.prepend(column);
+                column.append(section);
+            }
             elements.set(m.id, w);
         },
         control(m) {
@@ -827,6 +906,7 @@ var Module = (() => {
             if (made.node && !made.placed) {
                 place(w, m.kind, made.outer || made.node);
                 describe(made.node, m.identity.description);
+                if (m.kind === 'scrollbar') caption(made.node);
             }
             elements.set(m.id, Object.assign({kind: m.kind, outer: made.outer || made.node}, made));
         },
@@ -847,20 +927,25 @@ var Module = (() => {
                 readout(e.node, m.text);
             } else {
                 e.node.textContent = m.text;
+                if (e.node.tagName === 'BUTTON') spoken(e.node);
             }
         },
         visible(m) {
             const e = elements.get(m.id);
             (e.kind === 'window' ? e.section : e.outer).hidden = !m.on;
         },
-        // The language changed: what a screen reader says of a window or a control.
+        // The language changed: what a screen reader says of a window or a
+        // control, the window's own first: two windows may have controls of one name.
         identity(m) {
             const {name, accessible, description} = m.identity;
-            const element = document.getElementById(name);
+            const w = elements.get(m.id);
+            const own = w && w.section &&
+                (w.section.id === name ? w.section : w.section.querySelector('#' + CSS.escape(name)));
+            const element = own || document.getElementById(name);
             if (!element) return;
             let said = element;
             if (element.matches('section')) {
-                said = element.querySelector('h2');
+                said = element.querySelector(':scope > .title');
                 for (const w of elements.values())
                     if (w.section === element) w.accessible = accessible;
                 const bar = element.querySelector('[role=menubar]');
@@ -868,13 +953,17 @@ var Module = (() => {
             } else if (element.dataset.name !== undefined) {
                 element.dataset.name = accessible;
                 readout(element, element.textContent);
-            } else if (element.matches('[role=menuitem]')) {
-                element.setAttribute('aria-label', accessible);
-                element.title = description;
+            } else if (element.tagName === 'BUTTON') {
+                element.dataset.accessible = accessible;
+                spoken(element);
+                if (element.matches('[role=menuitem]')) element.title = description;
             } else if (element.matches('label')) {
                 return;
             } else if (accessible) {
                 element.setAttribute('aria-label', accessible);
+                for (const label of element.labels || []) {
+                    if (label.dataset.named !== undefined) label.textContent = accessible;
+                }
             }
             describe(said, description);
         },
@@ -1042,9 +1131,19 @@ var Module = (() => {
                 documents.set(m.identity.name, dialog);
             }
             dialog.setAttribute('aria-label', m.identity.accessible || m.title);
-            dialog.querySelector('h2').textContent = m.title;
-            // The program's own HTML: headings, paragraphs, lists, emphasis and code.
-            dialog.querySelector('[role=document]').innerHTML = m.html;
+            dialog.querySelector(':scope > h2').textContent = m.title;
+            // The program's own HTML: headings, paragraphs, lists, emphasis and code;
+            // its headings under the dialog's, in their order, no level left out.
+            const body = dialog.querySelector('[role=document]');
+            body.innerHTML = m.html;
+            const headings = [...body.querySelectorAll('h1, h2, h3, h4, h5, h6')];
+            const levels = [...new Set(headings.map((h) => h.tagName))].sort();
+            for (const heading of headings) {
+                const level = Math.min(6, 2 + levels.indexOf(heading.tagName));
+                const made = document.createElement('h' + level);
+                made.append(...heading.childNodes);
+                heading.replaceWith(made);
+            }
             if (m.show && !dialog.open) dialog.showModal();
         },
         end() {
@@ -1105,6 +1204,20 @@ var Module = (() => {
     });
     document.getElementById('again').addEventListener('click', () => location.reload());
 
+    // What the page holds packed with gzip, in the script element of that id,
+    // as the browser unpacks it: the program, and the runtime emscripten made
+    // for it, which runs once this script has made the module it fills in.
+    function unpacked(id, type) {
+        const packed = document.getElementById(id).textContent;
+        return fetch('data:application/gzip;base64,' + packed)
+            .then((response) => new Response(
+                      response.body.pipeThrough(new DecompressionStream('gzip')),
+                      {headers: {'Content-Type': type}}));
+    }
+    unpacked('runtime', 'text/javascript')
+        .then((response) => response.text())
+        .then((runtime) => (0, eval)(runtime));
+
     return {
         // receive and measure for the program; what the layers show and how many
         // times the timers ticked, for tests.
@@ -1112,6 +1225,12 @@ var Module = (() => {
         present,
         call,
         withtext,
+        // The program, unpacked by the browser and compiled as it streams in.
+        instantiateWasm(imports, receive) {
+            WebAssembly.instantiateStreaming(unpacked('program', 'application/wasm'), imports)
+                .then((made) => receive(made.instance, made.module));
+            return {};
+        },
         onRuntimeInitialized() {
             mark = decimalmark();
             // Screen size as the desktop takes it: the world's proportions.

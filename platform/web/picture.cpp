@@ -138,16 +138,19 @@ int Picture::devicewidth(int width) const {
 
 void Picture::plot(const platform::Segment& piece, platform::Colour colour, int width) {
     const std::uint32_t pixel = opaque(colour);
-    Area area{columns, rows, 0, 0};
-    platform::walkline(columns, rows, piece.x1 * ratio, piece.y1 * ratio, piece.x2 * ratio,
-                       piece.y2 * ratio, devicewidth(width), [&](int x, int y) {
-                           image[static_cast<std::size_t>(y) * columns + x] = pixel;
-                           area.left = std::min(area.left, x);
-                           area.top = std::min(area.top, y);
-                           area.right = std::max(area.right, x + 1);
-                           area.bottom = std::max(area.bottom, y + 1);
-                       });
-    changed(area);
+    std::uint32_t* const data = image.data();
+    const double x1 = piece.x1 * ratio;
+    const double y1 = piece.y1 * ratio;
+    const double x2 = piece.x2 * ratio;
+    const double y2 = piece.y2 * ratio;
+    const int pen = devicewidth(width);
+    // Every frame of the animation draws thousands of pixels: no more work per
+    // pixel than writing it, the changed box found once for the line.
+    platform::walkline(columns, rows, x1, y1, x2, y2, pen, [&](int x, int y) {
+        data[static_cast<std::size_t>(y) * columns + x] = pixel;
+    });
+    const platform::PixelBox box = platform::linebox(columns, rows, x1, y1, x2, y2, pen);
+    changed({box.left, box.top, box.right, box.bottom});
 }
 
 void Picture::remember(const Stroke& stroke, const platform::Segment& piece) {

@@ -20,14 +20,17 @@ struct Lesson : Featured {
 
 const struct {
     const char* name;
+    const char* key;  // where it is kept
     Program::Option option;
     const char* greek;
     const char* english;
 } switches[] = {
-    {"beyond", Program::Option::beyond, "ΟΛΙΚΗ ΑΝΑΚΛΑΣΗ ΣΕ ΚΑΘΕ ΓΩΝΙΑ",
+    {"beyond", "options/beyond", Program::Option::beyond, "ΟΛΙΚΗ ΑΝΑΚΛΑΣΗ ΣΕ ΚΑΘΕ ΓΩΝΙΑ",
      "TOTAL REFLECTION AT ANY ANGLE"},
-    {"energy", Program::Option::energy, "ΠΟΣΟΣΤΑ ΤΗΣ ΕΝΕΡΓΕΙΑΣ", "PERCENTAGES OF THE ENERGY"},
-    {"continuous", Program::Option::continuous, "ΚΥΜΑΤΑ ΧΩΡΙΣ ΤΕΛΟΣ", "WAVES WITHOUT END"},
+    {"energyshares", "options/energy", Program::Option::energy, "ΠΟΣΟΣΤΑ ΤΗΣ ΕΝΕΡΓΕΙΑΣ",
+     "PERCENTAGES OF THE ENERGY"},
+    {"continuous", "options/continuous", Program::Option::continuous, "ΚΥΜΑΤΑ ΧΩΡΙΣ ΤΕΛΟΣ",
+     "WAVES WITHOUT END"},
 };
 
 TEST(Options, EachSwitchSetsItsChoiceAndIsKept) {
@@ -39,10 +42,10 @@ TEST(Options, EachSwitchSetsItsChoiceAndIsKept) {
         EXPECT_FALSE(run.program.option(s.option));
         run.toolkit.toggle(s.name).setchecked(true);
         EXPECT_TRUE(run.program.option(s.option));
-        EXPECT_EQ(run.toolkit.remembered(std::string("options/") + s.name), "1");
+        EXPECT_EQ(run.toolkit.remembered(s.key), "1");
         run.toolkit.toggle(s.name).setchecked(false);
         EXPECT_FALSE(run.program.option(s.option));
-        EXPECT_EQ(run.toolkit.remembered(std::string("options/") + s.name), "0");
+        EXPECT_EQ(run.toolkit.remembered(s.key), "0");
     }
 }
 
@@ -51,7 +54,7 @@ TEST(Options, TheNextLessonStartsAsTheLastLeftThem) {
     run.toolkit.remember("options/energy", "1");
     run.toolkit.remember("options/beyond", "0");
     run.start();
-    EXPECT_TRUE(run.toolkit.toggle("energy").checked());
+    EXPECT_TRUE(run.toolkit.toggle("energyshares").checked());
     EXPECT_TRUE(run.program.option(Program::Option::energy));
     EXPECT_FALSE(run.program.option(Program::Option::beyond));
     EXPECT_FALSE(run.program.option(Program::Option::continuous));

@@ -72,4 +72,52 @@ TEST(Raster, RefusesWhatItCannotWalk) {
     EXPECT_EQ(grid.rows(), ".....\n.....\n.....\n");
 }
 
+// The box a line's pixels are found in without walking it: every pixel
+// plotted inside it, and exactly their box where the line lies within the
+// target, for lines of every slope, length, thickness and direction.
+TEST(Raster, TheLinesBoxHoldsItsPixels) {
+    constexpr int columns = 40;
+    constexpr int rows = 30;
+    unsigned seed = 12345;
+    const auto next = [&](double low, double high) {
+        seed = seed * 1103515245U + 12345U;
+        return low + (high - low) * ((seed >> 8) % 100000) / 100000.0;
+    };
+    for (int i = 0; i < 5000; ++i) {
+        const bool within = i % 2 == 0;
+        const double margin = within ? -3 : 15;
+        const double x1 = next(-margin, columns + margin);
+        const double y1 = next(-margin, rows + margin);
+        // Some points, some horizontal and upright lines, most slanting.
+        const double x2 = i % 7 == 0 ? x1 : next(-margin, columns + margin);
+        const double y2 = i % 11 == 0 ? y1 : next(-margin, rows + margin);
+        const int thickness = 1 + i % 3;
+        platform::PixelBox drawn{columns, rows, 0, 0};
+        platform::walkline(columns, rows, x1, y1, x2, y2, thickness, [&](int x, int y) {
+            drawn = {std::min(drawn.left, x), std::min(drawn.top, y), std::max(drawn.right, x + 1),
+                     std::max(drawn.bottom, y + 1)};
+        });
+        const platform::PixelBox box = platform::linebox(columns, rows, x1, y1, x2, y2, thickness);
+        const std::string what = std::to_string(x1) + "," + std::to_string(y1) + " " +
+                                 std::to_string(x2) + "," + std::to_string(y2) + " thick " +
+                                 std::to_string(thickness);
+        if (drawn.empty()) {
+            if (within) {
+                EXPECT_TRUE(box.empty()) << what;
+            }
+            continue;
+        }
+        EXPECT_TRUE(box.left <= drawn.left && box.top <= drawn.top && box.right >= drawn.right &&
+                    box.bottom >= drawn.bottom)
+            << what;
+        if (within) {
+            EXPECT_TRUE(box.left == drawn.left && box.top == drawn.top &&
+                        box.right == drawn.right && box.bottom == drawn.bottom)
+                << what;
+        }
+    }
+    EXPECT_TRUE(platform::linebox(columns, rows, 0, 0, std::nan(""), 1, 1).empty());
+    EXPECT_TRUE(platform::linebox(columns, rows, -10, -10, -1, -5, 1).empty());
+}
+
 }  // namespace

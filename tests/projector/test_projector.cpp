@@ -118,8 +118,7 @@ TEST(ProjectorReadouts, AsTheControlsWindowShowsThem) {
              r.ratio(67);
              r.program.setoption(app::Program::Option::energy, true);
          },
-         true,
-         true},
+         true, true},
     };
     for (const Case& c : cases) {
         Lesson run;
@@ -165,7 +164,9 @@ TEST(ProjectorReadouts, NumbersInTheUsersMarkAndLanguage) {
 
 TEST(ProjectorFeature, TheReadoutsStandAtTheLowerLeftFullScreen) {
     Lesson run;
-    const platform::View views[] = {run.view(640, 480), run.view(1920, 1080), run.view(300, 200)};
+    // A projector's screens, a small window, and a tablet held upright.
+    const platform::View views[] = {run.view(640, 480), run.view(1920, 1080), run.view(300, 200),
+                                    run.view(800, 1280)};
     for (const platform::View& view : views) {
         run.window().setfullscreen(false);
         EXPECT_TRUE(run.scene(view).empty()) << view.height;
@@ -174,10 +175,20 @@ TEST(ProjectorFeature, TheReadoutsStandAtTheLowerLeftFullScreen) {
         ASSERT_EQ(scene.items.size(), 2U) << view.height;
         const auto& card = std::get<platform::Text>(scene.items[0]);
         const auto& text = std::get<platform::Text>(scene.items[1]);
-        const double pixels = std::max(16.0, std::floor(view.height / 22));
+        // As tall as the screen allows, but no wider than half of it where
+        // the screen stands upright.
+        const double tallest = std::max(16.0, std::floor(view.height / 22));
+        const double pixels = text.pixels;
         const double line = view.measure("", pixels).height;
         const double margin = line / 2;
-        EXPECT_EQ(text.pixels, pixels);
+        if (view.width > view.height) {
+            EXPECT_EQ(pixels, tallest) << view.width;
+        } else {
+            EXPECT_LT(pixels, tallest);
+            EXPECT_GE(pixels, 16);
+            EXPECT_LE(card.box.width, view.width / 2);
+            EXPECT_GT(card.box.width, 0.4 * view.width);
+        }
         EXPECT_EQ(text.lines, run.projector->lines());
         EXPECT_EQ(text.align, platform::Align::left);
         EXPECT_TRUE(card.lines.empty());

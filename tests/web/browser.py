@@ -22,6 +22,11 @@ class BrowserError(Exception):
     pass
 
 
+def address(path):
+    """A file's address; an address as it is."""
+    return path if "://" in path else "file://" + os.path.abspath(path)
+
+
 class Browser:
     def __init__(self, width=1280, height=800, scale=1, language="el-GR", extra=()):
         self.profile = tempfile.mkdtemp(prefix="wavebend-chromium-")
@@ -82,8 +87,8 @@ class Browser:
                 self.events.append(message)
 
     def open(self, path, timeout=30):
-        """Opens a file and waits until the program has started."""
-        self.send("Page.navigate", url="file://" + os.path.abspath(path))
+        """Opens a file, or an address, and waits until the program has started."""
+        self.send("Page.navigate", url=address(path))
         self.waitfor("document.documentElement && document.documentElement.dataset.ready === '1'", timeout)
 
     def evaluate(self, expression, awaitpromise=False):

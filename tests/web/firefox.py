@@ -15,7 +15,7 @@ import time
 
 import websocket
 
-from browser import BrowserError
+from browser import BrowserError, address
 
 # A fresh profile that asks nothing of the network: the machine has none, and
 # a service waiting on it would hang or slow the tests. Whatever is still
@@ -190,9 +190,9 @@ class Firefox:
                 self.events.append(message)
 
     def open(self, path, timeout=30):
-        """Opens a file and waits until the program has started."""
+        """Opens a file, or an address, and waits until the program has started."""
         self.send("browsingContext.navigate", context=self.context,
-                  url="file://" + os.path.abspath(path), wait="complete")
+                  url=address(path), wait="complete")
         self.waitfor("document.documentElement && document.documentElement.dataset.ready === '1'",
                      timeout)
 

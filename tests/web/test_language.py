@@ -195,7 +195,7 @@ def switching(page):
 def choice(page):
     # An English browser: Greek all the same, with the browser's decimal mark.
     with Browser(width=1000, height=600, language="en-US") as browser:
-        title = "document.querySelector('#rixo h2').textContent"
+        title = "document.querySelector('#rixo .title').textContent"
         browser.open(page)
         got = browser.evaluate(f"""[{title}, document.documentElement.lang,
             document.getElementById('Label4').textContent,

@@ -111,8 +111,8 @@ def freshpicture(browser, page):
     """A fresh page, stopped, with a picture of 600 x 300 pixels."""
     fresh(browser, page)
     browser.evaluate("""(() => { const s = document.createElement('style');
-        s.textContent = '.panel.drawing { flex: none } ' +
-                        '.picture { flex: none; width: 600px; height: 300px }';
+        s.textContent = '#rixo.panel.drawing { flex: none; min-height: 0 } ' +
+                        '#rixo .picture { flex: none; width: 600px; height: 300px }';
         document.head.append(s); })()""")
     browser.waitfor("document.getElementById('canvas').width === 600 && "
                     "document.getElementById('canvas').height === 300")
@@ -140,11 +140,13 @@ def keyboard(browser, page):
           "arrows and PageUp move the angle by its small and large change")
     # Tab reaches every control, the menu once, in reading order.
     browser.evaluate("document.getElementById('Endof').focus()")
-    # The features' controls in the registry's order, then the commands' buttons.
-    order = ["reflected", "prosptosi", "Text1", "n1overn2", "showfresnel", "kathetos", "taxytita",
-             "ylika", "antistrofi", "huygens", "enabima", "beyond", "energy", "continuous",
+    # The commands' buttons beside the menu, then the controls: the program's
+    # own, then the features' in the registry's order.
+    order = ["provoli", "antigrafi", "apothikefsi", "ektyposi", "voitheia", "reflected",
+             "prosptosi", "Text1", "n1overn2", "showfresnel", "kathetos", "taxytita", "ylika",
+             "antistrofi", "huygens", "enabima", "beyond", "energyshares", "continuous",
              "mystirio", "tyxaio", "provlepsi", "ergastirio", "antigrafisyndesmou", "kodikasqr",
-             "rythmisi", "provoli", "antigrafi", "apothikefsi", "ektyposi"]
+             "rythmisi", "glossa"]
     seen = []
     for _ in order:
         browser.key("Tab", keycode=9)
@@ -166,7 +168,8 @@ def names(browser, page):
         const range = (id) => { const e = document.getElementById(id);
                                 return [e.type, Number(e.min), Number(e.max)]; };
         return {
-            titles: [...document.querySelectorAll('.panel:not([hidden]) > h2')].map((h) => h.textContent),
+            titles: [...document.querySelectorAll('.panel:not([hidden]) > .title')]
+                .map((h) => h.tagName + ' ' + h.textContent),
             menubar: document.querySelector('[role=menubar]') !== null,
             items: [...document.querySelectorAll('[role=menubar] [role=menuitem]')]
                 .map((e) => e.textContent),
@@ -181,7 +184,8 @@ def names(browser, page):
         };
     })()""")
     want = {
-        "titles": ["ΣΥΜΠΕΡΙΦΟΡΑ ΤΩΝ ΚΥΜΑΤΩΝ", "ΑΝΑΚΛΑΣΗ ΚΑΙ ΔΙΑΘΛΑΣΗ"],
+        # The picture's window heads the page.
+        "titles": ["H1 ΣΥΜΠΕΡΙΦΟΡΑ ΤΩΝ ΚΥΜΑΤΩΝ", "H2 ΑΝΑΚΛΑΣΗ ΚΑΙ ΔΙΑΘΛΑΣΗ"],
         "menubar": True,
         "items": ["ΣΤΑΜΑΤΑ", "ΚΥΜΑΤΑ", "ΑΚΤΙΝΑ", "ΤΕΛΟΣ"],
         "prosptosi": "Γωνία πρόσπτωσης", "n1overn2": "Λόγος δεικτών διάθλασης n2/n1",

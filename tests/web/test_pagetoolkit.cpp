@@ -60,10 +60,12 @@ TEST_F(Page, EachControlIsOneMessageWithItsIdentity) {
                                 .max = 90,
                                 .value = 30,
                                 .largechange = 5,
-                                .smallchange = 1},
+                                .smallchange = 1,
+                                .divisor = 100},
                                [] {});
          },
-         R"("kind":"scrollbar",)" + said + R"(,"min":1,"max":90,"value":30,"large":5,"small":1)"},
+         R"("kind":"scrollbar",)" + said +
+             R"(,"min":1,"max":90,"value":30,"large":5,"small":1,"divisor":100)"},
         {[&] { form.addtextbox(named, {}); }, R"("kind":"textbox",)" + said},
         {[&] { form.addcaption(named, {}, "ΥΛΙΚΑ"); },
          R"("kind":"caption",)" + said + R"(,"text":"ΥΛΙΚΑ")"},
@@ -93,6 +95,10 @@ TEST_F(Page, EachControlIsOneMessageWithItsIdentity) {
     }
     form.newrow();
     EXPECT_EQ(posted(), R"({"op":"newrow","id":1})");
+    // A new language's names, with the window's number: two windows may have
+    // controls of one name.
+    form.setidentity(named);
+    EXPECT_EQ(posted(), R"({"op":"identity","id":1,)" + said + "}");
 }
 
 TEST_F(Page, ControlsPostOnlyWhatChanges) {
