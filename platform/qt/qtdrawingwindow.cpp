@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenuBar>
@@ -445,6 +446,12 @@ bool QtDrawingWindow::eventFilter(QObject* watched, QEvent* event) {
             break;
         case QEvent::FocusIn:
             shown = nullptr;
+            // The keyboard starts at the first command, never at the one last
+            // used or under the pointer: F10, Right, Return runs ΚΥΜΑΤΑ.
+            if (static_cast<QFocusEvent*>(event)->reason() == Qt::MenuBarFocusReason &&
+                !bar->actions().isEmpty()) {
+                bar->setActiveAction(bar->actions().first());
+            }
             break;
         case QEvent::MouseButtonPress:
             pressed = bar->actionAt(static_cast<QMouseEvent*>(event)->position().toPoint());
@@ -544,15 +551,13 @@ void QtDrawingWindow::savepicture() {
 }
 
 void QtDrawingWindow::namesavedialog(QFileDialog& dialog) const {
-    dialog.setWindowTitle(
-        QCoreApplication::translate("toolkit", "ΑΠΟΘΗΚΕΥΣΗ ΕΙΚΟΝΑΣ"));
+    dialog.setWindowTitle(QCoreApplication::translate("toolkit", "ΑΠΟΘΗΚΕΥΣΗ ΕΙΚΟΝΑΣ"));
     // The kind chosen stays chosen in another language.
     const qsizetype kind =
         std::max<qsizetype>(0, dialog.nameFilters().indexOf(dialog.selectedNameFilter()));
-    const QStringList kinds{
-        QCoreApplication::translate("toolkit", "Εικόνα PNG (*.png)"),
-        QCoreApplication::translate("toolkit", "Εικόνα JPEG (*.jpg *.jpeg)"),
-        QCoreApplication::translate("toolkit", "Σχέδιο SVG (*.svg)")};
+    const QStringList kinds{QCoreApplication::translate("toolkit", "Εικόνα PNG (*.png)"),
+                            QCoreApplication::translate("toolkit", "Εικόνα JPEG (*.jpg *.jpeg)"),
+                            QCoreApplication::translate("toolkit", "Σχέδιο SVG (*.svg)")};
     if (dialog.nameFilters() == kinds) return;
     dialog.setNameFilters(kinds);
     dialog.selectNameFilter(kinds.at(kind));
@@ -610,8 +615,7 @@ void QtDrawingWindow::printpicture(const Printout& printout) {
                                         "Αν υπήρχε ήδη αρχείο με αυτό το όνομα, έμεινε όπως ήταν.")
                 .arg(QDir::toNativeSeparators(printer.outputFileName()), *failure));
     } else {
-        complain(QCoreApplication::translate("toolkit", "Η εκτύπωση δεν έγινε: %1.")
-                     .arg(*failure));
+        complain(QCoreApplication::translate("toolkit", "Η εκτύπωση δεν έγινε: %1.").arg(*failure));
     }
 }
 

@@ -314,6 +314,52 @@ TEST_F(Windows, KeyboardMenuNeverRunsACommandItDoesNotShow) {
     EXPECT_TRUE(rixo->isVisible());
 }
 
+// F10 opens the bar on its first command, whatever was used last or lies
+// under the pointer: F10, Right, Return runs ΚΥΜΑΤΑ, never ΤΕΛΟΣ.
+TEST_F(Windows, KeyboardMenuOpensOnTheFirstCommand) {
+    struct Case {
+        const char* what;
+        std::function<void(QMenuBar*)> before;
+    };
+    const auto at = [this](QMenuBar* bar, const char* name) {
+        return bar->actionGeometry(rixo->findChild<QAction*>(name)).center();
+    };
+    const Case cases[] = {
+        {"ΑΚΤΙΝΑ clicked",
+         [&](QMenuBar* bar) { QTest::mouseClick(bar, Qt::LeftButton, {}, at(bar, "aktina")); }},
+        {"ΑΚΤΙΝΑ from the keyboard",
+         [&](QMenuBar* bar) {
+             for (const Qt::Key key : {Qt::Key_F10, Qt::Key_Right, Qt::Key_Right}) press(rixo, key);
+             bar->repaint();
+             press(rixo, Qt::Key_Return);
+         }},
+        {"the pointer on ΤΕΛΟΣ", [&](QMenuBar* bar) { QTest::mouseMove(bar, at(bar, "telos")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(rixo));
+        testing_support::activate(rixo);
+        QMenuBar* bar = rixo->menuBar();
+        auto* telos = rixo->findChild<QAction*>("telos");
+        auto* waves = rixo->findChild<QAction*>("TIMERSTART");
+        c.before(bar);
+        ASSERT_FALSE(bar->hasFocus());
+        QSignalSpy ended(telos, &QAction::triggered);
+        QSignalSpy started(waves, &QAction::triggered);
+        press(rixo, Qt::Key_F10);
+        ASSERT_TRUE(bar->hasFocus());
+        EXPECT_EQ(bar->activeAction(), bar->actions().first());
+        press(rixo, Qt::Key_Right);
+        bar->repaint();
+        press(rixo, Qt::Key_Return);
+        EXPECT_EQ(ended.count(), 0);
+        EXPECT_EQ(started.count(), 1);
+        EXPECT_TRUE(rixo->isVisible());
+    }
+}
+
 // How many pixels of each command's place on the bar, as the screen shows
 // it, have the highlight's colour.
 std::vector<int> highlighted(QMainWindow* window) {
@@ -358,7 +404,7 @@ TEST_F(Windows, KeyboardMenuShowsTheCommandBeforeReturnRunsIt) {
         {"F10", false, {Qt::Key_F10}, "Endof"},
         {"F10 Left wraps", false, {Qt::Key_F10, Qt::Key_Left}, "telos"},
         {"Alt Right Right", false, {Qt::Key_Alt, Qt::Key_Right, Qt::Key_Right}, "aktina"},
-        {"F10 under the pointer", true, {Qt::Key_F10}, "telos"},
+        {"F10 under the pointer", true, {Qt::Key_F10}, "Endof"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
