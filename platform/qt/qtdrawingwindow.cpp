@@ -115,10 +115,9 @@ void QtTimer::setenabled(bool enabled) {
 
 QtDrawingWindow::QtDrawingWindow(const Identity& identity, TwipScale twips, Handler closed,
                                  QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QMainWindow(parent, Qt::Window),
       twips(twips),
-      placer(twips, true),
+      placer(twips, false),
       closed(std::move(closed)),
       drawing(new Canvas(this)) {
     // A main window is always made a window of its own.
@@ -260,14 +259,21 @@ void QtDrawingWindow::setfullscreen(bool on) {
     }
     QWidget& top = *window();
     if (on) {
+        // The window the user made of it, maximised or not, to come back to.
+        maximised = isMaximized();
+        normal = maximised ? normalGeometry() : geometry();
         // Fixed at the screen's size: never resizable on the way, or a window
         // manager would frame it for resizing and we would read that frame.
         const QRect whole = screen()->geometry();
-        setFixedSize(whole.size());
+        // A maximised window is framed for resizing already, and one fixed at
+        // another size than it has may be refused the screen.
+        if (!maximised) setFixedSize(whole.size());
         if (&top == this) {
+            // Without a window manager nobody else would make it fill the
+            // screen. A maximised window has one, and keeps the place it had
+            // before for when it is no longer maximised.
+            if (!maximised) setGeometry(whole);
             showFullScreen();
-            // Without a window manager nobody else would make it fill the screen.
-            setGeometry(whole);
         } else {
             // Over the windows beside it in the one that holds them.
             move(0, 0);
@@ -276,14 +282,22 @@ void QtDrawingWindow::setfullscreen(bool on) {
         raise();
         activateWindow();
     } else {
-        if (&top == this) {
-            showNormal();
-        } else {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        if (&top != this) {
             top.showNormal();
+        } else if (maximised) {
+            // Straight back: the window manager keeps where it was before.
+            setWindowState(Qt::WindowMaximized);
+        } else {
+            showNormal();
         }
         // The frame it had before: margins read now could still be those of
-        // the full-screen window.
-        placer.restore(*this);
+        // the full-screen window. A size of the user's own stays theirs.
+        if (!maximised) {
+            placer.restore(*this);
+            if (normal.size() != placer.client()) resize(normal.size());
+        }
         drawing->setpenscale(scale.pen);
         setmenuscale(scale.menu);
     }

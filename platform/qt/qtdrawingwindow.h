@@ -52,8 +52,9 @@ struct ProjectorScale {
 };
 ProjectorScale projectorscale(QSize screen);
 
-// A fixed-size window with a menu bar of commands over the drawing canvas,
-// and the picture's context menu of commands.
+// A window with a menu bar of commands over the drawing canvas, and the
+// picture's context menu of commands; resized or maximised, the canvas shows
+// the same world at one scale across and down.
 class QtDrawingWindow final : public QMainWindow, public DrawingWindow {
     Q_OBJECT
 
@@ -119,7 +120,8 @@ public:
     void copypicture() override;
 
     // Full screen, for a projector, with thick pens and a large menu bar;
-    // back to the place and fixed size it had. Escape there leaves it.
+    // back to the place and size it had, maximised again if it was. Escape
+    // there leaves it.
     void setfullscreen(bool on) override;
     bool fullscreen() const override { return full; }
     // The menu bar's type as a multiple of the usual size; still smaller
@@ -154,6 +156,9 @@ private:
     Handler closed;
     // Before the canvas: its construction already sends the window events.
     bool full = false;
+    // The window before it went full screen.
+    QRect normal;
+    bool maximised = false;
     // The command the bar last drew as the keyboard's choice.
     const QAction* shown = nullptr;
     // The command under the last press on the bar.

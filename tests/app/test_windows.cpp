@@ -112,9 +112,9 @@ TEST_F(Windows, PlacesAndCaptions) {
     EXPECT_TRUE(rixotext->isVisible());
     EXPECT_EQ(rixo->frameGeometry().topLeft(), QPoint(0, 0));
     EXPECT_EQ(rixo->frameGeometry().size(), screen / 2);
-    EXPECT_EQ(rixo->minimumSize(), rixo->maximumSize());
-    EXPECT_FALSE(rixo->windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(rixo->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_NE(rixo->minimumSize(), rixo->maximumSize());
+    EXPECT_TRUE(rixo->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(rixo->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(rixotext->frameGeometry().topLeft(), QPoint(screen.width() / 2, 0));
     EXPECT_EQ(rixotext->frameGeometry().size(), QSize(screen.width() / 2, screen.height()));
 
@@ -552,9 +552,9 @@ QString xprop(WId window, const char* property) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// The drawing window has a fixed single border: the window manager offers
-// neither to resize nor to maximise it, and it is asked for no minimise.
-TEST_F(Windows, WindowManagerKeepsTheDrawingWindowFixed) {
+// The drawing window is a window like any other: the window manager resizes
+// and maximises it, the program leaves it so, and full screen comes back to it.
+TEST_F(Windows, WindowManagerResizesAndMaximisesTheDrawingWindow) {
     if (QGuiApplication::platformName() != "xcb" ||
         !xprop(0, "_NET_SUPPORTING_WM_CHECK").contains("window id")) {
         GTEST_SKIP() << "no window manager on this display";
@@ -562,22 +562,41 @@ TEST_F(Windows, WindowManagerKeepsTheDrawingWindowFixed) {
     const WId id = rixo->windowHandle()->winId();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !xprop(id, "_NET_WM_ALLOWED_ACTIONS").isEmpty(); }));
     const QString actions = xprop(id, "_NET_WM_ALLOWED_ACTIONS");
-    EXPECT_TRUE(actions.contains("_NET_WM_ACTION_CLOSE")) << actions.toStdString();
-    for (const char* denied : {"_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
-                               "_NET_WM_ACTION_MAXIMIZE_VERT"}) {
-        EXPECT_FALSE(actions.contains(denied)) << denied;
+    for (const char* allowed : {"_NET_WM_ACTION_CLOSE", "_NET_WM_ACTION_RESIZE",
+                                "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"}) {
+        EXPECT_TRUE(actions.contains(allowed)) << allowed << " in " << actions.toStdString();
     }
-    // Motif hints: flags, functions, decorations; bit 3 and 4 of the
-    // functions are minimise and maximise, bits 5 and 6 of the decorations.
-    const QStringList hints =
-        xprop(id, "_MOTIF_WM_HINTS").section('=', 1).split(',', Qt::SkipEmptyParts);
-    ASSERT_GE(hints.size(), 3) << xprop(id, "_MOTIF_WM_HINTS").toStdString();
-    const uint functions = hints[1].trimmed().toUInt(nullptr, 0);
-    const uint decorations = hints[2].trimmed().toUInt(nullptr, 0);
-    EXPECT_EQ(functions & 0x18U, 0U);
-    EXPECT_EQ(decorations & 0x60U, 0U);
-    EXPECT_EQ(rixo->minimumSize(), rixo->maximumSize());
-    EXPECT_EQ(rixo->frameGeometry().topLeft(), QPoint(0, 0));
+    // Past the placer's looks at the new window's frame, as a user comes later.
+    QTest::qWait(1500);
+    const QRect placed = rixo->frameGeometry();
+    EXPECT_EQ(placed.topLeft(), QPoint(0, 0));
+
+    const QRect room = rixo->screen()->availableGeometry();
+    const auto settled = [&](const std::function<bool()>& done) {
+        EXPECT_TRUE(QTest::qWaitFor(done, 5000));
+        // Past the placer's second looks at the frame.
+        QTest::qWait(1500);
+    };
+    rixo->showMaximized();
+    settled([&] { return rixo->geometry().width() >= room.width() - 2; });
+    EXPECT_TRUE(rixo->isMaximized());
+    EXPECT_GT(rixo->frameGeometry().height(), placed.height());
+    EXPECT_EQ(canvas->width(), rixo->width());
+
+    // Full screen from there comes back maximised.
+    auto* drawing = toolkit->drawingwindow("rixo");
+    drawing->setfullscreen(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rixo->isFullScreen(); }, 5000));
+    drawing->setfullscreen(false);
+    settled([&] { return rixo->isMaximized(); });
+    EXPECT_GE(rixo->geometry().width(), room.width() - 2);
+
+    // Back in the frame it was placed in, whatever borders the window
+    // manager now draws.
+    rixo->showNormal();
+    settled([&] { return !rixo->isMaximized() && rixo->frameGeometry() == placed; });
+    EXPECT_FALSE(rixo->isMaximized());
+    EXPECT_EQ(rixo->frameGeometry(), placed);
 }
 
 // Paints of the canvas, and what else than a step makes it paint: its
@@ -846,6 +865,16 @@ TEST_F(Windows, DrawnRaysMakeTheirTrueAngles) {
             << where;
     };
     measure("in the window");
+    // Made wider, taller, smaller by the user: the same world at one scale.
+    const QSize placed = rixo->size();
+    for (const QSize size : {QSize(placed.width(), placed.height() * 3 / 2),
+                             QSize(placed.width() * 3 / 2, placed.height() * 3 / 4),
+                             QSize(placed.width() * 2 / 3, placed.height())}) {
+        rixo->resize(size);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rixo->size() == size; }, 5000));
+        measure(qPrintable(QString("at %1x%2").arg(size.width()).arg(size.height())));
+    }
+    rixo->resize(placed);
 
     auto* drawing = toolkit->drawingwindow("rixo");
     drawing->setfullscreen(true);

@@ -279,19 +279,28 @@ protected:
     std::string clicked;
 };
 
-TEST_F(QtDrawingWindowTest, FixedSizeWithoutMinimiseOrMaximise) {
+TEST_F(QtDrawingWindowTest, PlacedThenResizedLikeAnyWindow) {
     showdrawing();
     EXPECT_EQ(drawing.frameGeometry(), QRect(0, 0, 600, 400));
-    EXPECT_EQ(drawing.minimumSize(), drawing.maximumSize());
+    EXPECT_NE(drawing.minimumSize(), drawing.maximumSize());
     const Qt::WindowFlags flags = drawing.windowFlags();
-    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
-    // The canvas fills the client area under the menu bar.
+    // The canvas fills the client area under the menu bar, at any size.
     const Canvas& canvas = drawing.canvas();
-    EXPECT_EQ(canvas.width(), drawing.width());
-    EXPECT_EQ(canvas.geometry().bottom(), drawing.height() - 1);
-    EXPECT_EQ(canvas.geometry().top(), drawing.menuBar()->geometry().bottom() + 1);
+    for (const QSize size : {QSize(600, 400), QSize(900, 300), QSize(300, 700)}) {
+        drawing.resize(size);
+        EXPECT_EQ(drawing.size(), size);
+        EXPECT_EQ(canvas.width(), drawing.width());
+        EXPECT_EQ(canvas.geometry().bottom(), drawing.height() - 1);
+        EXPECT_EQ(canvas.geometry().top(), drawing.menuBar()->geometry().bottom() + 1);
+    }
+    // Full screen and back: the size the user gave it stays.
+    drawing.setfullscreen(true);
+    drawing.setfullscreen(false);
+    EXPECT_EQ(drawing.size(), QSize(300, 700));
+    EXPECT_NE(drawing.minimumSize(), drawing.maximumSize());
 }
 
 TEST_F(QtDrawingWindowTest, MenuCommandsSitOnTheBarInOrder) {
