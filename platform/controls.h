@@ -43,6 +43,9 @@ public:
     virtual void setcaption(const std::string& caption) = 0;
     virtual bool visible() const = 0;
     virtual void setvisible(bool visible) = 0;
+    // What a screen reader says for the caption, where its letters would be
+    // misread (look-alikes from another alphabet), until the next caption.
+    virtual void setspoken(const std::string& spoken) = 0;
 };
 
 class TextBox {

@@ -63,12 +63,19 @@ class RecordingLabel final : public Label {
 public:
     explicit RecordingLabel(std::string caption) : text(std::move(caption)) {}
     std::string caption() const override { return text; }
-    void setcaption(const std::string& caption) override { text = caption; }
+    void setcaption(const std::string& caption) override {
+        text = caption;
+        said.clear();
+    }
     bool visible() const override { return shown; }
     void setvisible(bool visible) override { shown = visible; }
+    void setspoken(const std::string& spoken) override { said = spoken; }
+    // What a screen reader says for the caption.
+    std::string spoken() const { return said.empty() ? text : said; }
 
 private:
     std::string text;
+    std::string said;
     bool shown = true;
 };
 

@@ -69,12 +69,21 @@ std::string QtLabel::caption() const {
 }
 void QtLabel::setcaption(const std::string& caption) {
     label.setText(qstring(caption));
+    said.clear();
+    sayname();
+}
+void QtLabel::setspoken(const std::string& spoken) {
+    said = qstring(spoken);
+    sayname();
+}
+void QtLabel::sayname() {
     // A screen reader says a label's name, not its text: a read-out goes in too.
-    label.setAccessibleName(!readout || caption.empty() ? name : name + ": " + label.text());
+    const QString text = said.isEmpty() ? label.text() : said;
+    label.setAccessibleName(!readout || text.isEmpty() ? name : name + ": " + text);
 }
 void QtLabel::setname(const QString& accessiblename) {
     name = accessiblename;
-    setcaption(caption());
+    sayname();
 }
 bool QtLabel::visible() const {
     return !label.isHidden();

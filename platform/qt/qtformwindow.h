@@ -41,12 +41,16 @@ public:
     // The label's own flag: the window it sits in may be hidden.
     bool visible() const override;
     void setvisible(bool visible) override;
+    void setspoken(const std::string& spoken) override;
     const QLabel& widget() const { return label; }
     void setname(const QString& accessiblename);
 
 private:
+    void sayname();
+
     QLabel& label;
     QString name;  // what the read-out is; its text follows in the accessible name
+    QString said;  // what is heard for the text, where not the text itself
     bool readout;
 };
 

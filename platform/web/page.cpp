@@ -110,13 +110,22 @@ public:
     void setcaption(const std::string& caption) override {
         words = caption;
         shown.text(words);
+        if (!said.empty()) setspoken("");
     }
     bool visible() const override { return shown.visible(); }
     void setvisible(bool visible) override { shown.visible(visible); }
+    void setspoken(const std::string& spoken) override {
+        if (spoken == said) return;
+        said = spoken;
+        Json json = about("spoken", shown.id);
+        json.key("text").string(said);
+        post(std::move(json));
+    }
 
 private:
     Shown shown;
     std::string words;
+    std::string said;  // empty: the caption itself
 };
 
 class PageTextBox final : public platform::TextBox, public Element {
@@ -127,7 +136,6 @@ public:
         contents = text;
         web::settext(id, contents);
     }
-    void typed(const std::string& text) { contents = text; }
 
 private:
     int id;
@@ -585,10 +593,8 @@ public:
     }
     platform::TextBox& addtextbox(const platform::Identity& identity,
                                   const platform::Twips& place) override {
-        const int box = placed("textbox", identity, place);
-        auto& textbox = toolkit.keep(std::make_unique<PageTextBox>(box));
-        toolkit.ontext(box, [&textbox](const std::string& text) { textbox.typed(text); });
-        return textbox;
+        // Read only: the page takes no typing in it.
+        return toolkit.keep(std::make_unique<PageTextBox>(placed("textbox", identity, place)));
     }
     // The page's elements follow one another in the order the window made
     // them, which is the order they are read in.

@@ -98,11 +98,13 @@ var Module = (() => {
         if (identity.accessible) element.setAttribute('aria-label', identity.accessible);
     }
 
-    // A screen reader says a read-out's name and its text, as on the desktop.
+    // A screen reader says a read-out's name and its text, as on the desktop,
+    // or for its text what the program says is heard.
     function readout(output, text) {
         output.textContent = text;
+        const heard = output.dataset.spoken || text;
         output.setAttribute(
-            'aria-label', text ? output.dataset.name + ': ' + text : output.dataset.name);
+            'aria-label', heard ? output.dataset.name + ': ' + heard : output.dataset.name);
     }
 
     // The ratio's scroll bar is read as the ratio it sets, in the user's decimal mark.
@@ -601,10 +603,11 @@ var Module = (() => {
             });
             return {node: bar};
         },
+        // Read only, as on the desktop: in the tab order, where a screen
+        // reader reaches it, but no place to type.
         textbox(m) {
-            const box = make('input', {type: 'text'});
+            const box = make('input', {type: 'text', readOnly: true});
             named(box, m.identity);
-            box.addEventListener('input', () => typed(m.id, box.value));
             return {node: box};
         },
         caption(
@@ -787,6 +790,11 @@ var Module = (() => {
                 element.setAttribute('aria-label', accessible);
             }
             describe(said, description);
+        },
+        spoken(m) {
+            const node = elements.get(m.id).node;
+            node.dataset.spoken = m.text;
+            readout(node, node.textContent);
         },
         value(m) {
             const bar = elements.get(m.id).node;

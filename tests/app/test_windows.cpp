@@ -226,6 +226,10 @@ TEST_F(Windows, ScrollBarsFromTheKeyboard) {
     QTest::keyClick(ratio, Qt::Key_PageUp);
     EXPECT_EQ(ratio->value(), 199);
     EXPECT_EQ(text("Label4"), QString::fromUtf8("n2 TOY KATΩ  ΠΡΟΣ n1 ΤΟΥ ΠΑΝΩ: n2/n1 = 1.99"));
+    // Heard in Greek words: the Latin TOY KAT would be spelled out.
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(find<QWidget>("Label4"))->text(QAccessible::Name),
+        QString::fromUtf8("Λόγος n2/n1: n2 ΤΟΥ ΚΑΤΩ  ΠΡΟΣ n1 ΤΟΥ ΠΑΝΩ: n2/n1 = 1.99"));
 
     // The animation goes on over the new diagram.
     const double now = program->simulation().tick;

@@ -110,6 +110,13 @@ TEST_F(Page, ControlsPostOnlyWhatChanges) {
     EXPECT_EQ(posted(), R"({"op":"visible","id":)" + std::to_string(id) + R"(,"on":false})");
     EXPECT_EQ(label.caption(), "30,00");
     EXPECT_FALSE(label.visible());
+    // What a screen reader hears instead of the caption, until the next caption.
+    label.setspoken("ΤΟΥ 30,00");
+    EXPECT_EQ(posted(), R"({"op":"spoken","id":)" + std::to_string(id) + R"(,"text":"ΤΟΥ 30,00"})");
+    label.setspoken("ΤΟΥ 30,00");
+    EXPECT_TRUE(web::takeposted().empty());
+    label.setcaption("30,00");
+    EXPECT_EQ(posted(), R"({"op":"spoken","id":)" + std::to_string(id) + R"(,"text":""})");
 
     platform::List& list = form.addlist({"ylika", "", ""}, {}, [](int) {});
     const int listid = idof(posted());
