@@ -88,7 +88,7 @@ public:
           pen(std::max(2.0, std::round(2 * u))),
           thin(std::max(1.0, std::round(u))),
           head(4 + 4 * u),
-          pixels(std::max(11.0, static_cast<double>(std::lround(13 * u)))) {}
+          pixels(platform::picturetext(view)) {}
 
     platform::Scene scene() {
         raysarrows();

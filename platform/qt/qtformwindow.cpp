@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFont>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include <QStyleOptionComplex>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/qt/qtaccess.h"
 #include "platform/qt/qtgraph.h"
@@ -41,6 +43,19 @@ public:
         painter->setBrush(Qt::NoBrush);
         painter->drawRect(QRectF(option->rect).adjusted(1, 1, -1, -1));
         painter->restore();
+    }
+    // A check box as large, for its words, as at 8 points in its box: words
+    // read from afar need a box seen from afar, and a box that fills its
+    // place as before shows nothing of a caption of its own.
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        const int base = QProxyStyle::pixelMetric(metric, option, widget);
+        const bool grows = metric == PM_IndicatorWidth || metric == PM_IndicatorHeight ||
+                           metric == PM_CheckBoxLabelSpacing;
+        if (!grows || widget == nullptr) return base;
+        const double eightpoints = 8.0 * widget->logicalDpiY() / 72;
+        const double words = QFontInfo(widget->font()).pixelSize();
+        return static_cast<int>(std::lround(base * std::max(1.0, words / eightpoints)));
     }
 };
 
@@ -215,6 +230,7 @@ void QtForm::renamelabel(const Identity& identity) {
 CheckBox& QtForm::addcheckbox(const Identity& identity, const Twips& place,
                               const std::string& caption) {
     auto* box = new QCheckBox(qstring(caption), &holder());
+    box->setStyle(&focusmark());
     placed(identity, place, *box, Kind::own);
     checkboxes.push_back(std::make_unique<QtCheckBox>(*box));
     return *checkboxes.back();
@@ -277,6 +293,7 @@ Toggle& QtForm::addtoggle(const Identity& box, const Identity& caption, const Tw
                           std::function<void(bool)> changed) {
     // A bare box, its caption a label beside it, as the program's own has.
     auto* check = new QCheckBox(&holder());
+    check->setStyle(&focusmark());
     placed(box, {place.left, place.top, boxside, boxside}, *check, Kind::added);
     QLabel& label = plainlabel(holder(), {});
     placed(caption,
@@ -356,10 +373,21 @@ GraphView& QtForm::addgraph(const Identity& identity, const Twips& place) {
     return *graph;
 }
 
+namespace {
+
+// The controls' twip boxes were sized for 8 points (160 twips): words of
+// another size take boxes that much larger.
+TwipScale layoutfor(TwipScale twips, double textpixels) {
+    return textpixels > 0 ? TwipScale(static_cast<float>(160 / textpixels)) : twips;
+}
+
+}  // namespace
+
 QtFormWindow::QtFormWindow(const Identity& identity, TwipScale twips, Handler closed,
-                           QWidget* parent)
+                           QWidget* parent, double textpixels)
     : QWidget(parent),
       twips(twips),
+      layout(layoutfor(twips, textpixels)),
       placer(twips, false),
       closed(std::move(closed)),
       area(new QScrollArea(this)),
@@ -377,9 +405,14 @@ QtFormWindow::QtFormWindow(const Identity& identity, TwipScale twips, Handler cl
     layout->addWidget(area);
     // The controls' twip boxes are sized for an 8-point font; points, like
     // twips, follow the screen's dots per inch, so the layout keeps its shape.
-    QFont small = font();
-    small.setPointSizeF(8);
-    setFont(small);
+    // Larger words take the boxes larger in proportion.
+    QFont words = font();
+    if (textpixels > 0) {
+        words.setPixelSize(static_cast<int>(std::lround(textpixels)));
+    } else {
+        words.setPointSizeF(8);
+    }
+    setFont(words);
     // A plain window reads as a filler.
     announceas(*this, QAccessible::Window);
 }
@@ -407,9 +440,9 @@ void QtFormWindow::setidentity(const Identity& identity) {
 void QtFormWindow::setup(QWidget& control, const Identity& identity, const Twips& place) {
     platform::setidentity(control, identity);
     if (control.parentWidget() != sheet) control.setParent(sheet);
-    const QRect at = twips.rect(place);
+    const QRect at = layout.rect(place);
     control.setGeometry(at);
-    const int margin = twips.pixels(120);
+    const int margin = layout.pixels(120);
     sheet->setMinimumSize(
         sheet->minimumSize().expandedTo(QSize(at.right() + 1 + margin, at.bottom() + 1 + margin)));
 }

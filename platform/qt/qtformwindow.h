@@ -215,8 +215,10 @@ class QtFormWindow final : public QWidget, public QtForm {
 public:
     // closed runs when the user closes the window with its close box. With a
     // parent it is no window of its own, only placed like one in the parent.
+    // Its words are textpixels high (0: 8 points), and the controls' places
+    // grow with them.
     QtFormWindow(const Identity& identity, TwipScale twips, Handler closed,
-                 QWidget* parent = nullptr);
+                 QWidget* parent = nullptr, double textpixels = 0);
 
     void setcaption(const std::string& caption) override;
     void setplace(const Twips& outer) override;
@@ -233,7 +235,8 @@ public:
     // this window as their parent: places one like the others (tracking the
     // lowest bottom edge) and puts it last in the tab order.
     void addcontrol(QWidget& control, const Identity& identity, const Twips& place);
-    const TwipScale& twipscale() const { return twips; }
+    // The controls' places: twips at the words' size.
+    const TwipScale& twipscale() const { return layout; }
     // What the controls sit on; its minimum size holds them all, with a margin.
     QWidget& page() const { return *sheet; }
     QScrollArea& scrollarea() const { return *area; }
@@ -249,6 +252,7 @@ private:
     void setup(QWidget& control, const Identity& identity, const Twips& place);
 
     TwipScale twips;
+    TwipScale layout;
     FramePlacer placer;
     Handler closed;
     QScrollArea* area;  // owned by the window

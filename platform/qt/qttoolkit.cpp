@@ -15,6 +15,7 @@
 #include <QTextDocument>
 #include <QThread>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
 
 #include "platform/qt/qtsession.h"
@@ -167,6 +168,7 @@ QtDrawingWindow& QtToolkit::newdrawingwindow(const Identity& identity) {
     drawings.push_back(std::make_unique<QtDrawingWindow>(
         identity, twips, [this] { End(); }, parent));
     QtDrawingWindow& window = *drawings.back();
+    window.canvas().setscreenheight(screen.height());
     for (const auto& form : forms) window.sharekeys(*form);
     if (parent != nullptr && drawings.size() == 1) {
         // The desk bears the caption of the window that holds the picture.
@@ -176,8 +178,10 @@ QtDrawingWindow& QtToolkit::newdrawingwindow(const Identity& identity) {
 }
 
 QtFormWindow& QtToolkit::newformwindow(const Identity& identity) {
+    // Words to be read from the back of a room, never under the 8 points they had.
+    const double words = std::max(windowtext(screen.height()), 160.0 / twips.twipsperpixel());
     forms.push_back(std::make_unique<QtFormWindow>(
-        identity, twips, [this] { End(); }, deskfornewwindow()));
+        identity, twips, [this] { End(); }, deskfornewwindow(), words));
     for (const auto& drawing : drawings) drawing->sharekeys(*forms.back());
     return *forms.back();
 }

@@ -531,7 +531,8 @@ private:
                             .xscale = picture.worldtopixelx(1) - picture.worldtopixelx(0),
                             .y0 = picture.worldtopixely(0),
                             .yscale = picture.worldtopixely(1) - picture.worldtopixely(0),
-                            .measure = measure};
+                            .measure = measure,
+                            .screen = toolkit.screenheight() / 15};
         Json json = about("layer", id);
         json.key("index").number(static_cast<double>(index)).key("view");
         write(json, view);
@@ -556,6 +557,10 @@ public:
     PageFormWindow(PageToolkit& toolkit, std::string_view kind, const platform::Identity& identity,
                    platform::Handler closed = {})
         : PageWindow(toolkit, kind, identity) {
+        // The controls window's words, to be read from the back of a room.
+        if (kind == "form") {
+            setnumber("textsize", id, "pixels", platform::windowtext(toolkit.screenheight() / 15));
+        }
         if (closed) {
             toolkit.oninput(id, [this, closed = std::move(closed)](int) {
                 hide();

@@ -743,6 +743,7 @@ var Module = (() => {
             }
             elements.set(m.id, Object.assign({kind: m.kind, outer: made.outer || made.node}, made));
         },
+        textsize(m) { elements.get(m.id).section.style.fontSize = m.pixels + 'px'; },
         newrow(m) {
             const w = elements.get(m.id);
             w.row = w.body.appendChild(make('div', {className: 'row'}));

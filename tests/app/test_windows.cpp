@@ -126,10 +126,11 @@ TEST_F(Windows, PlacesAndCaptions) {
     EXPECT_EQ(commands, QStringList({QString::fromUtf8("ΣΤΑΜΑΤΑ"), QString::fromUtf8("ΚΥΜΑΤΑ"),
                                      QString::fromUtf8("ΑΚΤΙΝΑ"), QString::fromUtf8("ΤΕΛΟΣ")}));
 
-    if (rixo->devicePixelRatioF() == 1) {
-        // 720, 360, 1695, 375 twips at 15 twips a pixel.
-        EXPECT_EQ(find<QScrollBar>("prosptosi")->geometry(), QRect(48, 24, 113, 25));
-        EXPECT_EQ(find<QLabel>("Label4")->geometry(), QRect(48, 240, 161, 57));
+    if (rixo->devicePixelRatioF() == 1 && screen.height() == 768) {
+        // 720, 360, 1695, 375 twips at 10 twips a pixel: the words of a
+        // 768-line screen are 16 pixels, where 8 points' 160 twips were.
+        EXPECT_EQ(find<QScrollBar>("prosptosi")->geometry(), QRect(72, 36, 170, 38));
+        EXPECT_EQ(find<QLabel>("Label4")->geometry(), QRect(72, 360, 242, 86));
     }
 }
 

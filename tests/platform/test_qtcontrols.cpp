@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -91,10 +92,13 @@ TEST_F(QtControls, TwipsPlaceControlsOnWholePixels) {
         const char* name;
         QRect pixels;
     };
-    const Case cases[] = {{"label", {48, 24, 113, 25}},
-                          {"check", {0, 1, 17, 17}},  // 7 and 22 twips round to 0 and 1
-                          {"text", {100, 199, 101, 20}},
-                          {"speed", {8, 40, 160, 17}}};
+    // Words of 16 pixels, 1.5 % of the screen's 768 lines in capitals, take
+    // the twips at 10 a pixel, 8 points' 160 twips to their 16 pixels.
+    EXPECT_EQ(QFontInfo(form.font()).pixelSize(), 16);
+    const Case cases[] = {{"label", {72, 36, 170, 38}},
+                          {"check", {1, 2, 26, 26}},  // 7 and 22 twips round to 1 and 2
+                          {"text", {150, 299, 151, 30}},
+                          {"speed", {12, 60, 240, 26}}};
     for (const Case& c : cases)
         EXPECT_EQ(widget<QWidget>(form, c.name).geometry(), c.pixels) << c.name;
 }

@@ -41,8 +41,12 @@ struct Page : ::testing::Test {
 
 TEST_F(Page, EachControlIsOneMessageWithItsIdentity) {
     platform::FormWindow& form = toolkit.newformwindow({"rixotext", "Controls", "All of them"});
-    EXPECT_EQ(posted(), R"({"op":"window","id":1,"kind":"form","identity":{"name":"rixotext",)"
-                        R"("accessible":"Controls","description":"All of them"}})");
+    const auto made = web::takeposted();
+    ASSERT_EQ(made.size(), 2U);
+    EXPECT_EQ(made[0], R"({"op":"window","id":1,"kind":"form","identity":{"name":"rixotext",)"
+                       R"("accessible":"Controls","description":"All of them"}})");
+    // Its words' size: capitals 1.5 % of the screen's 600 lines.
+    EXPECT_EQ(made[1], R"({"op":"textsize","id":1,"pixels":12})");
     const Identity named{"name", "Name", "Says"};
     const std::string said =
         R"("identity":{"name":"name","accessible":"Name","description":"Says"})";
