@@ -33,6 +33,9 @@ constexpr language::Said stepsaid{
                  "Όταν η κίνηση είναι σταματημένη, την προχωρά ένα βήμα (πλήκτρο τελεία)")};
 
 constexpr const char* boxcaption = translatable("huygens", "ΔΕΙΞΕ ΤΗΝ ΑΡΧΗ ΤΟΥ HUYGENS");
+// The box's key full screen.
+constexpr language::Said keysaid{"huygens", "provolihuygens", boxsaid.accessiblename,
+                                 boxsaid.description};
 constexpr const char* stepcaption = translatable("huygens", "ΕΝΑ ΒΗΜΑ");
 constexpr const char* notangent =
     translatable("huygens",
@@ -75,6 +78,8 @@ void Feature::loaded() {
                                         .caption = toolkit.translate("huygens", stepcaption),
                                         .keys = "."},
                                        [this] { program.onestep(); });
+    app::addfullscreenkey(program.drawingwindow(), language::identity(toolkit, keysaid), "H",
+                          [this] { box->setchecked(!box->checked()); });
     program.drawingwindow().addlayer(layer);
     retranslate();
 }
@@ -90,6 +95,7 @@ void Feature::retranslate() {
     step->setcaption(toolkit.translate("huygens", stepcaption));
     program.drawingwindow().setidentity(language::identity(toolkit, stepsaid));
     program.drawingwindow().setcommandcaption("enabima", toolkit.translate("huygens", stepcaption));
+    program.drawingwindow().setidentity(language::identity(toolkit, keysaid));
     // The numbers, the description and the figure's words are composed anew.
     show();
 }

@@ -270,6 +270,7 @@ public:
     void addcommand(const Command& command, Handler run) override;
     void setcommandcaption(const std::string& name, const std::string& caption) override;
     void setcommandchecked(const std::string& name, bool checked) override;
+    std::vector<Command> commands() const override;
     void addlayer(const Layer& layer) override { shownlayers.push_back(&layer); }
     void layerchanged(const Layer& /*layer*/) override {}
     void describe(const std::string& part, const std::string& text) override;
@@ -298,6 +299,7 @@ private:
     RecordingSurface drawing;
     Colour back = 0;
     std::vector<const Layer*> shownlayers;
+    std::vector<std::string> commandorder;
     std::vector<std::pair<std::string, std::string>> descriptions;
     bool full = false;
     std::vector<std::function<void(bool)>> fullscreenwatchers;

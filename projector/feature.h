@@ -1,17 +1,19 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/features.h"
+#include "platform/scene.h"
 #include "rays/diagram.h"
 
 namespace projector {
 
 // The picture full screen, for a projector: there the arrow keys move the
 // angle (left, right) and the ratio (down, up) by one as their scroll bars'
-// own keys would, Escape returns, and the read-outs stand in a corner of the
-// picture.
+// own keys would, Escape returns, the read-outs stand in a corner of the
+// picture, and "?" shows or hides a hint of the keys every feature gives.
 class Feature final : public app::Feature {
 public:
     explicit Feature(app::Features& features);
@@ -22,6 +24,11 @@ public:
 
     // The read-outs of the last event, in the chosen language.
     std::vector<std::string> lines() const;
+    // Where the read-outs stand over a picture of that view; none while the
+    // picture is in its window. What is drawn over the picture keeps off it.
+    std::optional<platform::Rect> readoutarea(const platform::View& view) const;
+    // Whether the hint of keys shows while the picture fills the screen.
+    bool hinted() const { return hint; }
 
 private:
     class Corner final : public platform::Layer {
@@ -32,13 +39,23 @@ private:
     private:
         const Feature& feature;
     };
-    // A command on a key that acts only full screen.
-    void addkey(const char* name, const char* key, platform::Handler run);
+    class Keys final : public platform::Layer {
+    public:
+        explicit Keys(const Feature& feature) : feature(feature) {}
+        platform::Scene scene(const platform::View& view) const override;
+
+    private:
+        const Feature& feature;
+    };
+    void namekeys();
+    void showhint(bool on);
 
     app::Program& program;
     platform::Toolkit& toolkit;
     Corner corner{*this};
+    Keys keys{*this};
     rays::Readouts readouts;
+    bool hint = false;
 };
 
 }  // namespace projector

@@ -52,6 +52,8 @@ extern "C" {
     if (!edition) return;
     edition->toolkit.setlanguage(bytes(entries, length));
     edition->program.retranslate();
+    // Once every feature has its words: a layer may show another's.
+    edition->toolkit.relayer();
 }
 
 [[gnu::used]] int wavebend_input(int id, int value) {

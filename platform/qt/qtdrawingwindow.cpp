@@ -24,9 +24,12 @@
 #include <QStyleOptionMenuItem>
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 #include "platform/qt/qtaccess.h"
 #include "platform/qt/qtdialogs.h"
+#include "platform/qt/qtformwindow.h"
 
 namespace platform {
 
@@ -77,6 +80,31 @@ QStyle* altnavigation() {
 // As written on a keyboard: "F11", "Ctrl+S", ".".
 QKeySequence keysof(const std::string& keys) {
     return {qstring(keys), QKeySequence::PortableText};
+}
+
+// The Latin letter on the key that gives a Greek capital on a Greek keyboard.
+Qt::Key latinkey(int key) {
+    // Α to Ω, the unassigned U+03A2 among them.
+    constexpr std::string_view latin = "ABGDEZHUIKLMNJOPR STYFXCV";
+    const int at = key - 0x0391;
+    if (at < 0 || at >= static_cast<int>(latin.size()) || latin[at] == ' ') return Qt::Key(key);
+    return Qt::Key(latin[at]);
+}
+
+// The keys a press stands for: as pressed, a symbol without the Shift that
+// made it ("+", "?"), a Greek letter as the Latin one of its key.
+std::vector<QKeySequence> pressedkeys(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    const auto key = Qt::Key(event.key());
+    std::vector<QKeySequence> keys{QKeySequence(QKeyCombination(modifiers, key))};
+    const bool symbol = !event.text().isEmpty() && !event.text().at(0).isLetterOrNumber();
+    if (symbol && (modifiers & Qt::ShiftModifier)) {
+        keys.emplace_back(QKeyCombination(modifiers & ~Qt::ShiftModifier, key));
+    }
+    if (const Qt::Key latin = latinkey(key); latin != key) {
+        keys.emplace_back(QKeyCombination(modifiers, latin));
+    }
+    return keys;
 }
 
 }  // namespace
@@ -175,6 +203,15 @@ void QtDrawingWindow::setmenucaption(const std::string& name, const std::string&
 
 void QtDrawingWindow::setidentity(const Identity& identity) {
     renameidentity(*this, identity);
+    for (const auto& entry : entries) {
+        if (entry->command.identity.name == identity.name) entry->command.identity = identity;
+    }
+}
+
+std::vector<Command> QtDrawingWindow::commands() const {
+    std::vector<Command> all;
+    for (const auto& entry : entries) all.push_back(entry->command);
+    return all;
 }
 
 void QtDrawingWindow::setupmenubar(QMenuBar& bar) {
@@ -311,11 +348,12 @@ void QtDrawingWindow::keyPressEvent(QKeyEvent* event) {
     // keyboard: the menu bar keeps its own arrows and Escape.
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     if (full) {
-        const QKeySequence pressed(QKeyCombination(modifiers, Qt::Key(event->key())));
-        for (const auto& entry : commands) {
-            if (entry->command.fullscreenkeys && entry->keys == pressed) {
-                entry->run();
-                return;
+        for (const QKeySequence& pressed : pressedkeys(*event)) {
+            for (const auto& entry : entries) {
+                if (entry->command.fullscreenkeys && entry->keys == pressed) {
+                    entry->run();
+                    return;
+                }
             }
         }
         if (event->key() == Qt::Key_Escape && modifiers == Qt::NoModifier) {
@@ -363,9 +401,12 @@ void QtDrawingWindow::addcommand(const Command& command, Handler run) {
         drawing->addAction(entry.action);
     }
     showcommand(entry);
-    commands.push_back(std::move(made));
+    entries.push_back(std::move(made));
     for (const QPointer<QWidget>& window : keywindows) {
         if (window != nullptr) bindkeys(entry, *window);
+    }
+    if (buttonwindow != nullptr && !command.caption.empty()) {
+        buttonwindow->addcommandbutton(command.identity, *entry.action);
     }
 }
 
@@ -386,13 +427,22 @@ void QtDrawingWindow::bindkeys(const Entry& entry, QWidget& window) {
     connect(shortcut, &QShortcut::activated, entry.action, [&entry] { entry.run(); });
 }
 
+void QtDrawingWindow::sharebuttons(QtFormWindow& window) {
+    buttonwindow = &window;
+    for (const auto& entry : entries) {
+        if (!entry->command.caption.empty()) {
+            window.addcommandbutton(entry->command.identity, *entry->action);
+        }
+    }
+}
+
 void QtDrawingWindow::sharekeys(QWidget& window) {
     keywindows.emplace_back(&window);
-    for (const auto& entry : commands) bindkeys(*entry, window);
+    for (const auto& entry : entries) bindkeys(*entry, window);
 }
 
 void QtDrawingWindow::setcommandcaption(const std::string& name, const std::string& caption) {
-    for (const auto& entry : commands) {
+    for (const auto& entry : entries) {
         if (entry->command.identity.name != name) continue;
         entry->command.caption = caption;
         showcommand(*entry);
@@ -404,7 +454,7 @@ void QtDrawingWindow::setcommandchecked(const std::string& name, bool checked) {
 }
 
 QAction* QtDrawingWindow::command(const std::string& name) const {
-    for (const auto& entry : commands) {
+    for (const auto& entry : entries) {
         if (entry->command.identity.name == name) return entry->action;
     }
     return nullptr;

@@ -25,6 +25,8 @@ class QShortcut;
 
 namespace platform {
 
+class QtFormWindow;
+
 // Runs its tick at most every 16 ms (about 62 a second); a tick that comes
 // while the last one still runs (a nested event loop) is dropped, not queued.
 class QtTimer final : public Timer {
@@ -85,6 +87,7 @@ public:
     void addcommand(const Command& command, Handler run) override;
     void setcommandcaption(const std::string& name, const std::string& caption) override;
     void setcommandchecked(const std::string& name, bool checked) override;
+    std::vector<Command> commands() const override;
     void addlayer(const Layer& layer) override;
     void layerchanged(const Layer& layer) override;
     void describe(const std::string& part, const std::string& text) override;
@@ -98,6 +101,9 @@ public:
 
     // The commands' keys work in that window too (the controls window).
     void sharekeys(QWidget& window);
+    // The commands with captions are buttons in that window too, but for
+    // those a control of their name stands for already: within a click.
+    void sharebuttons(QtFormWindow& window);
     // The command of that name; nullptr if none.
     QAction* command(const std::string& name) const;
     // The layer's overlay on the canvas; nullptr for a layer never added.
@@ -167,8 +173,9 @@ private:
     double menuscale = 1;
     Canvas* drawing;      // owned by the window as its central widget
     QShortcut* copykeys;  // the window's own Ctrl+C, owned by it
-    std::vector<std::unique_ptr<Entry>> commands;
+    std::vector<std::unique_ptr<Entry>> entries;
     std::vector<QPointer<QWidget>> keywindows;
+    QtFormWindow* buttonwindow = nullptr;
     std::vector<std::unique_ptr<LayerOverlay>> layers;
     std::vector<std::pair<std::string, std::string>> descriptions;
     std::vector<std::function<void(bool)>> fullscreenwatchers;

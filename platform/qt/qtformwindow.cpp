@@ -1,6 +1,7 @@
 #include "platform/qt/qtformwindow.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -19,6 +20,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QStyleOptionComplex>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -426,10 +428,77 @@ void QtFormWindow::setplace(const Twips& outer) {
 }
 
 void QtFormWindow::show() {
+    placecommands();
     QWidget::show();
     window()->show();
     raise();
     activateWindow();
+}
+
+void QtFormWindow::addcommandbutton(const Identity& identity, QAction& action) {
+    if (sheet->findChild<QWidget*>(qstring(identity.name), Qt::FindDirectChildrenOnly) != nullptr)
+        return;
+    auto* button = new QPushButton(sheet);
+    platform::setidentity(*button, identity);
+    button->hide();
+    button->setCheckable(action.isCheckable());
+    const auto show = [button, &action] {
+        // The caption without the keys the menu shows after a tab.
+        button->setText(action.text().section(QLatin1Char('\t'), 0, 0));
+        const QKeySequence keys = action.shortcut().isEmpty()
+                                      ? QKeySequence(action.text().section(QLatin1Char('\t'), 1),
+                                                     QKeySequence::NativeText)
+                                      : action.shortcut();
+        button->setToolTip(keys.toString(QKeySequence::NativeText));
+        button->setChecked(action.isChecked());
+    };
+    show();
+    QObject::connect(&action, &QAction::changed, button, [this, show] {
+        show();
+        if (commandstop >= 0) placecommands();
+    });
+    QObject::connect(button, &QPushButton::clicked, &action, [button, &action] {
+        // The command sets the check, as its menu entry's.
+        button->setChecked(action.isChecked());
+        action.trigger();
+    });
+    commandbuttons.push_back(button);
+    if (commandstop >= 0) placecommands();
+}
+
+void QtFormWindow::placecommands() {
+    if (commandbuttons.empty()) return;
+    const bool first = commandstop < 0;
+    if (first) commandstop = bottom() + 240;
+    const float tpp = layout.twipsperpixel();
+    // Across the room the window has, its scroll bar aside.
+    const QSize client = placer.client().isEmpty() ? size() : placer.client();
+    const float room =
+        static_cast<float>(client.width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent)) *
+            tpp -
+        120;
+    constexpr float left = 720;
+    constexpr float height = 375;
+    float x = left;
+    float y = commandstop;
+    for (QPushButton* button : commandbuttons) {
+        const float width = std::max(1695.0F, static_cast<float>(button->sizeHint().width()) * tpp);
+        if (x > left && x + width > room) {
+            x = left;
+            y += height + 120;
+        }
+        const Twips place{x, y, width, height};
+        const Identity identity{utf8(button->objectName()), utf8(button->accessibleName()),
+                                utf8(button->accessibleDescription())};
+        if (first) {
+            extend(place);
+            put(*button, identity, place, Kind::added);
+        } else {
+            button->setGeometry(layout.rect(place));
+        }
+        button->show();
+        x += width + 120;
+    }
 }
 
 void QtFormWindow::setidentity(const Identity& identity) {

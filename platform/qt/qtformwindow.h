@@ -18,6 +18,7 @@ class QLineEdit;
 class QPushButton;
 class QScrollArea;
 class QScrollBar;
+class QAction;
 class QStyle;
 
 namespace platform {
@@ -231,6 +232,11 @@ public:
     // Controls go where their places say.
     void newrow() override {}
 
+    // A button for a command of the drawing window, in a row under the
+    // controls once the window shows: it does what the command's action does
+    // and shows its check; nothing when a control of that name is here.
+    void addcommandbutton(const Identity& identity, QAction& action);
+
     // For controls of kinds beyond the ones above, made by features with
     // this window as their parent: places one like the others (tracking the
     // lowest bottom edge) and puts it last in the tab order.
@@ -250,6 +256,8 @@ protected:
 
 private:
     void setup(QWidget& control, const Identity& identity, const Twips& place);
+    // The command buttons in rows from the left, as wide as their words.
+    void placecommands();
 
     TwipScale twips;
     TwipScale layout;
@@ -258,6 +266,8 @@ private:
     QScrollArea* area;  // owned by the window
     QWidget* sheet;     // owned by the area
     QWidget* lasttab = nullptr;
+    std::vector<QPushButton*> commandbuttons;  // owned by the page
+    float commandstop = -1;                    // twips; -1 until first placed
 };
 
 }  // namespace platform

@@ -182,7 +182,11 @@ QtFormWindow& QtToolkit::newformwindow(const Identity& identity) {
     const double words = std::max(windowtext(screen.height()), 160.0 / twips.twipsperpixel());
     forms.push_back(std::make_unique<QtFormWindow>(
         identity, twips, [this] { End(); }, deskfornewwindow(), words));
-    for (const auto& drawing : drawings) drawing->sharekeys(*forms.back());
+    for (const auto& drawing : drawings) {
+        drawing->sharekeys(*forms.back());
+        // Within a click in the first, the controls window, as on the page.
+        if (forms.size() == 1) drawing->sharebuttons(*forms.back());
+    }
     return *forms.back();
 }
 

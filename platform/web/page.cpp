@@ -449,16 +449,27 @@ public:
             json.key("checkable").boolean(command.checkable);
             json.key("fullscreenkeys").boolean(command.fullscreenkeys);
         });
-        commands[command.identity.name] = item;
+        commandids[command.identity.name] = item;
+        added.push_back(command);
         toolkit.oninput(item, [run = std::move(run)](int) { run(); });
     }
     void setcommandcaption(const std::string& name, const std::string& caption) override {
-        if (const auto found = commands.find(name); found != commands.end()) {
+        if (const auto found = commandids.find(name); found != commandids.end()) {
             settext(found->second, caption);
+        }
+        for (platform::Command& command : added) {
+            if (command.identity.name == name) command.caption = caption;
+        }
+    }
+    std::vector<platform::Command> commands() const override { return added; }
+    void setidentity(const platform::Identity& identity) override {
+        PageWindow::setidentity(identity);
+        for (platform::Command& command : added) {
+            if (command.identity.name == identity.name) command.identity = identity;
         }
     }
     void setcommandchecked(const std::string& name, bool checked) override {
-        if (const auto found = commands.find(name); found != commands.end()) {
+        if (const auto found = commandids.find(name); found != commandids.end()) {
             setflag("checked", found->second, checked);
         }
     }
@@ -542,7 +553,8 @@ private:
     }
 
     std::map<std::string, int> menu;
-    std::map<std::string, int> commands;
+    std::map<std::string, int> commandids;
+    std::vector<platform::Command> added;
     std::vector<const platform::Layer*> layers;
     std::vector<std::pair<std::string, std::string>> parts;
     std::string described;
@@ -821,6 +833,10 @@ void PageToolkit::fullscreenchanged(bool on) {
 
 void PageToolkit::resize(int width, int height, double ratio) {
     drawing.resize(width, height, ratio);
+    relayer();
+}
+
+void PageToolkit::relayer() {
     if (drawingwindow != nullptr) drawingwindow->relayer();
 }
 

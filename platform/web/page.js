@@ -255,7 +255,8 @@ var Module = (() => {
             g.fillStyle = css(item.ink);
             g.textBaseline = 'alphabetic';
             g.textAlign = item.align === 'left' ? 'left' : 'center';
-            const x = item.align === 'left' ? left : left + width / 2;
+            // Left-aligned lines start half a line in from the box's edge, as on the desktop.
+            const x = item.align === 'left' ? left + metrics.line / 2 : left + width / 2;
             let y = top + height / 2 - metrics.line * item.lines.length / 2;
             for (const words of item.lines) {
                 g.fillText(words, x, y + metrics.ascent);
@@ -947,8 +948,12 @@ var Module = (() => {
     document.addEventListener('keydown', (event) => {
         if (event.defaultPrevented || !document.getElementById('ending').hidden || typing()) return;
         const keys = keysof(event);
-        const command =
-            commands.find((c) => c.keys === keys && (!c.fullscreenkeys || fullscreen()));
+        // A letter of another alphabet as the Latin one on its key: K for Κ.
+        const latin = /^Key[A-Z]$/.test(event.code || '') && !/^[A-Za-z]$/.test(event.key) ?
+            keys.replace(/[^+]+$/, event.code.slice(3)) :
+            keys;
+        const command = commands.find(
+            (c) => (c.keys === keys || c.keys === latin) && (!c.fullscreenkeys || fullscreen()));
         if (!command) return;
         // Text the user has chosen is theirs to copy.
         if (keys === 'Ctrl+C' && String(getSelection())) return;

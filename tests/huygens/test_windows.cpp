@@ -124,8 +124,10 @@ TEST_F(Huygens, FigureLiesOverThePictureNeverInIt) {
     EXPECT_EQ(count(run->canvas->grab().toImage(), refractedcolour), 0);
 }
 
+// Words read from the back of a room take more room than a 768-line screen's
+// window has: the controls are on its page, which scrolls.
 TEST_F(Huygens, ControlsComeLastAndStayInView) {
-    const QSize least = run->rixotext->minimumSize();
+    const QSize least = run->rixotext->page().minimumSize();
     int above = 0;
     for (const char* name : {"kathetos", "taxytita", "ylika", "antistrofi"}) {
         above = std::max(above, run->get<QWidget>(name).geometry().bottom());
