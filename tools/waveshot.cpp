@@ -14,6 +14,7 @@
 #include <QPrinter>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -237,6 +238,13 @@ bool Shots::run(const std::string& command, std::istringstream& args) {
         const int width = argument<int>(args, command);
         rixo.resize(width, argument<int>(args, command));
         spin(300);
+    } else if (command == "scroll") {
+        // scroll SHARE: the controls window's page that far down, 0 to 1.
+        auto* area = rixotext.findChild<QScrollArea*>();
+        if (area == nullptr) throw Failure("the controls window does not scroll");
+        QScrollBar* bar = area->verticalScrollBar();
+        bar->setValue(static_cast<int>(argument<double>(args, command) * bar->maximum()));
+        spin(200);
     } else if (command == "maximise") {
         rixo.showMaximized();
         spin(1000);

@@ -482,7 +482,8 @@ void QtFormWindow::placecommands() {
     float x = left;
     float y = commandstop;
     for (QPushButton* button : commandbuttons) {
-        const float width = std::max(1695.0F, static_cast<float>(button->sizeHint().width()) * tpp);
+        const float width =
+            std::max(1695.0F, static_cast<float>(button->sizeHint().width()) * tpp + 240);
         if (x > left && x + width > room) {
             x = left;
             y += height + 120;

@@ -11,8 +11,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -23,6 +26,7 @@
 
 #include "platform/qt/qtcanvas.h"
 #include "platform/scene.h"
+#include "projector/feature.h"
 #include "wholeprogram.h"
 
 namespace {
@@ -109,6 +113,103 @@ TEST_F(Room, ControlsWindowReadFromTheBack) {
             EXPECT_FALSE(area.horizontalScrollBar()->isVisible());
         }
     }
+}
+
+// Help, save, print and full screen, and the copy, within a click in the
+// controls window as on the page: a button for each command with a caption
+// that no control stands for already; the menu bar's four stay as they are.
+TEST_F(Room, EveryCommandWithinAClick) {
+    std::vector<std::string> buttons;
+    for (const platform::Command& command : whole->program->drawingwindow().commands()) {
+        if (command.caption.empty()) continue;
+        QPushButton* button =
+            rixotext->page().findChild<QPushButton*>(QString::fromStdString(command.identity.name));
+        ASSERT_NE(button, nullptr) << command.identity.name;
+        if (command.identity.name == "enabima") continue;  // the step's own button
+        buttons.push_back(command.identity.name);
+        EXPECT_EQ(button->text().toStdString(), command.caption);
+        EXPECT_FALSE(button->toolTip().isEmpty()) << "its keys";
+    }
+    EXPECT_EQ(buttons, (std::vector<std::string>{"provoli", "antigrafi", "apothikefsi", "ektyposi",
+                                                 "voitheia"}));
+    EXPECT_EQ(rixo->menuBar()->actions().size(), 4);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(rixotext));
+    const auto click = [&](const char* name) {
+        auto* button = rixotext->page().findChild<QPushButton*>(name);
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_TRUE(button->isVisibleTo(rixotext)) << name;
+        button->click();
+    };
+    bool chosen = false;
+    rixo->setchooser([&](const QString&) {
+        chosen = true;
+        return QString();
+    });
+    click("apothikefsi");
+    EXPECT_TRUE(chosen) << "the save asks where";
+    bool printing = false;
+    rixo->setprintsetup([&](QPrinter&) {
+        printing = true;
+        return false;
+    });
+    click("ektyposi");
+    EXPECT_TRUE(printing) << "the print dialog";
+    click("voitheia");
+    ASSERT_NE(whole->toolkit->document("voitheia"), nullptr);
+    EXPECT_TRUE(whole->toolkit->document("voitheia")->isVisible());
+    auto* provoli = rixotext->page().findChild<QPushButton*>("provoli");
+    EXPECT_FALSE(provoli->isChecked());
+    click("provoli");
+    EXPECT_TRUE(rixo->fullscreen());
+    EXPECT_TRUE(provoli->isChecked());
+    click("provoli");
+    EXPECT_FALSE(rixo->fullscreen());
+    EXPECT_FALSE(provoli->isChecked());
+}
+
+// A key as the window system sends it: to the widget with the keyboard,
+// with the text it types (QTest knows none beyond ASCII).
+void press(QWidget* window, int key, Qt::KeyboardModifiers modifiers = {}) {
+    QWidget* focused = QApplication::focusWidget();
+    QWidget* target = focused != nullptr ? focused : window;
+    const QString text =
+        key < 0x20 || key >= 0xFFFF ? QString() : QString(QChar(static_cast<char16_t>(key)));
+    QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
+    QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(target, &down);
+    QApplication::sendEvent(target, &up);
+}
+
+// Full screen the controls are hidden: their keys work there, on a Greek
+// keyboard too, and "?" shows their hint; in the window the letters are the
+// controls'.
+TEST_F(Room, KeysAndTheirHintFullScreen) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(rixo));
+    testing_support::activate(rixo);
+    auto& normal = testing_support::incontrolsordrawing<QCheckBox>(*rixotext, *rixo, "kathetos");
+    press(rixo, Qt::Key_K);
+    EXPECT_FALSE(normal.isChecked()) << "in the window";
+    rixo->setfullscreen(true);
+    testing_support::activate(rixo);
+    press(rixo, Qt::Key_K);
+    EXPECT_TRUE(normal.isChecked());
+    // Κ, where a Greek keyboard has K.
+    press(rixo, 0x039A);
+    EXPECT_FALSE(normal.isChecked());
+    // A symbol its Shift makes.
+    const int fastest = whole->program->pace();
+    press(rixo, Qt::Key_Minus);
+    EXPECT_GT(whole->program->pace(), fastest);
+    press(rixo, Qt::Key_Plus, Qt::ShiftModifier);
+    EXPECT_EQ(whole->program->pace(), fastest);
+
+    auto* projector = whole->features->find<projector::Feature>();
+    ASSERT_NE(projector, nullptr);
+    EXPECT_FALSE(projector->hinted());
+    press(rixo, Qt::Key_Question, Qt::ShiftModifier);
+    EXPECT_TRUE(projector->hinted());
+    press(rixo, Qt::Key_Escape);
+    EXPECT_FALSE(rixo->fullscreen());
 }
 
 }  // namespace
