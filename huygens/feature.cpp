@@ -9,6 +9,7 @@
 #include "language/said.h"
 #include "optics/media.h"
 #include "platform/words.h"
+#include "waves/wavestep.h"
 
 namespace huygens {
 
@@ -104,7 +105,21 @@ void Feature::changed(app::Event event, const app::Snapshot& snapshot) {
     drawn = app::drawnby(event, snapshot);
     state = snapshot.state;
     n1overn2 = snapshot.n1overn2;
+    continuous = snapshot.lesson.continuous;
     show();
+}
+
+double Feature::grown(const Construction& c) const {
+    const waves::Fronts& fronts = program.wavefronts();
+    const auto hit = [&](int k) -> std::optional<Hit> {
+        const auto found = waves::boundaryhit(state, fronts, k, continuous);
+        if (!found) return std::nullopt;
+        return Hit{found->x, found->drawn};
+    };
+    // A step moves a front along the boundary as fast as its boundary point moves.
+    const double along =
+        state.timestep * (state.incidencedeg >= 90 ? state.speed1 : state.vspeed1 / state.tani);
+    return grownwith(c, hit, along);
 }
 
 void Feature::show() {
@@ -119,8 +134,7 @@ void Feature::show() {
     }
     if (on) {
         next.construction = construct(drawn->thetai, state);
-        next.t = drawn->diagram ? next.construction->duration
-                                : growth(state.tick, next.construction->duration);
+        next.t = drawn->diagram ? next.construction->duration : grown(*next.construction);
         next.reflected = drawn->reflected;
     }
     if (next != layer.figure) {

@@ -39,6 +39,8 @@ private:
     };
 
     void show();
+    // How far the figure has grown with the fronts the last step drew.
+    double grown(const Construction& c) const;
 
     app::Program& program;
     platform::Toolkit& toolkit;
@@ -51,6 +53,7 @@ private:
     std::optional<app::Drawn> drawn;
     optics::State state;
     int n1overn2 = 0;
+    bool continuous = false;
 };
 
 }  // namespace huygens
