@@ -54,7 +54,8 @@ std::string joined(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-Feature::Feature(app::Features& features) : program(features.program), toolkit(features.toolkit) {
+Feature::Feature(app::Features& features)
+    : features(features), program(features.program), toolkit(features.toolkit) {
     if (auto* found = features.find<angles::Feature>()) {
         marks = found;
         found->watch([this](bool) { show(); });
@@ -62,6 +63,10 @@ Feature::Feature(app::Features& features) : program(features.program), toolkit(f
 }
 
 void Feature::loaded() {
+    projector = features.find<projector::Feature>();
+    if (projector != nullptr) {
+        projector->watch([this] { program.drawingwindow().layerchanged(layer); });
+    }
     platform::FormWindow& form = program.controlswindow();
     float y = form.bottom() + 240;
     box = &form.addtoggle(language::identity(toolkit, boxsaid),
@@ -109,6 +114,13 @@ void Feature::changed(app::Event event, const app::Snapshot& snapshot) {
     show();
 }
 
+Beside Feature::beside(const platform::View& view) const {
+    Beside shown;
+    if (marks != nullptr) shown.under = marks->scene(view);
+    if (projector != nullptr) shown.over = projector->areas(view);
+    return shown;
+}
+
 double Feature::grown(const Construction& c) const {
     const waves::Fronts& fronts = program.wavefronts();
     const auto hit = [&](int k) -> std::optional<Hit> {
@@ -128,6 +140,7 @@ void Feature::show() {
     const std::string mark = toolkit.decimalmark();
     Figure next{.decimalmark = mark, .notangent = toolkit.translate("huygens", notangent)};
     next.arrows = marks != nullptr && marks->shown();
+    next.angles = next.arrows;
     if (next.arrows && drawn && drawn->diagram) {
         next.rays = diagramarrows(state.worldwidth, state.worldheight, drawn->thetai, drawn->thetat,
                                   drawn->refractedrays, drawn->reflectedrays);

@@ -77,8 +77,7 @@ void Feature::loaded() {
     // However the screen was left: the command, the window manager, the page.
     window.watchfullscreen([this, &window](bool on) {
         window.setcommandchecked("provoli", on);
-        window.layerchanged(corner);
-        window.layerchanged(this->keys);
+        redraw();
     });
     window.setcommandchecked("provoli", window.fullscreen());
 }
@@ -93,31 +92,40 @@ void Feature::namekeys() {
 void Feature::showhint(bool on) {
     hint = on;
     toolkit.remember(hintkey, on ? "1" : "0");
-    program.drawingwindow().layerchanged(keys);
+    redraw();
+}
+
+void Feature::redraw() {
+    platform::DrawingWindow& window = program.drawingwindow();
+    window.layerchanged(corner);
+    window.layerchanged(keys);
+    for (const platform::Handler& watcher : watchers) watcher();
 }
 
 void Feature::changed(app::Event /*event*/, const app::Snapshot& snapshot) {
     if (snapshot.readouts == readouts) return;
     readouts = snapshot.readouts;
-    platform::DrawingWindow& window = program.drawingwindow();
-    if (!window.fullscreen()) return;
-    window.layerchanged(corner);
-    // Kept clear of the read-outs, which may have grown.
-    if (hint) window.layerchanged(keys);
+    // The hint and the layers beneath keep clear of the read-outs, which may have grown.
+    if (program.drawingwindow().fullscreen()) redraw();
 }
 
 void Feature::retranslate() {
     platform::DrawingWindow& window = program.drawingwindow();
     window.setcommandcaption("provoli", toolkit.translate("projector", provolitext));
     namekeys();
-    if (window.fullscreen()) {
-        window.layerchanged(corner);
-        window.layerchanged(keys);
-    }
+    if (window.fullscreen()) redraw();
 }
 
 std::vector<std::string> Feature::lines() const {
     return readoutlines(readouts, toolkit.decimalmark(), language::translator(toolkit));
+}
+
+std::vector<platform::Rect> Feature::areas(const platform::View& view) const {
+    std::vector<platform::Rect> drawn;
+    if (const auto readouts = readoutarea(view)) drawn.push_back(*readouts);
+    const platform::Scene hinted = keys.scene(view);
+    if (!hinted.empty()) drawn.push_back(std::get<platform::Text>(hinted.items.front()).box);
+    return drawn;
 }
 
 std::optional<platform::Rect> Feature::readoutarea(const platform::View& view) const {

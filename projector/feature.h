@@ -29,6 +29,11 @@ public:
     std::optional<platform::Rect> readoutarea(const platform::View& view) const;
     // Whether the hint of keys shows while the picture fills the screen.
     bool hinted() const { return hint; }
+    // What it draws over a picture of that view, the read-outs and the hint:
+    // the layers beneath keep their words off it.
+    std::vector<platform::Rect> areas(const platform::View& view) const;
+    // Told whenever those areas may have changed.
+    void watch(platform::Handler watcher) { watchers.push_back(std::move(watcher)); }
 
 private:
     class Corner final : public platform::Layer {
@@ -49,6 +54,8 @@ private:
     };
     void namekeys();
     void showhint(bool on);
+    // Its layers are to be drawn again, and the layers beneath told.
+    void redraw();
 
     app::Program& program;
     platform::Toolkit& toolkit;
@@ -56,6 +63,7 @@ private:
     Keys keys{*this};
     rays::Readouts readouts;
     bool hint = false;
+    std::vector<platform::Handler> watchers;
 };
 
 }  // namespace projector
