@@ -5,6 +5,7 @@
 #include <numbers>
 #include <optional>
 #include <sstream>
+#include <utility>
 
 #include "angles/marks.h"
 #include "language/said.h"
@@ -320,7 +321,12 @@ private:
                     out.push_back({polyline->points[i - 1], polyline->points[i], cost});
                 }
             } else if (const auto* arc = std::get_if<platform::Arc>(&item)) {
-                const double cost = arc->pen.dash == Dash::solid ? solid : dashed;
+                // A's wavelets, half circles, may pass under a word: they name
+                // nothing, and keeping off them would take words far away.
+                const bool wavelet = std::abs(arc->spandeg) == 180;
+                const double cost = arc->pen.dash != Dash::solid ? dashed
+                                    : wavelet                    ? std::min(solid, 200.0)
+                                                                 : solid;
                 constexpr int pieces = 64;
                 const auto on = [&](int i) {
                     const double deg = arc->startdeg + arc->spandeg * i / pieces;
@@ -368,30 +374,36 @@ private:
                 }
                 return total;
             };
-            std::vector<platform::Rect> candidates;
-            if (r.first) candidates.push_back(*r.first);
+            // Each candidate with what being that far from its own costs.
+            std::vector<std::pair<platform::Rect, double>> candidates;
+            if (r.first) candidates.emplace_back(*r.first, 0);
             std::vector<Pixel> ways = r.prefer;
             for (int i = 0; i < 24; ++i) {
                 const double a = i * std::numbers::pi / 12;
                 ways.push_back({std::cos(a), -std::sin(a)});
             }
+            double ring = 0;
             for (const double further : {0.0, 0.6, 1.4, 2.4, 3.6, 5.0}) {
-                for (const Pixel& way : ways) {
-                    const Pixel d = unit(way);
+                for (std::size_t i = 0; i < ways.size(); ++i) {
+                    const Pixel d = unit(ways[i]);
                     const double reach = std::abs(d.x) * r.width / 2 + std::abs(d.y) * r.height / 2;
                     const Pixel centre = r.anchor + d * (reach + gap + further * r.height);
-                    candidates.push_back(
-                        {centre.x - r.width / 2, centre.y - r.height / 2, r.width, r.height});
+                    // Farther out costs more than a wavelet under the words; the way
+                    // it would rather go wins when all else is equal.
+                    candidates.emplace_back(
+                        platform::Rect{centre.x - r.width / 2, centre.y - r.height / 2, r.width,
+                                       r.height},
+                        250 * ring + static_cast<double>(i));
                 }
+                ++ring;
             }
-            platform::Rect best = candidates.front();
+            platform::Rect best = candidates.front().first;
             double least = INFINITY;
-            for (std::size_t i = 0; i < candidates.size(); ++i) {
-                // Nearer its own, and the way it would rather go, when all else is equal.
-                const double total = cost(candidates[i]) + static_cast<double>(i);
+            for (const auto& [box, far] : candidates) {
+                const double total = cost(box) + far;
                 if (total < least) {
                     least = total;
-                    best = candidates[i];
+                    best = box;
                 }
             }
             taken.push_back(best);

@@ -76,12 +76,14 @@ bool through(const platform::Item& item, const platform::Rect& box) {
     return false;
 }
 
-bool solid(const platform::Item& item) {
+// What a label may name and so must keep off: the solid lines, and the arcs
+// of the angles. A's wavelets, half circles, name nothing.
+bool named(const platform::Item& item) {
     if (const auto* line = std::get_if<platform::Polyline>(&item)) {
         return line->pen.dash == platform::Dash::solid;
     }
     if (const auto* arc = std::get_if<platform::Arc>(&item)) {
-        return arc->pen.dash == platform::Dash::solid;
+        return arc->pen.dash == platform::Dash::solid && std::abs(arc->spandeg) != 180;
     }
     return false;
 }
@@ -94,7 +96,7 @@ std::vector<platform::Text> texts(const platform::Scene& scene) {
     return out;
 }
 
-bool named(const std::vector<platform::Text>& labels, const std::string& prefix) {
+bool labelled(const std::vector<platform::Text>& labels, const std::string& prefix) {
     return std::any_of(labels.begin(), labels.end(), [&](const platform::Text& t) {
         return !t.lines.empty() && t.lines.front().rfind(prefix, 0) == 0;
     });
@@ -146,7 +148,7 @@ TEST(HuygensLabels, NoneOverAnotherAPointOrALine) {
                             ASSERT_FALSE(labels.empty());
                             ++scenes;
                             // θ₁ and θ₂ named once: by the marks, where shown.
-                            EXPECT_EQ(named(labels, "θ₁"), !normal);
+                            EXPECT_EQ(labelled(labels, "θ₁"), !normal);
                             std::vector<platform::Rect> others = beside.over;
                             for (const platform::Text& t : texts(beside.under)) {
                                 others.push_back(t.box);
@@ -177,7 +179,7 @@ TEST(HuygensLabels, NoneOverAnotherAPointOrALine) {
                                         << words << " over a point";
                                 }
                                 for (const platform::Item& item : scene.items) {
-                                    if (solid(item)) {
+                                    if (named(item)) {
                                         EXPECT_FALSE(through(item, box)) << words << " over a line";
                                     }
                                 }
