@@ -167,6 +167,22 @@ TEST_F(Room, EveryCommandWithinAClick) {
     EXPECT_FALSE(provoli->isChecked());
 }
 
+// The angle in use is shown, never typed: read only, in the tab order where
+// a screen reader reaches it.
+TEST_F(Room, TheAngleInUseIsReadOnly) {
+    auto* text = rixotext->page().findChild<QLineEdit*>("Text1");
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->isReadOnly());
+    EXPECT_NE(text->focusPolicy() & Qt::TabFocus, 0);
+    const QString shown = text->text();
+    text->setFocus();
+    QTest::keyClicks(text, "45");
+    EXPECT_EQ(text->text(), shown);
+    auto* caption = rixotext->page().findChild<QLabel*>("prosptosicaption");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), QString::fromUtf8("ΓΩΝΙΑ ΠΡΟΣΠΤΩΣΗΣ"));
+}
+
 // A key as the window system sends it: to the widget with the keyboard,
 // with the text it types (QTest knows none beyond ASCII).
 void press(QWidget* window, int key, Qt::KeyboardModifiers modifiers = {}) {
