@@ -863,10 +863,15 @@ TEST_F(Windows, DrawnRaysMakeTheirTrueAngles) {
         const QImage image = shown();
         const int h = image.height();
         // The first ray meets the boundary in the middle; its neighbours lie to
-        // its right, above and below.
-        EXPECT_NEAR(leftmostangle(image, ink, h / 2 - 3, h / 2 - h * 2 / 5), incident, 0.5)
+        // its right, above and below. Rows where it is still in the picture:
+        // a tall one has it leave by the left edge.
+        const auto rows = [&](double degrees) {
+            const double across = 0.45 * image.width() / std::tan(degrees * std::numbers::pi / 180);
+            return std::min(h * 2 / 5, static_cast<int>(across));
+        };
+        EXPECT_NEAR(leftmostangle(image, ink, h / 2 - 3, h / 2 - rows(incident)), incident, 0.5)
             << where;
-        EXPECT_NEAR(leftmostangle(image, ink, h / 2 + 3, h / 2 + h * 2 / 5), refracted, 0.5)
+        EXPECT_NEAR(leftmostangle(image, ink, h / 2 + 3, h / 2 + rows(refracted)), refracted, 0.5)
             << where;
     };
     measure("in the window");
