@@ -18,6 +18,9 @@ constexpr language::Said captionsaid{"angles", "kathetoscaption",
                                      translatable("angles", "Δείξε κάθετη και γωνίες"),
                                      translatable("angles", "Λεζάντα του πλαισίου επιλογής")};
 constexpr const char* caption = translatable("angles", "ΔΕΙΞΕ ΚΑΘΕΤΗ ΚΑΙ ΓΩΝΙΕΣ");
+// The box's key full screen: K, as Κάθετη.
+constexpr language::Said keysaid{"angles", "provolikathetos", boxsaid.accessiblename,
+                                 boxsaid.description};
 
 }  // namespace
 
@@ -38,6 +41,8 @@ void Feature::loaded() {
                               for (const auto& watcher : watchers) watcher(on);
                           });
     box->setcaption(toolkit.translate("angles", caption));
+    app::addfullscreenkey(program.drawingwindow(), language::identity(toolkit, keysaid), "K",
+                          [this] { box->setchecked(!box->checked()); });
     program.drawingwindow().addlayer(overlay);
 }
 
@@ -54,6 +59,7 @@ void Feature::retranslate() {
     form.setidentity(language::identity(toolkit, boxsaid));
     form.setidentity(language::identity(toolkit, captionsaid));
     box->setcaption(toolkit.translate("angles", caption));
+    program.drawingwindow().setidentity(language::identity(toolkit, keysaid));
     show();
 }
 

@@ -24,6 +24,8 @@ public:
 
     // Whether the user asked for the normal and the angles.
     bool shown() const;
+    // What they show over a picture of that view: nothing while not shown.
+    platform::Scene scene(const platform::View& view) const { return overlay.scene(view); }
     // Told whenever the user shows or hides them.
     void watch(std::function<void(bool shown)> watcher);
     // What it draws over the picture.

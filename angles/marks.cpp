@@ -52,7 +52,7 @@ platform::Scene marks(const Marked& marked, const platform::View& view) {
     const app::Drawn& drawn = marked.drawn;
     const double unit = view.height / 360;
     const double pen = std::max(2.0, std::round(2 * unit));
-    const auto pixels = static_cast<double>(std::max(11L, std::lround(13 * unit)));
+    const double pixels = platform::picturetext(view);
     const Point hit = view.pixel(marked.worldwidth / 2, marked.worldheight / 2);
     const double xscale = std::fabs(view.xscale);
     const double yscale = std::fabs(view.yscale);

@@ -43,4 +43,13 @@ Checked Features::checksetup(std::string_view text) {
             {}};
 }
 
+void addfullscreenkey(platform::DrawingWindow& window, const platform::Identity& identity,
+                      const std::string& keys, platform::Handler run) {
+    window.addcommand({.identity = identity, .keys = keys, .fullscreenkeys = true},
+                      [&window, run = std::move(run)] {
+                          // In a window the keys are the controls'.
+                          if (window.fullscreen()) run();
+                      });
+}
+
 }  // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/observer.h"
@@ -67,6 +68,12 @@ public:
 private:
     std::vector<std::unique_ptr<Feature>> all;
 };
+
+// A key of the picture full screen, where no control shows: it acts only
+// there. The projector's hint of keys names it by its identity's words, so
+// a feature gives it words, and new ones whenever the language changes.
+void addfullscreenkey(platform::DrawingWindow& window, const platform::Identity& identity,
+                      const std::string& keys, platform::Handler run);
 
 // Every feature this build has, in the order their controls stack. The build
 // writes its body from the list of features in CMakeLists.txt.

@@ -56,6 +56,8 @@ constexpr std::array named{
         false},
     Named{"Label3", translatable("wavebend", "Δείξε ανακλώμενο κύμα"),
           translatable("wavebend", "Λεζάντα του πλαισίου επιλογής"), false},
+    Named{"prosptosicaption", translatable("wavebend", "Γωνία πρόσπτωσης"),
+          translatable("wavebend", "Λεζάντα της μπάρας της γωνίας πρόσπτωσης"), false},
     Named{"prosptosi", translatable("wavebend", "Γωνία πρόσπτωσης"),
           translatable("wavebend", "Ρυθμίζει τη γωνία πρόσπτωσης σε μοίρες, από 1 έως 90"), false},
     Named{"Text1", translatable("wavebend", "Γωνία πρόσπτωσης σε χρήση"),
@@ -168,6 +170,9 @@ void Program::loadrixotext() {
     };
     t.Label3 = addlabel("Label3", {1200, 0, 2415, 255},
                         translatable("wavebend", "ΔΕΙΞΕ ΑΝΑΚΛΩΜΕΝΟ ΚΥΜΑ"), false);
+    // Beside its bar, under the language's button, read before the bar.
+    addlabel("prosptosicaption", {2535, 420, 2415, 255},
+             translatable("wavebend", "ΓΩΝΙΑ ΠΡΟΣΠΤΩΣΗΣ"), true);
     t.prosptosi = &window.addscrollbar({.identity = identity("prosptosi"),
                                         .place = {720, 360, 1695, 375},
                                         .min = anglerange.min,
@@ -183,7 +188,8 @@ void Program::loadrixotext() {
     shownText1 = std::make_unique<language::ShownTextBox>(
         toolkit, window.addtextbox(identity("Text1"), {0, 720, 3255, 375}));
     t.Text1 = shownText1.get();
-    t.Label5 = addlabel("Label5", {3720, 720, 3255, 615}, "", true);
+    // As wide as its words need: larger words leave no room for more.
+    t.Label5 = addlabel("Label5", {3720, 720, 2415, 615}, "", true);
     t.Label1 = addlabel("Label1", {720, 1200, 2295, 735}, "", false);
     t.Label2 = addlabel("Label2", {720, 2040, 2055, 975}, "", false);
     t.n1overn2 = &window.addscrollbar({.identity = identity("n1overn2"),

@@ -24,6 +24,9 @@ constexpr language::Said boxsaid{
 constexpr language::Said captionsaid{"fresnel", "showfresnelcaption", boxname,
                                      translatable("fresnel", "Λεζάντα του πλαισίου επιλογής")};
 constexpr const char* boxcaption = translatable("fresnel", "ΔΕΙΞΕ ΠΙΝΑΚΑ ΚΑΙ ΓΡΑΦΗΜΑ FRESNEL");
+// The box's key full screen.
+constexpr language::Said keysaid{"fresnel", "provolifresnel", boxsaid.accessiblename,
+                                 boxsaid.description};
 
 constexpr language::Said panelsaid{
     "fresnel", "fresnel", "FRESNEL",
@@ -51,6 +54,8 @@ void Feature::loaded() {
     box = &form.addtoggle(language::identity(toolkit, boxsaid),
                           language::identity(toolkit, captionsaid), {840, top, 3975, 255},
                           [this](bool shown) { show(shown); });
+    app::addfullscreenkey(program.drawingwindow(), language::identity(toolkit, keysaid), "F",
+                          [this] { box->setchecked(!box->checked()); });
     retranslate();
 }
 
@@ -60,6 +65,7 @@ void Feature::retranslate() {
     form.setidentity(language::identity(toolkit, boxsaid));
     form.setidentity(language::identity(toolkit, captionsaid));
     box->setcaption(toolkit.translate("fresnel", boxcaption));
+    program.drawingwindow().setidentity(language::identity(toolkit, keysaid));
     if (!panel) return;
     namepanel();
     // Texts made with numbers are made again from the numbers.

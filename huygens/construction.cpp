@@ -10,8 +10,8 @@ namespace huygens {
 
 namespace {
 
-// The complete figure stays this long, in the animation's time, before it grows again.
-constexpr double rest = 300;
+// The whole figure stands at least this many steps before it grows again.
+constexpr double reststeps = 4;
 
 Point along(Point from, Point to, double fraction) {
     return {from.x + (to.x - from.x) * fraction, from.y + (to.y - from.y) * fraction};
@@ -84,8 +84,30 @@ Stage stageat(const Construction& c, double t, int intermediate) {
     return s;
 }
 
-double growth(double tick, double duration) {
-    return std::min(std::fmod(tick, duration + rest), duration);
+double grownwith(const Construction& c, const Hits& hit, double along) {
+    const std::optional<Hit> front = hit(1);
+    const double span = c.b1.x - c.a.x;
+    if (!front || front->x < c.a.x || !(span > 0)) return 0;
+    const double first = front->x;
+    // The fronts follow one another at one spacing along the boundary; the
+    // one followed next lets the figure stand whole for the rest first.
+    const std::optional<Hit> next = hit(2);
+    const double spacing = next ? first - next->x : 0;
+    int every = 1;
+    if (spacing > 0) {
+        every = std::max(1, static_cast<int>(std::ceil((span + reststeps * along) / spacing)));
+    }
+    // The last front so followed that has reached A, within the train.
+    const int passed = spacing > 0 ? static_cast<int>(std::floor((first - c.a.x) / spacing)) : 0;
+    int k = 1 + passed / every * every;
+    std::optional<Hit> at = hit(k);
+    while (k > 1 && (!at || at->x < c.a.x)) {
+        k -= every;
+        at = hit(k);
+    }
+    if (!at->drawn) return c.duration;
+    const double share = std::clamp((at->x - c.a.x) / span, 0.0, 1.0);
+    return share * c.duration;
 }
 
 std::string traceline(const Construction& c) {

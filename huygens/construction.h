@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -70,9 +71,22 @@ struct Stage {
 
 Stage stageat(const Construction& c, double t, int intermediate);
 
-// How far the figure has grown at an animation time: it grows at the
-// waves' own pace, stays complete a while, and starts again.
-double growth(double tick, double duration);
+// Where the waves' incident front k meets the boundary now, in world x, k
+// from 1, the train's first, and whether the picture draws it; none for a
+// front past the train's last.
+struct Hit {
+    double x = 0;
+    bool drawn = true;
+};
+using Hits = std::function<std::optional<Hit>(int k)>;
+
+// How far the figure has grown while the waves run, 0 to its duration: B
+// travels to B′ with a drawn incident front, the front's boundary point going
+// from A to B′. It follows the train's first front, then after the whole
+// figure has stood for some steps the next front to reach A; nothing before
+// the first reaches A, and the whole figure for a front the picture no
+// longer draws. along: how far a front moves along the boundary in a step.
+double grownwith(const Construction& c, const Hits& hit, double along);
 
 // "huygens theta1=40 theta2=25.3740536 v1=1 ..." with angles in degrees and
 // "none" where the construction has no tangent.

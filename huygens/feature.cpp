@@ -9,6 +9,7 @@
 #include "language/said.h"
 #include "optics/media.h"
 #include "platform/words.h"
+#include "waves/wavestep.h"
 
 namespace huygens {
 
@@ -33,6 +34,9 @@ constexpr language::Said stepsaid{
                  "Όταν η κίνηση είναι σταματημένη, την προχωρά ένα βήμα (πλήκτρο τελεία)")};
 
 constexpr const char* boxcaption = translatable("huygens", "ΔΕΙΞΕ ΤΗΝ ΑΡΧΗ ΤΟΥ HUYGENS");
+// The box's key full screen.
+constexpr language::Said keysaid{"huygens", "provolihuygens", boxsaid.accessiblename,
+                                 boxsaid.description};
 constexpr const char* stepcaption = translatable("huygens", "ΕΝΑ ΒΗΜΑ");
 constexpr const char* notangent =
     translatable("huygens",
@@ -50,7 +54,8 @@ std::string joined(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-Feature::Feature(app::Features& features) : program(features.program), toolkit(features.toolkit) {
+Feature::Feature(app::Features& features)
+    : features(features), program(features.program), toolkit(features.toolkit) {
     if (auto* found = features.find<angles::Feature>()) {
         marks = found;
         found->watch([this](bool) { show(); });
@@ -58,6 +63,10 @@ Feature::Feature(app::Features& features) : program(features.program), toolkit(f
 }
 
 void Feature::loaded() {
+    projector = features.find<projector::Feature>();
+    if (projector != nullptr) {
+        projector->watch([this] { program.drawingwindow().layerchanged(layer); });
+    }
     platform::FormWindow& form = program.controlswindow();
     float y = form.bottom() + 240;
     box = &form.addtoggle(language::identity(toolkit, boxsaid),
@@ -75,6 +84,8 @@ void Feature::loaded() {
                                         .caption = toolkit.translate("huygens", stepcaption),
                                         .keys = "."},
                                        [this] { program.onestep(); });
+    app::addfullscreenkey(program.drawingwindow(), language::identity(toolkit, keysaid), "H",
+                          [this] { box->setchecked(!box->checked()); });
     program.drawingwindow().addlayer(layer);
     retranslate();
 }
@@ -90,6 +101,7 @@ void Feature::retranslate() {
     step->setcaption(toolkit.translate("huygens", stepcaption));
     program.drawingwindow().setidentity(language::identity(toolkit, stepsaid));
     program.drawingwindow().setcommandcaption("enabima", toolkit.translate("huygens", stepcaption));
+    program.drawingwindow().setidentity(language::identity(toolkit, keysaid));
     // The numbers, the description and the figure's words are composed anew.
     show();
 }
@@ -99,6 +111,7 @@ void Feature::changed(app::Event event, const app::Snapshot& snapshot) {
     state = snapshot.state;
     n1overn2 = snapshot.n1overn2;
     mystery = snapshot.lesson.mystery;
+    continuous = snapshot.lesson.continuous;
     show();
 }
 
@@ -111,20 +124,40 @@ app::Apply Feature::readsetup(app::Setup& setup) {
     return [this, on] { box->setchecked(on); };
 }
 
+Beside Feature::beside(const platform::View& view) const {
+    Beside shown;
+    if (marks != nullptr) shown.under = marks->scene(view);
+    if (projector != nullptr) shown.over = projector->areas(view);
+    return shown;
+}
+
+double Feature::grown(const Construction& c) const {
+    const waves::Fronts& fronts = program.wavefronts();
+    const auto hit = [&](int k) -> std::optional<Hit> {
+        const auto found = waves::boundaryhit(state, fronts, k, continuous);
+        if (!found) return std::nullopt;
+        return Hit{found->x, found->drawn};
+    };
+    // A step moves a front along the boundary as fast as its boundary point moves.
+    const double along =
+        state.timestep * (state.incidencedeg >= 90 ? state.speed1 : state.vspeed1 / state.tani);
+    return grownwith(c, hit, along);
+}
+
 void Feature::show() {
     if (box == nullptr) return;
     const bool on = box->checked() && drawn.has_value();
     const std::string mark = toolkit.decimalmark();
     Figure next{.decimalmark = mark, .notangent = toolkit.translate("huygens", notangent)};
     next.arrows = marks != nullptr && marks->shown();
+    next.angles = next.arrows;
     if (next.arrows && drawn && drawn->diagram) {
         next.rays = diagramarrows(state.worldwidth, state.worldheight, drawn->thetai, drawn->thetat,
                                   drawn->refractedrays, drawn->reflectedrays);
     }
     if (on) {
         next.construction = construct(drawn->thetai, state);
-        next.t = drawn->diagram ? next.construction->duration
-                                : growth(state.tick, next.construction->duration);
+        next.t = drawn->diagram ? next.construction->duration : grown(*next.construction);
         next.reflected = drawn->reflected;
         next.hidetheta2 = drawn->predicting;
     }

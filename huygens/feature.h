@@ -8,6 +8,7 @@
 #include "huygens/figure.h"
 #include "optics/state.h"
 #include "platform/controls.h"
+#include "projector/feature.h"
 
 namespace huygens {
 
@@ -17,7 +18,9 @@ namespace huygens {
 // animation one step at a time.
 class Feature final : public app::Feature {
 public:
-    // After the angles feature, whose normal and angles bring the arrowheads.
+    // After the angles feature, whose normal and angles bring the arrowheads;
+    // the projector's read-outs and hint, drawn over the figure, it keeps its
+    // words off.
     explicit Feature(app::Features& features);
 
     void loaded() override;
@@ -35,26 +38,37 @@ public:
 private:
     class Layer final : public platform::Layer {
     public:
+        explicit Layer(const Feature& feature) : feature(feature) {}
         platform::Scene scene(const platform::View& view) const override {
-            return sceneof(figure, view);
+            return sceneof(figure, view, feature.beside(view));
         }
         Figure figure;
+
+    private:
+        const Feature& feature;
     };
+    // What the layers beside show over a picture of that view.
+    Beside beside(const platform::View& view) const;
 
     void show();
+    // How far the figure has grown with the fronts the last step drew.
+    double grown(const Construction& c) const;
 
+    const app::Features& features;
     app::Program& program;
     platform::Toolkit& toolkit;
-    const angles::Feature* marks = nullptr;  // the normal and angles, if this run has them
+    const angles::Feature* marks = nullptr;   // the normal and angles, if this run has them
+    projector::Feature* projector = nullptr;  // made after this one
     platform::Toggle* box = nullptr;
     platform::Label* numberlines = nullptr;
     platform::Button* step = nullptr;
-    Layer layer;
+    Layer layer{*this};
     // The last picture.
     std::optional<app::Drawn> drawn;
     optics::State state;
     int n1overn2 = 0;
     bool mystery = false;
+    bool continuous = false;
 };
 
 }  // namespace huygens

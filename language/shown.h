@@ -15,8 +15,14 @@ inline constexpr const char* context = "wavebend";
 // the number as it stands.
 std::string shown(const platform::Toolkit& toolkit, const std::string& text);
 
+// Greek words written with Latin capitals that look like Greek ones (TOY for
+// ΤΟΥ), as a screen reader should read them: in a text with Greek letters, a
+// word of such capitals and Greek letters only is spelled in Greek.
+std::string heard(const std::string& text);
+
 // A label whose caption is written in the program's own language and shown in
-// the chosen one; asked, it answers with what was written.
+// the chosen one; asked, it answers with what was written. A screen reader
+// hears its Greek as Greek.
 class ShownLabel final : public platform::Label {
 public:
     // The label shows the caption it was made with, already in the chosen language.
@@ -26,8 +32,9 @@ public:
     void setcaption(const std::string& caption) override;
     bool visible() const override { return label.visible(); }
     void setvisible(bool visible) override { label.setvisible(visible); }
+    void setspoken(const std::string& spoken) override { label.setspoken(spoken); }
     // Shows the caption again, in the language the toolkit now speaks.
-    void retranslate() { label.setcaption(shown(toolkit, source)); }
+    void retranslate() { setcaption(source); }
 
 private:
     const platform::Toolkit& toolkit;

@@ -27,6 +27,12 @@ constexpr language::Said indicessaid{
 constexpr language::Said swapsaid{
     "media", "antistrofi", translatable("media", "Αντιστροφή μέσων"),
     translatable("media", "Ανταλλάσσει το πάνω και το κάτω μέσο: ο λόγος n2/n1 γίνεται 1/(n2/n1)")};
+// Keys full screen: Α as Αντιστροφή, Υ as Υλικά.
+constexpr language::Said swapkeysaid{"media", "provoliantistrofi", swapsaid.accessiblename,
+                                     swapsaid.description};
+constexpr language::Said nextkeysaid{
+    "media", "provoliylika", translatable("media", "Επόμενο ζεύγος υλικών"),
+    translatable("media", "Διαλέγει το επόμενο ζεύγος της λίστας των υλικών")};
 constexpr const char* listcaptiontext = translatable("media", "ΥΛΙΚΑ");
 constexpr const char* indiceswords = translatable("media", "Δείκτες διάθλασης: ");
 constexpr const char* swaptext = translatable("media", "ΑΝΤΙΣΤΡΟΦΗ ΜΕΣΩΝ");
@@ -59,7 +65,21 @@ void Feature::loaded() {
     y += 435 + 180;
     swap = &form.addbutton(language::identity(toolkit, swapsaid), {720, y, 2415, 375},
                            [this] { swapmedia(); });
+    platform::DrawingWindow& window = program.drawingwindow();
+    app::addfullscreenkey(window, language::identity(toolkit, swapkeysaid), "A",
+                          [this] { swapmedia(); });
+    app::addfullscreenkey(window, language::identity(toolkit, nextkeysaid), "Y",
+                          [this] { nextpair(); });
     settexts();
+    show();
+}
+
+void Feature::nextpair() {
+    // After the last pair the first again; none chosen, the first.
+    const int pairs = static_cast<int>(optics::mediapairs().size());
+    const int next = list->current() < 1 ? 1 : list->current() % pairs + 1;
+    const auto& pair = optics::mediapairs()[static_cast<std::size_t>(next - 1)];
+    program.setmedia(pair.upper, pair.lower);
     show();
 }
 
@@ -97,6 +117,9 @@ void Feature::retranslate() {
     platform::FormWindow& form = program.controlswindow();
     for (const language::Said& said : {listcaptionsaid, listsaid, indicessaid, swapsaid}) {
         form.setidentity(language::identity(toolkit, said));
+    }
+    for (const language::Said& said : {swapkeysaid, nextkeysaid}) {
+        program.drawingwindow().setidentity(language::identity(toolkit, said));
     }
     settexts();
 }

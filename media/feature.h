@@ -20,6 +20,8 @@ public:
 private:
     void show();
     void swapmedia();
+    // The list's next pair, as if chosen there.
+    void nextpair();
     // The media the list shows: those the program computes with.
     std::optional<optics::MediaPair> shown() const;
     void settexts();

@@ -1,5 +1,7 @@
 #include "pace/feature.h"
 
+#include <algorithm>
+
 #include "language/said.h"
 #include "pace/levels.h"
 #include "platform/words.h"
@@ -18,6 +20,11 @@ constexpr language::Said barsaid{
                  "Ρυθμίζει πόσο συχνά προχωρά η κίνηση, από ένα βήμα το δευτερόλεπτο "
                  "έως την κανονική ταχύτητα")};
 constexpr const char* captiontext = translatable("pace", "ΤΑΧΥΤΗΤΑ");
+// Keys full screen, a step of the bar slower or faster: one line of the hint.
+constexpr language::Said slowersaid{"pace", "provoliargotera", barsaid.accessiblename,
+                                    barsaid.description};
+constexpr language::Said fastersaid{"pace", "provoligrigorotera", barsaid.accessiblename,
+                                    barsaid.description};
 
 }  // namespace
 
@@ -37,6 +44,11 @@ void Feature::loaded() {
                               .largechange = 3,
                               .smallchange = 1},
                              [this] { program.setpace(paceinterval(bar->value(), fastestms)); });
+    platform::DrawingWindow& window = program.drawingwindow();
+    app::addfullscreenkey(window, language::identity(toolkit, slowersaid), "-",
+                          [this] { bar->setvalue(std::max(slowestlevel, bar->value() - 1)); });
+    app::addfullscreenkey(window, language::identity(toolkit, fastersaid), "+",
+                          [this] { bar->setvalue(std::min(fastestlevel, bar->value() + 1)); });
 }
 
 void Feature::writesetup(app::Setup& setup) const {
@@ -53,6 +65,9 @@ void Feature::retranslate() {
     form.setidentity(language::identity(toolkit, captionsaid));
     caption->setcaption(toolkit.translate("pace", captiontext));
     form.setidentity(language::identity(toolkit, barsaid));
+    for (const language::Said& said : {slowersaid, fastersaid}) {
+        program.drawingwindow().setidentity(language::identity(toolkit, said));
+    }
 }
 
 }  // namespace pace

@@ -44,6 +44,9 @@ public:
     virtual void setcaption(const std::string& caption) = 0;
     virtual bool visible() const = 0;
     virtual void setvisible(bool visible) = 0;
+    // What a screen reader says for the caption, where its letters would be
+    // misread (look-alikes from another alphabet), until the next caption.
+    virtual void setspoken(const std::string& spoken) = 0;
 };
 
 class TextBox {
@@ -230,6 +233,9 @@ public:
     virtual void addcommand(const Command& command, Handler run) = 0;
     virtual void setcommandcaption(const std::string& name, const std::string& caption) = 0;
     virtual void setcommandchecked(const std::string& name, bool checked) = 0;
+    // The commands in the order added, as they say of themselves now: their
+    // captions, and the words of their identities as setidentity last gave.
+    virtual std::vector<Command> commands() const = 0;
     // Drawn over the picture in the order added; the window keeps a
     // reference and asks it for its scene again after layerchanged.
     virtual void addlayer(const Layer& layer) = 0;

@@ -145,11 +145,21 @@ void RecordingDrawingWindow::setmenucaption(const std::string& name, const std::
 
 void RecordingDrawingWindow::setidentity(const Identity& identity) {
     toolkit.identities[identity.name] = identity;
+    if (const auto it = toolkit.commands.find(identity.name); it != toolkit.commands.end()) {
+        it->second.first.identity = identity;
+    }
 }
 
 void RecordingDrawingWindow::addcommand(const Command& command, Handler run) {
     toolkit.identities[command.identity.name] = command.identity;
     toolkit.commands[command.identity.name] = {command, std::move(run)};
+    commandorder.push_back(command.identity.name);
+}
+
+std::vector<Command> RecordingDrawingWindow::commands() const {
+    std::vector<Command> all;
+    for (const std::string& name : commandorder) all.push_back(toolkit.commands.at(name).first);
+    return all;
 }
 
 void RecordingDrawingWindow::setcommandcaption(const std::string& name,

@@ -66,12 +66,19 @@ class RecordingLabel final : public Label {
 public:
     explicit RecordingLabel(std::string caption) : text(std::move(caption)) {}
     std::string caption() const override { return text; }
-    void setcaption(const std::string& caption) override { text = caption; }
+    void setcaption(const std::string& caption) override {
+        text = caption;
+        said.clear();
+    }
     bool visible() const override { return shown; }
     void setvisible(bool visible) override { shown = visible; }
+    void setspoken(const std::string& spoken) override { said = spoken; }
+    // What a screen reader says for the caption.
+    std::string spoken() const { return said.empty() ? text : said; }
 
 private:
     std::string text;
+    std::string said;
     bool shown = true;
 };
 
@@ -266,6 +273,7 @@ public:
     void addcommand(const Command& command, Handler run) override;
     void setcommandcaption(const std::string& name, const std::string& caption) override;
     void setcommandchecked(const std::string& name, bool checked) override;
+    std::vector<Command> commands() const override;
     void addlayer(const Layer& layer) override { shownlayers.push_back(&layer); }
     void layerchanged(const Layer& /*layer*/) override {}
     void describe(const std::string& part, const std::string& text) override;
@@ -294,6 +302,7 @@ private:
     RecordingSurface drawing;
     Colour back = 0;
     std::vector<const Layer*> shownlayers;
+    std::vector<std::string> commandorder;
     std::vector<std::pair<std::string, std::string>> descriptions;
     bool full = false;
     std::vector<std::function<void(bool)>> fullscreenwatchers;

@@ -132,11 +132,25 @@ struct View {
     double y0 = 0;
     double yscale = -1;
     Measure measure = roughextent;
+    // The height of the screen, in the same pixels; 0 for a picture that is
+    // the screen.
+    double screen = 0;
 
     Point pixel(double worldx, double worldy) const {
         return {x0 + xscale * worldx, y0 + yscale * worldy};
     }
 };
+
+// Capitals' height as a share of the font's size, in the fonts the front
+// ends use (DejaVu Sans first).
+inline constexpr double capitals = 0.729;
+// The font size for words in a window, to be read from the back of a room:
+// capitals 1.5 % of the screen's height (16 pixels on 1080 lines), and never
+// under the 8 points at 96 dots an inch the controls had.
+double windowtext(double screenheight);
+// The font size for words over the picture: as in a window, and capitals 3 %
+// of the picture's height where that is larger, as on a projector.
+double picturetext(const View& view);
 
 // Something drawn over the drawing window's picture and never into it: the
 // picture's lines and Cls never touch it. The window asks for the scene

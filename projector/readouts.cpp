@@ -74,12 +74,13 @@ platform::Scene readoutbox(const std::vector<std::string>& lines, const platform
                                             .card = angles::card,
                                             .outline = {{angles::ink}, pen},
                                             .radius = 6});
-    scene.items.emplace_back(platform::Text{
-        .box = {box.left + margin, box.top + margin / 2, width - margin, height - margin},
-        .lines = lines,
-        .pixels = pixels,
-        .ink = {angles::text},
-        .align = platform::Align::left});
+    // Left-aligned lines start half a line, the margin, in from their box.
+    scene.items.emplace_back(
+        platform::Text{.box = {box.left, box.top + margin / 2, width, height - margin},
+                       .lines = lines,
+                       .pixels = pixels,
+                       .ink = {angles::text},
+                       .align = platform::Align::left});
     return scene;
 }
 

@@ -7,11 +7,14 @@
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QPixmap>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -213,6 +216,38 @@ bool Shots::run(const std::string& command, std::istringstream& args) {
             throw Failure("no command named " + name);
         }
         action->trigger();
+    } else if (command == "key") {
+        // key KEYS: pressed where the keyboard is, as "?", "K", "Left", "Ctrl+S".
+        const QKeySequence keys(QString::fromStdString(word(args, command)),
+                                QKeySequence::PortableText);
+        if (keys.isEmpty()) throw Failure("no such keys");
+        const QKeyCombination pressed = keys[0];
+        QWidget* target = QApplication::focusWidget();
+        if (target == nullptr) target = QApplication::activeWindow();
+        if (target == nullptr) target = &rixo;
+        const QString text = (pressed.key() >= Qt::Key_Space && pressed.key() <= Qt::Key_AsciiTilde)
+                                 ? QString(QChar(pressed.key()))
+                                 : QString();
+        QKeyEvent press(QEvent::KeyPress, pressed.key(), pressed.keyboardModifiers(), text);
+        QKeyEvent release(QEvent::KeyRelease, pressed.key(), pressed.keyboardModifiers(), text);
+        QApplication::sendEvent(target, &press);
+        QApplication::sendEvent(target, &release);
+        spin(100);
+    } else if (command == "resize") {
+        // resize WIDTH HEIGHT: the drawing window made that large by its user.
+        const int width = argument<int>(args, command);
+        rixo.resize(width, argument<int>(args, command));
+        spin(300);
+    } else if (command == "scroll") {
+        // scroll SHARE: the controls window's page that far down, 0 to 1.
+        auto* area = rixotext.findChild<QScrollArea*>();
+        if (area == nullptr) throw Failure("the controls window does not scroll");
+        QScrollBar* bar = area->verticalScrollBar();
+        bar->setValue(static_cast<int>(argument<double>(args, command) * bar->maximum()));
+        spin(200);
+    } else if (command == "maximise") {
+        rixo.showMaximized();
+        spin(1000);
     } else if (command == "language") {
         // language CODE: chosen in the controls window's language menu.
         const std::string code = word(args, command);

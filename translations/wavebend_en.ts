@@ -460,6 +460,14 @@
         <source>ΑΝΤΙΣΤΡΟΦΗ ΜΕΣΩΝ</source>
         <translation>SWAP MEDIA</translation>
     </message>
+    <message>
+        <source>Επόμενο ζεύγος υλικών</source>
+        <translation>Next pair of media</translation>
+    </message>
+    <message>
+        <source>Διαλέγει το επόμενο ζεύγος της λίστας των υλικών</source>
+        <translation>Chooses the next pair of the list of media</translation>
+    </message>
 </context>
 <context>
     <name>mystery</name>
@@ -681,6 +689,22 @@
     <message>
         <source>ΚΡΙΣΙΜΗ ΓΩΝΙΑ %1°</source>
         <translation>CRITICAL ANGLE %1°</translation>
+    </message>
+    <message>
+        <source>Μικρότερη ή μεγαλύτερη γωνία</source>
+        <translation>Smaller or larger angle</translation>
+    </message>
+    <message>
+        <source>Μικρότερος ή μεγαλύτερος λόγος n2/n1</source>
+        <translation>Smaller or larger n2/n1</translation>
+    </message>
+    <message>
+        <source>Πίσω στο παράθυρο</source>
+        <translation>Back to the window</translation>
+    </message>
+    <message>
+        <source>Δείξε ή κρύψε τα πλήκτρα</source>
+        <translation>Show or hide the keys</translation>
     </message>
 </context>
 <context>
@@ -1066,6 +1090,14 @@ Any file that already had this name is as it was.</translation>
     <message>
         <source>n2 TOY KATΩ  ΠΡΟΣ n1 ΤΟΥ ΠΑΝΩ: n2/n1 = </source>
         <translation>n2 OF THE LOWER  TO n1 OF THE UPPER: n2/n1 = </translation>
+    </message>
+    <message>
+        <source>Λεζάντα της μπάρας της γωνίας πρόσπτωσης</source>
+        <translation>Caption of the angle of incidence bar</translation>
+    </message>
+    <message>
+        <source>ΓΩΝΙΑ ΠΡΟΣΠΤΩΣΗΣ</source>
+        <translation>ANGLE OF INCIDENCE</translation>
     </message>
 </context>
 <context>

@@ -209,6 +209,25 @@ void endless(const Step& step, const optics::State& state, const Fronts& fronts)
 
 }  // namespace
 
+std::optional<Hit> boundaryhit(const optics::State& state, const Fronts& fronts, int k,
+                               bool continuous) {
+    const int count = state.frontcount;
+    if (k < 1 || (!continuous && k > count)) return std::nullopt;
+    const double t = state.tick - state.timestep;
+    const double width = state.worldwidth;
+    const double boundary = state.worldheight / 2.0;
+    // As train() and endless() place the front and tell whether they draw it.
+    const double e = startof(fronts.frontstarty.data(), count, k) - t * state.vspeed1;
+    const double trail = (boundary - (e + state.timestep * state.vspeed1)) / state.tani;
+    if (state.incidencedeg >= 90) {
+        const double x = startof(fronts.grazestartx.data(), count, k) + t * state.speed1;
+        const bool endlessdrawn =
+            x - state.timestep * state.speed1 <= width && x >= -state.timestep;
+        return Hit{x, continuous ? endlessdrawn : trail <= width};
+    }
+    return Hit{(boundary - e) / state.tani, trail <= width};
+}
+
 bool drawnwave(double coefficient) {
     return std::fabs(coefficient) >= 0.05;
 }

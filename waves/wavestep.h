@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "optics/lesson.h"
 #include "optics/state.h"
 #include "platform/controls.h"
@@ -20,5 +22,15 @@ bool drawnwave(double coefficient);
 void wavestep(optics::State& state, Fronts& fronts, platform::Surface& rixo,
               const platform::ScrollBar& prosptosi, const platform::CheckBox& reflected,
               const optics::Lesson& lesson = {});
+
+// Where incident front k (1 the first of the train) met the boundary in the
+// step last drawn, a step before the state's tick, and whether the step drew
+// it; none for a front beyond the train's last, unless the waves go on for ever.
+struct Hit {
+    double x = 0;
+    bool drawn = false;
+};
+std::optional<Hit> boundaryhit(const optics::State& state, const Fronts& fronts, int k,
+                               bool continuous);
 
 }  // namespace waves

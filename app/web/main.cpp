@@ -64,7 +64,10 @@ extern "C" {
     if (!edition) return;
     edition->toolkit.setspoken(std::string(bytes(code, length)));
     edition->toolkit.setlanguage(bytes(entries, entrieslength));
-    if (retranslate != 0) edition->program.retranslate();
+    if (retranslate == 0) return;
+    edition->program.retranslate();
+    // Once every feature has its words: a layer may show another's.
+    edition->toolkit.relayer();
 }
 
 // The lesson's set-up as it is now, for the page's address.

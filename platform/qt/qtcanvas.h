@@ -132,6 +132,11 @@ public:
     void Line(float x1, float y1, float x2, float y2, Colour colour) override;
     void DrawWidth(int width) override;
 
+    // The height of the screen the program draws for, in pixels: what the
+    // layers size their words by. 0 for the picture's own.
+    void setscreenheight(double pixels) { screenlines = pixels; }
+    double screenheight() const { return screenlines; }
+
     // Every pen, DrawWidth's included, that many times wider: thick lines on
     // a projector. The lines drawn so far are drawn again at the new width.
     void setpenscale(int scale);
@@ -226,6 +231,7 @@ private:
     QColor back = Qt::white;
     int penwidth = 1;
     int penfactor = 1;
+    double screenlines = 0;
     int drawnpenfactor = 1;  // the one the picture's lines have
     std::vector<std::unique_ptr<Band>> bands;
     bool repaintpending = false;

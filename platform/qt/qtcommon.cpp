@@ -72,6 +72,12 @@ void FramePlacer::restore(QWidget& window) {
 }
 
 void FramePlacer::check(QWidget& window) {
+    // A window resized or maximised since keeps the frame and size it was
+    // given: the window manager may tell the state after the new size.
+    constexpr Qt::WindowStates given =
+        Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
+    if (window.windowState() & given) return;
+    if (!fixedsize && placed && window.size() != inside) return;
     if (placed && framemargins(window) != frame) fit(window);
 }
 

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenuBar>
@@ -23,9 +24,12 @@
 #include <QStyleOptionMenuItem>
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 #include "platform/qt/qtaccess.h"
 #include "platform/qt/qtdialogs.h"
+#include "platform/qt/qtformwindow.h"
 #include "platform/qt/qtgraph.h"
 
 namespace platform {
@@ -79,6 +83,31 @@ QKeySequence keysof(const std::string& keys) {
     return {qstring(keys), QKeySequence::PortableText};
 }
 
+// The Latin letter on the key that gives a Greek capital on a Greek keyboard.
+Qt::Key latinkey(int key) {
+    // Α to Ω, the unassigned U+03A2 among them.
+    constexpr std::string_view latin = "ABGDEZHUIKLMNJOPR STYFXCV";
+    const int at = key - 0x0391;
+    if (at < 0 || at >= static_cast<int>(latin.size()) || latin[at] == ' ') return Qt::Key(key);
+    return Qt::Key(latin[at]);
+}
+
+// The keys a press stands for: as pressed, a symbol without the Shift that
+// made it ("+", "?"), a Greek letter as the Latin one of its key.
+std::vector<QKeySequence> pressedkeys(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    const auto key = Qt::Key(event.key());
+    std::vector<QKeySequence> keys{QKeySequence(QKeyCombination(modifiers, key))};
+    const bool symbol = !event.text().isEmpty() && !event.text().at(0).isLetterOrNumber();
+    if (symbol && (modifiers & Qt::ShiftModifier)) {
+        keys.emplace_back(QKeyCombination(modifiers & ~Qt::ShiftModifier, key));
+    }
+    if (const Qt::Key latin = latinkey(key); latin != key) {
+        keys.emplace_back(QKeyCombination(modifiers, latin));
+    }
+    return keys;
+}
+
 }  // namespace
 
 ProjectorScale projectorscale(QSize screen) {
@@ -115,10 +144,9 @@ void QtTimer::setenabled(bool enabled) {
 
 QtDrawingWindow::QtDrawingWindow(const Identity& identity, TwipScale twips, Handler closed,
                                  QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QMainWindow(parent, Qt::Window),
       twips(twips),
-      placer(twips, true),
+      placer(twips, false),
       closed(std::move(closed)),
       drawing(new Canvas(this)) {
     // A main window is always made a window of its own.
@@ -176,6 +204,15 @@ void QtDrawingWindow::setmenucaption(const std::string& name, const std::string&
 
 void QtDrawingWindow::setidentity(const Identity& identity) {
     renameidentity(*this, identity);
+    for (const auto& entry : entries) {
+        if (entry->command.identity.name == identity.name) entry->command.identity = identity;
+    }
+}
+
+std::vector<Command> QtDrawingWindow::commands() const {
+    std::vector<Command> all;
+    for (const auto& entry : entries) all.push_back(entry->command);
+    return all;
 }
 
 void QtDrawingWindow::setupmenubar(QMenuBar& bar) {
@@ -260,14 +297,21 @@ void QtDrawingWindow::setfullscreen(bool on) {
     }
     QWidget& top = *window();
     if (on) {
+        // The window the user made of it, maximised or not, to come back to.
+        maximised = isMaximized();
+        normal = maximised ? normalGeometry() : geometry();
         // Fixed at the screen's size: never resizable on the way, or a window
         // manager would frame it for resizing and we would read that frame.
         const QRect whole = screen()->geometry();
-        setFixedSize(whole.size());
+        // A maximised window is framed for resizing already, and one fixed at
+        // another size than it has may be refused the screen.
+        if (!maximised) setFixedSize(whole.size());
         if (&top == this) {
+            // Without a window manager nobody else would make it fill the
+            // screen. A maximised window has one, and keeps the place it had
+            // before for when it is no longer maximised.
+            if (!maximised) setGeometry(whole);
             showFullScreen();
-            // Without a window manager nobody else would make it fill the screen.
-            setGeometry(whole);
         } else {
             // Over the windows beside it in the one that holds them.
             move(0, 0);
@@ -276,14 +320,22 @@ void QtDrawingWindow::setfullscreen(bool on) {
         raise();
         activateWindow();
     } else {
-        if (&top == this) {
-            showNormal();
-        } else {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        if (&top != this) {
             top.showNormal();
+        } else if (maximised) {
+            // Straight back: the window manager keeps where it was before.
+            setWindowState(Qt::WindowMaximized);
+        } else {
+            showNormal();
         }
         // The frame it had before: margins read now could still be those of
-        // the full-screen window.
-        placer.restore(*this);
+        // the full-screen window. A size of the user's own stays theirs.
+        if (!maximised) {
+            placer.restore(*this);
+            if (normal.size() != placer.client()) resize(normal.size());
+        }
         drawing->setpenscale(scale.pen);
         setmenuscale(scale.menu);
     }
@@ -297,11 +349,12 @@ void QtDrawingWindow::keyPressEvent(QKeyEvent* event) {
     // keyboard: the menu bar keeps its own arrows and Escape.
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     if (full) {
-        const QKeySequence pressed(QKeyCombination(modifiers, Qt::Key(event->key())));
-        for (const auto& entry : commands) {
-            if (entry->command.fullscreenkeys && entry->keys == pressed) {
-                entry->run();
-                return;
+        for (const QKeySequence& pressed : pressedkeys(*event)) {
+            for (const auto& entry : entries) {
+                if (entry->command.fullscreenkeys && entry->keys == pressed) {
+                    entry->run();
+                    return;
+                }
             }
         }
         if (event->key() == Qt::Key_Escape && modifiers == Qt::NoModifier) {
@@ -349,9 +402,12 @@ void QtDrawingWindow::addcommand(const Command& command, Handler run) {
         drawing->addAction(entry.action);
     }
     showcommand(entry);
-    commands.push_back(std::move(made));
+    entries.push_back(std::move(made));
     for (const QPointer<QWidget>& window : keywindows) {
         if (window != nullptr) bindkeys(entry, *window);
+    }
+    if (buttonwindow != nullptr && !command.caption.empty()) {
+        buttonwindow->addcommandbutton(command.identity, *entry.action);
     }
 }
 
@@ -372,13 +428,22 @@ void QtDrawingWindow::bindkeys(const Entry& entry, QWidget& window) {
     connect(shortcut, &QShortcut::activated, entry.action, [&entry] { entry.run(); });
 }
 
+void QtDrawingWindow::sharebuttons(QtFormWindow& window) {
+    buttonwindow = &window;
+    for (const auto& entry : entries) {
+        if (!entry->command.caption.empty()) {
+            window.addcommandbutton(entry->command.identity, *entry->action);
+        }
+    }
+}
+
 void QtDrawingWindow::sharekeys(QWidget& window) {
     keywindows.emplace_back(&window);
-    for (const auto& entry : commands) bindkeys(*entry, window);
+    for (const auto& entry : entries) bindkeys(*entry, window);
 }
 
 void QtDrawingWindow::setcommandcaption(const std::string& name, const std::string& caption) {
-    for (const auto& entry : commands) {
+    for (const auto& entry : entries) {
         if (entry->command.identity.name != name) continue;
         entry->command.caption = caption;
         showcommand(*entry);
@@ -390,7 +455,7 @@ void QtDrawingWindow::setcommandchecked(const std::string& name, bool checked) {
 }
 
 QAction* QtDrawingWindow::command(const std::string& name) const {
-    for (const auto& entry : commands) {
+    for (const auto& entry : entries) {
         if (entry->command.identity.name == name) return entry->action;
     }
     return nullptr;
@@ -446,6 +511,12 @@ bool QtDrawingWindow::eventFilter(QObject* watched, QEvent* event) {
             break;
         case QEvent::FocusIn:
             shown = nullptr;
+            // The keyboard starts at the first command, never at the one last
+            // used or under the pointer: F10, Right, Return runs ΚΥΜΑΤΑ.
+            if (static_cast<QFocusEvent*>(event)->reason() == Qt::MenuBarFocusReason &&
+                !bar->actions().isEmpty()) {
+                bar->setActiveAction(bar->actions().first());
+            }
             break;
         case QEvent::MouseButtonPress:
             pressed = bar->actionAt(static_cast<QMouseEvent*>(event)->position().toPoint());

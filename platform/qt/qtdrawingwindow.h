@@ -25,6 +25,8 @@ class QShortcut;
 
 namespace platform {
 
+class QtFormWindow;
+
 // Runs its tick at most every 16 ms (about 62 a second); a tick that comes
 // while the last one still runs (a nested event loop) is dropped, not queued.
 class QtTimer final : public Timer {
@@ -52,8 +54,9 @@ struct ProjectorScale {
 };
 ProjectorScale projectorscale(QSize screen);
 
-// A fixed-size window with a menu bar of commands over the drawing canvas,
-// and the picture's context menu of commands.
+// A window with a menu bar of commands over the drawing canvas, and the
+// picture's context menu of commands; resized or maximised, the canvas shows
+// the same world at one scale across and down.
 class QtDrawingWindow final : public QMainWindow, public DrawingWindow {
     Q_OBJECT
 
@@ -84,6 +87,7 @@ public:
     void addcommand(const Command& command, Handler run) override;
     void setcommandcaption(const std::string& name, const std::string& caption) override;
     void setcommandchecked(const std::string& name, bool checked) override;
+    std::vector<Command> commands() const override;
     void addlayer(const Layer& layer) override;
     void layerchanged(const Layer& layer) override;
     void describe(const std::string& part, const std::string& text) override;
@@ -97,6 +101,9 @@ public:
 
     // The commands' keys work in that window too (the controls window).
     void sharekeys(QWidget& window);
+    // The commands with captions are buttons in that window too, but for
+    // those a control of their name stands for already: within a click.
+    void sharebuttons(QtFormWindow& window);
     // The command of that name; nullptr if none.
     QAction* command(const std::string& name) const;
     // The layer's overlay on the canvas; nullptr for a layer never added.
@@ -119,7 +126,8 @@ public:
     void copypicture() override;
 
     // Full screen, for a projector, with thick pens and a large menu bar;
-    // back to the place and fixed size it had. Escape there leaves it.
+    // back to the place and size it had, maximised again if it was. Escape
+    // there leaves it.
     void setfullscreen(bool on) override;
     bool fullscreen() const override { return full; }
     // The menu bar's type as a multiple of the usual size; still smaller
@@ -154,6 +162,9 @@ private:
     Handler closed;
     // Before the canvas: its construction already sends the window events.
     bool full = false;
+    // The window before it went full screen.
+    QRect normal;
+    bool maximised = false;
     // The command the bar last drew as the keyboard's choice.
     const QAction* shown = nullptr;
     // The command under the last press on the bar.
@@ -162,8 +173,9 @@ private:
     double menuscale = 1;
     Canvas* drawing;      // owned by the window as its central widget
     QShortcut* copykeys;  // the window's own Ctrl+C, owned by it
-    std::vector<std::unique_ptr<Entry>> commands;
+    std::vector<std::unique_ptr<Entry>> entries;
     std::vector<QPointer<QWidget>> keywindows;
+    QtFormWindow* buttonwindow = nullptr;
     std::vector<std::unique_ptr<LayerOverlay>> layers;
     std::vector<std::pair<std::string, std::string>> descriptions;
     std::vector<std::function<void(bool)>> fullscreenwatchers;

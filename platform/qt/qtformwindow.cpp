@@ -1,12 +1,14 @@
 #include "platform/qt/qtformwindow.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFont>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,9 +20,11 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QStyleOptionComplex>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/qt/qtaccess.h"
 #include "platform/qt/qtgraph.h"
@@ -41,6 +45,19 @@ public:
         painter->setBrush(Qt::NoBrush);
         painter->drawRect(QRectF(option->rect).adjusted(1, 1, -1, -1));
         painter->restore();
+    }
+    // A check box as large, for its words, as at 8 points in its box: words
+    // read from afar need a box seen from afar, and a box that fills its
+    // place as before shows nothing of a caption of its own.
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        const int base = QProxyStyle::pixelMetric(metric, option, widget);
+        const bool grows = metric == PM_IndicatorWidth || metric == PM_IndicatorHeight ||
+                           metric == PM_CheckBoxLabelSpacing;
+        if (!grows || widget == nullptr) return base;
+        const double eightpoints = 8.0 * widget->logicalDpiY() / 72;
+        const double words = QFontInfo(widget->font()).pixelSize();
+        return static_cast<int>(std::lround(base * std::max(1.0, words / eightpoints)));
     }
 };
 
@@ -73,12 +90,21 @@ std::string QtLabel::caption() const {
 }
 void QtLabel::setcaption(const std::string& caption) {
     label.setText(qstring(caption));
+    said.clear();
+    sayname();
+}
+void QtLabel::setspoken(const std::string& spoken) {
+    said = qstring(spoken);
+    sayname();
+}
+void QtLabel::sayname() {
     // A screen reader says a label's name, not its text: a read-out goes in too.
-    label.setAccessibleName(!readout || caption.empty() ? name : name + ": " + label.text());
+    const QString text = said.isEmpty() ? label.text() : said;
+    label.setAccessibleName(!readout || text.isEmpty() ? name : name + ": " + text);
 }
 void QtLabel::setname(const QString& accessiblename) {
     name = accessiblename;
-    setcaption(caption());
+    sayname();
 }
 bool QtLabel::visible() const {
     return !label.isHidden();
@@ -214,6 +240,7 @@ void QtForm::renamelabel(const Identity& identity) {
 CheckBox& QtForm::addcheckbox(const Identity& identity, const Twips& place,
                               const std::string& caption) {
     auto* box = new QCheckBox(qstring(caption), &holder());
+    box->setStyle(&focusmark());
     placed(identity, place, *box, Kind::own);
     checkboxes.push_back(std::make_unique<QtCheckBox>(*box));
     return *checkboxes.back();
@@ -276,6 +303,7 @@ Toggle& QtForm::addtoggle(const Identity& box, const Identity& caption, const Tw
                           std::function<void(bool)> changed) {
     // A bare box, its caption a label beside it, as the program's own has.
     auto* check = new QCheckBox(&holder());
+    check->setStyle(&focusmark());
     placed(box, {place.left, place.top, boxside, boxside}, *check, Kind::added);
     QLabel& label = plainlabel(holder(), {});
     placed(caption,
@@ -355,10 +383,21 @@ GraphView& QtForm::addgraph(const Identity& identity, const Twips& place) {
     return *graph;
 }
 
+namespace {
+
+// The controls' twip boxes were sized for 8 points (160 twips): words of
+// another size take boxes that much larger.
+TwipScale layoutfor(TwipScale twips, double textpixels) {
+    return textpixels > 0 ? TwipScale(static_cast<float>(160 / textpixels)) : twips;
+}
+
+}  // namespace
+
 QtFormWindow::QtFormWindow(const Identity& identity, TwipScale twips, Handler closed,
-                           QWidget* parent)
+                           QWidget* parent, double textpixels)
     : QWidget(parent),
       twips(twips),
+      layout(layoutfor(twips, textpixels)),
       placer(twips, false),
       closed(std::move(closed)),
       area(new QScrollArea(this)),
@@ -376,9 +415,14 @@ QtFormWindow::QtFormWindow(const Identity& identity, TwipScale twips, Handler cl
     layout->addWidget(area);
     // The controls' twip boxes are sized for an 8-point font; points, like
     // twips, follow the screen's dots per inch, so the layout keeps its shape.
-    QFont small = font();
-    small.setPointSizeF(8);
-    setFont(small);
+    // Larger words take the boxes larger in proportion.
+    QFont words = font();
+    if (textpixels > 0) {
+        words.setPixelSize(static_cast<int>(std::lround(textpixels)));
+    } else {
+        words.setPointSizeF(8);
+    }
+    setFont(words);
     // A plain window reads as a filler.
     announceas(*this, QAccessible::Window);
 }
@@ -392,10 +436,78 @@ void QtFormWindow::setplace(const Twips& outer) {
 }
 
 void QtFormWindow::show() {
+    placecommands();
     QWidget::show();
     window()->show();
     raise();
     activateWindow();
+}
+
+void QtFormWindow::addcommandbutton(const Identity& identity, QAction& action) {
+    if (sheet->findChild<QWidget*>(qstring(identity.name), Qt::FindDirectChildrenOnly) != nullptr)
+        return;
+    auto* button = new QPushButton(sheet);
+    platform::setidentity(*button, identity);
+    button->hide();
+    button->setCheckable(action.isCheckable());
+    const auto show = [button, &action] {
+        // The caption without the keys the menu shows after a tab.
+        button->setText(action.text().section(QLatin1Char('\t'), 0, 0));
+        const QKeySequence keys = action.shortcut().isEmpty()
+                                      ? QKeySequence(action.text().section(QLatin1Char('\t'), 1),
+                                                     QKeySequence::NativeText)
+                                      : action.shortcut();
+        button->setToolTip(keys.toString(QKeySequence::NativeText));
+        button->setChecked(action.isChecked());
+    };
+    show();
+    QObject::connect(&action, &QAction::changed, button, [this, show] {
+        show();
+        if (commandstop >= 0) placecommands();
+    });
+    QObject::connect(button, &QPushButton::clicked, &action, [button, &action] {
+        // The command sets the check, as its menu entry's.
+        button->setChecked(action.isChecked());
+        action.trigger();
+    });
+    commandbuttons.push_back(button);
+    if (commandstop >= 0) placecommands();
+}
+
+void QtFormWindow::placecommands() {
+    if (commandbuttons.empty()) return;
+    const bool first = commandstop < 0;
+    if (first) commandstop = bottom() + 240;
+    const float tpp = layout.twipsperpixel();
+    // Across the room the window has, its scroll bar aside.
+    const QSize client = placer.client().isEmpty() ? size() : placer.client();
+    const float room =
+        static_cast<float>(client.width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent)) *
+            tpp -
+        120;
+    constexpr float left = 720;
+    constexpr float height = 375;
+    float x = left;
+    float y = commandstop;
+    for (QPushButton* button : commandbuttons) {
+        const float width =
+            std::max(1695.0F, static_cast<float>(button->sizeHint().width()) * tpp + 240);
+        if (x > left && x + width > room) {
+            x = left;
+            y += height + 120;
+        }
+        const Twips place{x, y, width, height};
+        const Identity identity{utf8(button->objectName()), utf8(button->accessibleName()),
+                                utf8(button->accessibleDescription())};
+        if (first) {
+            extend(place);
+            put(*button, identity, place, Kind::added);
+        } else {
+            button->setGeometry(layout.rect(place));
+        }
+        button->show();
+        x += width + 120;
+    }
 }
 
 void QtFormWindow::setidentity(const Identity& identity) {
@@ -406,9 +518,9 @@ void QtFormWindow::setidentity(const Identity& identity) {
 void QtFormWindow::setup(QWidget& control, const Identity& identity, const Twips& place) {
     platform::setidentity(control, identity);
     if (control.parentWidget() != sheet) control.setParent(sheet);
-    const QRect at = twips.rect(place);
+    const QRect at = layout.rect(place);
     control.setGeometry(at);
-    const int margin = twips.pixels(120);
+    const int margin = layout.pixels(120);
     sheet->setMinimumSize(
         sheet->minimumSize().expandedTo(QSize(at.right() + 1 + margin, at.bottom() + 1 + margin)));
 }

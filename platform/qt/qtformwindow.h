@@ -18,6 +18,7 @@ class QLineEdit;
 class QPushButton;
 class QScrollArea;
 class QScrollBar;
+class QAction;
 class QStyle;
 
 namespace platform {
@@ -42,12 +43,16 @@ public:
     // The label's own flag: the window it sits in may be hidden.
     bool visible() const override;
     void setvisible(bool visible) override;
+    void setspoken(const std::string& spoken) override;
     const QLabel& widget() const { return label; }
     void setname(const QString& accessiblename);
 
 private:
+    void sayname();
+
     QLabel& label;
     QString name;  // what the read-out is; its text follows in the accessible name
+    QString said;  // what is heard for the text, where not the text itself
     bool readout;
 };
 
@@ -213,8 +218,10 @@ class QtFormWindow final : public QWidget, public QtForm {
 public:
     // closed runs when the user closes the window with its close box. With a
     // parent it is no window of its own, only placed like one in the parent.
+    // Its words are textpixels high (0: 8 points), and the controls' places
+    // grow with them.
     QtFormWindow(const Identity& identity, TwipScale twips, Handler closed,
-                 QWidget* parent = nullptr);
+                 QWidget* parent = nullptr, double textpixels = 0);
 
     void setcaption(const std::string& caption) override;
     void setplace(const Twips& outer) override;
@@ -227,11 +234,17 @@ public:
     // Controls go where their places say.
     void newrow() override {}
 
+    // A button for a command of the drawing window, in a row under the
+    // controls once the window shows: it does what the command's action does
+    // and shows its check; nothing when a control of that name is here.
+    void addcommandbutton(const Identity& identity, QAction& action);
+
     // For controls of kinds beyond the ones above, made by features with
     // this window as their parent: places one like the others (tracking the
     // lowest bottom edge) and puts it last in the tab order.
     void addcontrol(QWidget& control, const Identity& identity, const Twips& place);
-    const TwipScale& twipscale() const { return twips; }
+    // The controls' places: twips at the words' size.
+    const TwipScale& twipscale() const { return layout; }
     // What the controls sit on; its minimum size holds them all, with a margin.
     QWidget& page() const { return *sheet; }
     QScrollArea& scrollarea() const { return *area; }
@@ -245,13 +258,18 @@ protected:
 
 private:
     void setup(QWidget& control, const Identity& identity, const Twips& place);
+    // The command buttons in rows from the left, as wide as their words.
+    void placecommands();
 
     TwipScale twips;
+    TwipScale layout;
     FramePlacer placer;
     Handler closed;
     QScrollArea* area;  // owned by the window
     QWidget* sheet;     // owned by the area
     QWidget* lasttab = nullptr;
+    std::vector<QPushButton*> commandbuttons;  // owned by the page
+    float commandstop = -1;                    // twips; -1 until first placed
 };
 
 }  // namespace platform

@@ -188,6 +188,7 @@ View LayerOverlay::view() const {
     view.xscale = canvas.worldtopixelx(1) - view.x0;
     view.y0 = canvas.worldtopixely(0);
     view.yscale = canvas.worldtopixely(1) - view.y0;
+    view.screen = canvas.screenheight();
     // One set of metrics a size for the whole scene.
     auto metrics = std::make_shared<std::map<int, QFontMetricsF>>();
     view.measure = [font = canvas.font(), metrics](std::string_view text, double pixels) {

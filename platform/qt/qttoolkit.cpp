@@ -20,6 +20,7 @@
 #include <QTextDocument>
 #include <QThread>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
 
 #include "platform/qt/qtdialogs.h"
@@ -174,6 +175,7 @@ QtDrawingWindow& QtToolkit::newdrawingwindow(const Identity& identity) {
     drawings.push_back(std::make_unique<QtDrawingWindow>(
         identity, twips, [this] { End(); }, parent));
     QtDrawingWindow& window = *drawings.back();
+    window.canvas().setscreenheight(screen.height());
     for (const auto& form : forms) window.sharekeys(*form);
     if (parent != nullptr && drawings.size() == 1) {
         // The desk bears the caption of the window that holds the picture.
@@ -183,9 +185,15 @@ QtDrawingWindow& QtToolkit::newdrawingwindow(const Identity& identity) {
 }
 
 QtFormWindow& QtToolkit::newformwindow(const Identity& identity) {
+    // Words to be read from the back of a room, never under the 8 points they had.
+    const double words = std::max(windowtext(screen.height()), 160.0 / twips.twipsperpixel());
     forms.push_back(std::make_unique<QtFormWindow>(
-        identity, twips, [this] { End(); }, deskfornewwindow()));
-    for (const auto& drawing : drawings) drawing->sharekeys(*forms.back());
+        identity, twips, [this] { End(); }, deskfornewwindow(), words));
+    for (const auto& drawing : drawings) {
+        drawing->sharekeys(*forms.back());
+        // Within a click in the first, the controls window, as on the page.
+        if (forms.size() == 1) drawing->sharebuttons(*forms.back());
+    }
     return *forms.back();
 }
 

@@ -113,13 +113,22 @@ public:
     void setcaption(const std::string& caption) override {
         words = caption;
         shown.text(words);
+        if (!said.empty()) setspoken("");
     }
     bool visible() const override { return shown.visible(); }
     void setvisible(bool visible) override { shown.visible(visible); }
+    void setspoken(const std::string& spoken) override {
+        if (spoken == said) return;
+        said = spoken;
+        Json json = about("spoken", shown.id);
+        json.key("text").string(said);
+        post(std::move(json));
+    }
 
 private:
     Shown shown;
     std::string words;
+    std::string said;  // empty: the caption itself
 };
 
 class PageTextBox final : public platform::TextBox, public Element {
@@ -130,7 +139,6 @@ public:
         contents = text;
         web::settext(id, contents);
     }
-    void typed(const std::string& text) { contents = text; }
 
 private:
     int id;
@@ -453,16 +461,27 @@ public:
             json.key("checkable").boolean(command.checkable);
             json.key("fullscreenkeys").boolean(command.fullscreenkeys);
         });
-        commands[command.identity.name] = item;
+        commandids[command.identity.name] = item;
+        added.push_back(command);
         toolkit.oninput(item, [run = std::move(run)](int) { run(); });
     }
     void setcommandcaption(const std::string& name, const std::string& caption) override {
-        if (const auto found = commands.find(name); found != commands.end()) {
+        if (const auto found = commandids.find(name); found != commandids.end()) {
             settext(found->second, caption);
+        }
+        for (platform::Command& command : added) {
+            if (command.identity.name == name) command.caption = caption;
+        }
+    }
+    std::vector<platform::Command> commands() const override { return added; }
+    void setidentity(const platform::Identity& identity) override {
+        PageWindow::setidentity(identity);
+        for (platform::Command& command : added) {
+            if (command.identity.name == identity.name) command.identity = identity;
         }
     }
     void setcommandchecked(const std::string& name, bool checked) override {
-        if (const auto found = commands.find(name); found != commands.end()) {
+        if (const auto found = commandids.find(name); found != commandids.end()) {
             setflag("checked", found->second, checked);
         }
     }
@@ -537,7 +556,8 @@ private:
                             .xscale = picture.worldtopixelx(1) - picture.worldtopixelx(0),
                             .y0 = picture.worldtopixely(0),
                             .yscale = picture.worldtopixely(1) - picture.worldtopixely(0),
-                            .measure = measure};
+                            .measure = measure,
+                            .screen = toolkit.screenheight() / 15};
         Json json = about("layer", id);
         json.key("index").number(static_cast<double>(index)).key("view");
         write(json, view);
@@ -547,7 +567,8 @@ private:
     }
 
     std::map<std::string, int> menu;
-    std::map<std::string, int> commands;
+    std::map<std::string, int> commandids;
+    std::vector<platform::Command> added;
     std::vector<const platform::Layer*> layers;
     std::vector<std::pair<std::string, std::string>> parts;
     std::string described;
@@ -562,6 +583,10 @@ public:
     PageFormWindow(PageToolkit& toolkit, std::string_view kind, const platform::Identity& identity,
                    platform::Handler closed = {})
         : PageWindow(toolkit, kind, identity) {
+        // The controls window's words, to be read from the back of a room.
+        if (kind == "form") {
+            setnumber("textsize", id, "pixels", platform::windowtext(toolkit.screenheight() / 15));
+        }
         if (closed) {
             toolkit.oninput(id, [this, closed = std::move(closed)](int) {
                 hide();
@@ -600,10 +625,8 @@ public:
     }
     platform::TextBox& addtextbox(const platform::Identity& identity,
                                   const platform::Twips& place) override {
-        const int box = placed("textbox", identity, place);
-        auto& textbox = toolkit.keep(std::make_unique<PageTextBox>(box));
-        toolkit.ontext(box, [&textbox](const std::string& text) { textbox.typed(text); });
-        return textbox;
+        // Read only: the page takes no typing in it.
+        return toolkit.keep(std::make_unique<PageTextBox>(placed("textbox", identity, place)));
     }
     // The page's elements follow one another in the order the window made
     // them, which is the order they are read in.
@@ -864,6 +887,10 @@ void PageToolkit::fullscreenchanged(bool on) {
 
 void PageToolkit::resize(int width, int height, double ratio) {
     drawing.resize(width, height, ratio);
+    relayer();
+}
+
+void PageToolkit::relayer() {
     if (drawingwindow != nullptr) drawingwindow->relayer();
 }
 

@@ -81,6 +81,9 @@ public:
     // The picture at a new size, in device pixels and device pixels per CSS
     // pixel: drawn again, and every layer's scene posted for it.
     void resize(int width, int height, double ratio);
+    // Every layer's scene again, for what changed without telling them: the
+    // commands' words in a new language, which the hint of keys lists.
+    void relayer();
     Picture& picture() { return drawing; }
 
     // For the windows: numbers for new elements, and who hears of their input.

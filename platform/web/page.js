@@ -200,11 +200,13 @@ var Module = (() => {
         }
     }
 
-    // A screen reader says a read-out's name and its text, as on the desktop.
+    // A screen reader says a read-out's name and its text, as on the desktop,
+    // or for its text what the program says is heard.
     function readout(output, text) {
         output.textContent = text;
+        const heard = output.dataset.spoken || text;
         output.setAttribute(
-            'aria-label', text ? output.dataset.name + ': ' + text : output.dataset.name);
+            'aria-label', heard ? output.dataset.name + ': ' + heard : output.dataset.name);
     }
 
     // A scroll bar kept in hundredths is read as the number it sets, in the user's decimal mark.
@@ -357,7 +359,8 @@ var Module = (() => {
             g.fillStyle = css(item.ink);
             g.textBaseline = 'alphabetic';
             g.textAlign = item.align === 'left' ? 'left' : 'center';
-            const x = item.align === 'left' ? left : left + width / 2;
+            // Left-aligned lines start half a line in from the box's edge, as on the desktop.
+            const x = item.align === 'left' ? left + metrics.line / 2 : left + width / 2;
             let y = top + height / 2 - metrics.line * item.lines.length / 2;
             for (const words of item.lines) {
                 g.fillText(words, x, y + metrics.ascent);
@@ -756,11 +759,11 @@ var Module = (() => {
             });
             return {node: bar};
         },
-        // A read-out in a box, as the desktop's: it takes the focus, not typing.
+        // Read only, as on the desktop: in the tab order, where a screen
+        // reader reaches it, but no place to type.
         textbox(m) {
             const box = make('input', {type: 'text', readOnly: true});
             named(box, m.identity);
-            box.addEventListener('input', () => typed(m.id, box.value));
             return {node: box};
         },
         caption(
@@ -910,6 +913,7 @@ var Module = (() => {
             }
             elements.set(m.id, Object.assign({kind: m.kind, outer: made.outer || made.node}, made));
         },
+        textsize(m) { elements.get(m.id).section.style.fontSize = m.pixels + 'px'; },
         newrow(m) {
             const w = elements.get(m.id);
             w.row = w.body.appendChild(make('div', {className: 'row'}));
@@ -966,6 +970,11 @@ var Module = (() => {
                 }
             }
             describe(said, description);
+        },
+        spoken(m) {
+            const node = elements.get(m.id).node;
+            node.dataset.spoken = m.text;
+            readout(node, node.textContent);
         },
         value(m) {
             const bar = elements.get(m.id).node;
@@ -1179,8 +1188,12 @@ var Module = (() => {
     document.addEventListener('keydown', (event) => {
         if (event.defaultPrevented || !document.getElementById('ending').hidden || typing()) return;
         const keys = keysof(event);
-        const command =
-            commands.find((c) => c.keys === keys && (!c.fullscreenkeys || fullscreen()));
+        // A letter of another alphabet as the Latin one on its key: K for Κ.
+        const latin = /^Key[A-Z]$/.test(event.code || '') && !/^[A-Za-z]$/.test(event.key) ?
+            keys.replace(/[^+]+$/, event.code.slice(3)) :
+            keys;
+        const command = commands.find(
+            (c) => (c.keys === keys || c.keys === latin) && (!c.fullscreenkeys || fullscreen()));
         if (!command) return;
         // Text the user has chosen is theirs to copy.
         if (keys === 'Ctrl+C' && String(getSelection())) return;

@@ -249,19 +249,27 @@ TEST(AnglesFeature, LabelsKeepOffEachOtherTheNormalAndTheBoundary) {
     }
 }
 
+// Lines follow the picture; words the screen, capitals 1.5 % of its height
+// and 3 % of the picture's where that is more (a projector).
 TEST(AnglesFeature, TheNormalAndSizesFollowThePicture) {
     struct Case {
         double width;
         double height;
+        double screen;  // 0: the picture is the screen
         double pen;
         double pixels;
     };
-    // The window's picture, a projector's and one smaller than any.
-    const Case cases[] = {{480, 360, 2, 13}, {1920, 1080, 6, 39}, {300, 200, 2, 11}};
+    // The window's picture on a 1080-line screen, a projector's and one
+    // smaller than any, words as large as 8 points at least.
+    const Case cases[] = {{960, 500, 1080, 3, 22},
+                          {480, 360, 768, 2, 16},
+                          {1920, 1080, 0, 6, 44},
+                          {300, 200, 0, 2, 8.0 * 96 / 72}};
     for (const Case& c : cases) {
         Lesson run;
         run.toolkit.toggle("kathetos").setchecked(true);
         platform::View view = run.view(c.width, c.height);
+        view.screen = c.screen;
         // A font twice as wide as the rough one, with tall lines.
         view.measure = [](std::string_view text, double pixels) {
             const platform::Extent rough = platform::roughextent(text, pixels);
@@ -282,7 +290,7 @@ TEST(AnglesFeature, TheNormalAndSizesFollowThePicture) {
             EXPECT_EQ(arc.pen, (platform::Pen{{angles::ink}, c.pen})) << c.height;
         }
         for (const platform::Text& text : itemsof<platform::Text>(scene)) {
-            EXPECT_EQ(text.pixels, c.pixels) << c.height;
+            EXPECT_DOUBLE_EQ(text.pixels, c.pixels) << c.height;
             // The measured text with room around it.
             EXPECT_DOUBLE_EQ(text.box.width, view.measure(text.lines.at(0), c.pixels).width + 8);
             EXPECT_DOUBLE_EQ(text.box.height, 1.5 * c.pixels + 2);

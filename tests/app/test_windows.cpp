@@ -112,9 +112,9 @@ TEST_F(Windows, PlacesAndCaptions) {
     EXPECT_TRUE(rixotext->isVisible());
     EXPECT_EQ(rixo->frameGeometry().topLeft(), QPoint(0, 0));
     EXPECT_EQ(rixo->frameGeometry().size(), screen / 2);
-    EXPECT_EQ(rixo->minimumSize(), rixo->maximumSize());
-    EXPECT_FALSE(rixo->windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(rixo->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_NE(rixo->minimumSize(), rixo->maximumSize());
+    EXPECT_TRUE(rixo->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(rixo->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(rixotext->frameGeometry().topLeft(), QPoint(screen.width() / 2, 0));
     EXPECT_EQ(rixotext->frameGeometry().size(), QSize(screen.width() / 2, screen.height()));
 
@@ -126,10 +126,11 @@ TEST_F(Windows, PlacesAndCaptions) {
     EXPECT_EQ(commands, QStringList({QString::fromUtf8("ΣΤΑΜΑΤΑ"), QString::fromUtf8("ΚΥΜΑΤΑ"),
                                      QString::fromUtf8("ΑΚΤΙΝΑ"), QString::fromUtf8("ΤΕΛΟΣ")}));
 
-    if (rixo->devicePixelRatioF() == 1) {
-        // 720, 360, 1695, 375 twips at 15 twips a pixel.
-        EXPECT_EQ(find<QScrollBar>("prosptosi")->geometry(), QRect(48, 24, 113, 25));
-        EXPECT_EQ(find<QLabel>("Label4")->geometry(), QRect(48, 240, 161, 57));
+    if (rixo->devicePixelRatioF() == 1 && screen.height() == 768) {
+        // 720, 360, 1695, 375 twips at 10 twips a pixel: the words of a
+        // 768-line screen are 16 pixels, where 8 points' 160 twips were.
+        EXPECT_EQ(find<QScrollBar>("prosptosi")->geometry(), QRect(72, 36, 170, 38));
+        EXPECT_EQ(find<QLabel>("Label4")->geometry(), QRect(72, 360, 242, 86));
     }
 }
 
@@ -226,6 +227,10 @@ TEST_F(Windows, ScrollBarsFromTheKeyboard) {
     QTest::keyClick(ratio, Qt::Key_PageUp);
     EXPECT_EQ(ratio->value(), 199);
     EXPECT_EQ(text("Label4"), QString::fromUtf8("n2 TOY KATΩ  ΠΡΟΣ n1 ΤΟΥ ΠΑΝΩ: n2/n1 = 1.99"));
+    // Heard in Greek words: the Latin TOY KAT would be spelled out.
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(find<QWidget>("Label4"))->text(QAccessible::Name),
+        QString::fromUtf8("Λόγος n2/n1: n2 ΤΟΥ ΚΑΤΩ  ΠΡΟΣ n1 ΤΟΥ ΠΑΝΩ: n2/n1 = 1.99"));
 
     // The animation goes on over the new diagram.
     const double now = program->simulation().tick;
@@ -314,6 +319,52 @@ TEST_F(Windows, KeyboardMenuNeverRunsACommandItDoesNotShow) {
     EXPECT_TRUE(rixo->isVisible());
 }
 
+// F10 opens the bar on its first command, whatever was used last or lies
+// under the pointer: F10, Right, Return runs ΚΥΜΑΤΑ, never ΤΕΛΟΣ.
+TEST_F(Windows, KeyboardMenuOpensOnTheFirstCommand) {
+    struct Case {
+        const char* what;
+        std::function<void(QMenuBar*)> before;
+    };
+    const auto at = [this](QMenuBar* bar, const char* name) {
+        return bar->actionGeometry(rixo->findChild<QAction*>(name)).center();
+    };
+    const Case cases[] = {
+        {"ΑΚΤΙΝΑ clicked",
+         [&](QMenuBar* bar) { QTest::mouseClick(bar, Qt::LeftButton, {}, at(bar, "aktina")); }},
+        {"ΑΚΤΙΝΑ from the keyboard",
+         [&](QMenuBar* bar) {
+             for (const Qt::Key key : {Qt::Key_F10, Qt::Key_Right, Qt::Key_Right}) press(rixo, key);
+             bar->repaint();
+             press(rixo, Qt::Key_Return);
+         }},
+        {"the pointer on ΤΕΛΟΣ", [&](QMenuBar* bar) { QTest::mouseMove(bar, at(bar, "telos")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(rixo));
+        testing_support::activate(rixo);
+        QMenuBar* bar = rixo->menuBar();
+        auto* telos = rixo->findChild<QAction*>("telos");
+        auto* waves = rixo->findChild<QAction*>("TIMERSTART");
+        c.before(bar);
+        ASSERT_FALSE(bar->hasFocus());
+        QSignalSpy ended(telos, &QAction::triggered);
+        QSignalSpy started(waves, &QAction::triggered);
+        press(rixo, Qt::Key_F10);
+        ASSERT_TRUE(bar->hasFocus());
+        EXPECT_EQ(bar->activeAction(), bar->actions().first());
+        press(rixo, Qt::Key_Right);
+        bar->repaint();
+        press(rixo, Qt::Key_Return);
+        EXPECT_EQ(ended.count(), 0);
+        EXPECT_EQ(started.count(), 1);
+        EXPECT_TRUE(rixo->isVisible());
+    }
+}
+
 // How many pixels of each command's place on the bar, as the screen shows
 // it, have the highlight's colour.
 std::vector<int> highlighted(QMainWindow* window) {
@@ -358,7 +409,7 @@ TEST_F(Windows, KeyboardMenuShowsTheCommandBeforeReturnRunsIt) {
         {"F10", false, {Qt::Key_F10}, "Endof"},
         {"F10 Left wraps", false, {Qt::Key_F10, Qt::Key_Left}, "telos"},
         {"Alt Right Right", false, {Qt::Key_Alt, Qt::Key_Right, Qt::Key_Right}, "aktina"},
-        {"F10 under the pointer", true, {Qt::Key_F10}, "telos"},
+        {"F10 under the pointer", true, {Qt::Key_F10}, "Endof"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -506,9 +557,9 @@ QString xprop(WId window, const char* property) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// The drawing window has a fixed single border: the window manager offers
-// neither to resize nor to maximise it, and it is asked for no minimise.
-TEST_F(Windows, WindowManagerKeepsTheDrawingWindowFixed) {
+// The drawing window is a window like any other: the window manager resizes
+// and maximises it, the program leaves it so, and full screen comes back to it.
+TEST_F(Windows, WindowManagerResizesAndMaximisesTheDrawingWindow) {
     if (QGuiApplication::platformName() != "xcb" ||
         !xprop(0, "_NET_SUPPORTING_WM_CHECK").contains("window id")) {
         GTEST_SKIP() << "no window manager on this display";
@@ -516,22 +567,41 @@ TEST_F(Windows, WindowManagerKeepsTheDrawingWindowFixed) {
     const WId id = rixo->windowHandle()->winId();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !xprop(id, "_NET_WM_ALLOWED_ACTIONS").isEmpty(); }));
     const QString actions = xprop(id, "_NET_WM_ALLOWED_ACTIONS");
-    EXPECT_TRUE(actions.contains("_NET_WM_ACTION_CLOSE")) << actions.toStdString();
-    for (const char* denied : {"_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
-                               "_NET_WM_ACTION_MAXIMIZE_VERT"}) {
-        EXPECT_FALSE(actions.contains(denied)) << denied;
+    for (const char* allowed : {"_NET_WM_ACTION_CLOSE", "_NET_WM_ACTION_RESIZE",
+                                "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"}) {
+        EXPECT_TRUE(actions.contains(allowed)) << allowed << " in " << actions.toStdString();
     }
-    // Motif hints: flags, functions, decorations; bit 3 and 4 of the
-    // functions are minimise and maximise, bits 5 and 6 of the decorations.
-    const QStringList hints =
-        xprop(id, "_MOTIF_WM_HINTS").section('=', 1).split(',', Qt::SkipEmptyParts);
-    ASSERT_GE(hints.size(), 3) << xprop(id, "_MOTIF_WM_HINTS").toStdString();
-    const uint functions = hints[1].trimmed().toUInt(nullptr, 0);
-    const uint decorations = hints[2].trimmed().toUInt(nullptr, 0);
-    EXPECT_EQ(functions & 0x18U, 0U);
-    EXPECT_EQ(decorations & 0x60U, 0U);
-    EXPECT_EQ(rixo->minimumSize(), rixo->maximumSize());
-    EXPECT_EQ(rixo->frameGeometry().topLeft(), QPoint(0, 0));
+    // Past the placer's looks at the new window's frame, as a user comes later.
+    QTest::qWait(1500);
+    const QRect placed = rixo->frameGeometry();
+    EXPECT_EQ(placed.topLeft(), QPoint(0, 0));
+
+    const QRect room = rixo->screen()->availableGeometry();
+    const auto settled = [&](const std::function<bool()>& done) {
+        EXPECT_TRUE(QTest::qWaitFor(done, 5000));
+        // Past the placer's second looks at the frame.
+        QTest::qWait(1500);
+    };
+    rixo->showMaximized();
+    settled([&] { return rixo->geometry().width() >= room.width() - 2; });
+    EXPECT_TRUE(rixo->isMaximized());
+    EXPECT_GT(rixo->frameGeometry().height(), placed.height());
+    EXPECT_EQ(canvas->width(), rixo->width());
+
+    // Full screen from there comes back maximised.
+    auto* drawing = toolkit->drawingwindow("rixo");
+    drawing->setfullscreen(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rixo->isFullScreen(); }, 5000));
+    drawing->setfullscreen(false);
+    settled([&] { return rixo->isMaximized(); });
+    EXPECT_GE(rixo->geometry().width(), room.width() - 2);
+
+    // Back in the frame it was placed in, whatever borders the window
+    // manager now draws.
+    rixo->showNormal();
+    settled([&] { return !rixo->isMaximized() && rixo->frameGeometry() == placed; });
+    EXPECT_FALSE(rixo->isMaximized());
+    EXPECT_EQ(rixo->frameGeometry(), placed);
 }
 
 // Paints of the canvas, and what else than a step makes it paint: its
@@ -793,13 +863,28 @@ TEST_F(Windows, DrawnRaysMakeTheirTrueAngles) {
         const QImage image = shown();
         const int h = image.height();
         // The first ray meets the boundary in the middle; its neighbours lie to
-        // its right, above and below.
-        EXPECT_NEAR(leftmostangle(image, ink, h / 2 - 3, h / 2 - h * 2 / 5), incident, 0.5)
+        // its right, above and below. Rows where it is still in the picture:
+        // a tall one has it leave by the left edge.
+        const auto rows = [&](double degrees) {
+            const double across = 0.45 * image.width() / std::tan(degrees * std::numbers::pi / 180);
+            return std::min(h * 2 / 5, static_cast<int>(across));
+        };
+        EXPECT_NEAR(leftmostangle(image, ink, h / 2 - 3, h / 2 - rows(incident)), incident, 0.5)
             << where;
-        EXPECT_NEAR(leftmostangle(image, ink, h / 2 + 3, h / 2 + h * 2 / 5), refracted, 0.5)
+        EXPECT_NEAR(leftmostangle(image, ink, h / 2 + 3, h / 2 + rows(refracted)), refracted, 0.5)
             << where;
     };
     measure("in the window");
+    // Made wider, taller, smaller by the user: the same world at one scale.
+    const QSize placed = rixo->size();
+    for (const QSize size : {QSize(placed.width(), placed.height() * 3 / 2),
+                             QSize(placed.width() * 3 / 2, placed.height() * 3 / 4),
+                             QSize(placed.width() * 2 / 3, placed.height())}) {
+        rixo->resize(size);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rixo->size() == size; }, 5000));
+        measure(qPrintable(QString("at %1x%2").arg(size.width()).arg(size.height())));
+    }
+    rixo->resize(placed);
 
     auto* drawing = toolkit->drawingwindow("rixo");
     drawing->setfullscreen(true);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -238,34 +239,53 @@ TEST(Construction, StageTimeStaysWithinTheConstruction) {
     EXPECT_NEAR(length(minus(s.reflected, total.a)), s.upperradius, tolerance);
 }
 
-// The figure grows at the waves' pace, stays whole for 300 of the
-// animation's time, and grows again from nothing, cycle after cycle.
-TEST(HuygensGrowth, GrowsRestsAndStartsAgain) {
-    const double shown =
-        huygens::construct(radians(40), 1, optics::speedfromratio(150, 1), frame).duration;
-    for (const double duration : {100.0, shown}) {
-        const double cycle = duration + 300;
-        struct At {
-            double tick;
-            double grown;
+// The figure grows as a front's boundary point goes from A to B′, stands
+// whole until a later front reaches A, a rest of 4 steps at least after it
+// was whole, and grows again with that front; the fronts between pass by.
+TEST(HuygensGrowth, FollowsAFrontFromAToBPrime) {
+    const auto c = huygens::construct(radians(40), 1, optics::speedfromratio(150, 1), frame);
+    const double span = c.b1.x - c.a.x;
+    const double spacing = 0.3 * span;
+    const double along = 0.04 * span;
+    // (span + 4 steps) / spacing = 4 fronts on: the first, the fifth, the ninth.
+    struct Case {
+        const char* what;
+        double first;  // where front 1 meets the boundary, from A, in spans
+        int count;     // fronts in the train
+        double grown;  // share of the duration
+    };
+    const Case cases[] = {
+        {"the first front not yet at A", -0.01, 100, 0},
+        {"the first front at A", 0, 100, 0},
+        {"a quarter of the way", 0.25, 100, 0.25},
+        {"at B′", 1, 100, 1},
+        {"past B′", 1.1, 100, 1},
+        // The fifth front is 1.2 spans behind the first.
+        {"the next fronts pass by", 1.19, 100, 1},
+        {"the fifth just past A", 1.21, 100, 0.01},
+        {"the fifth half way", 1.7, 100, 0.5},
+        {"the fifth whole", 2.3, 100, 1},
+        {"the ninth a tenth of the way", 2.5, 100, 0.1},
+        {"no ninth in a train of eight", 2.5, 8, 1},
+    };
+    for (const Case& each : cases) {
+        const double first = c.a.x + each.first * span;
+        const huygens::Hits hit = [&](int k) -> std::optional<huygens::Hit> {
+            if (k < 1 || k > each.count) return std::nullopt;
+            return huygens::Hit{first - (k - 1) * spacing};
         };
-        const At cases[] = {
-            {0, 0},
-            {duration / 4, duration / 4},
-            {duration, duration},
-            {duration + 150, duration},
-            {cycle - 0.5, duration},
-            {cycle, 0},
-            {cycle + 0.5, 0.5},
-            {cycle + duration / 2, duration / 2},
-            {2 * cycle - 0.5, duration},
-            {5 * cycle + 1, 1},
-        };
-        for (const At& at : cases) {
-            EXPECT_NEAR(huygens::growth(at.tick, duration), at.grown, tolerance)
-                << "duration " << duration << ", tick " << at.tick;
-        }
+        EXPECT_NEAR(huygens::grownwith(c, hit, along), each.grown * c.duration, 1e-9) << each.what;
     }
+    // A front for every step's rest: every front after the first whole one.
+    const huygens::Hits far = [&](int k) -> std::optional<huygens::Hit> {
+        return huygens::Hit{c.a.x + 1.2 * span - (k - 1) * 3 * span};
+    };
+    EXPECT_NEAR(huygens::grownwith(c, far, along), c.duration, 1e-9);
+    // A front the picture no longer draws leaves the figure whole.
+    const huygens::Hits gone = [&](int k) -> std::optional<huygens::Hit> {
+        return huygens::Hit{c.a.x + 0.5 * span - (k - 1) * 3 * span, false};
+    };
+    EXPECT_NEAR(huygens::grownwith(c, gone, along), c.duration, 1e-9);
 }
 
 }  // namespace

@@ -10,9 +10,9 @@
 #include <variant>
 #include <vector>
 
+#include "angles/feature.h"
 #include "app/features.h"
 #include "app/program.h"
-#include "angles/feature.h"
 #include "huygens/feature.h"
 #include "platform/recording.h"
 
@@ -127,13 +127,16 @@ TEST_F(Huygens, OneStepAtATimeFromTheButtonAndTheKey) {
     toolkit.click("Endof");
     const double timestep = program.simulation().timestep;
     ASSERT_TRUE(toolkit.command("enabima"));
+    EXPECT_DOUBLE_EQ(program.simulation().tick, timestep);
+    toolkit.button("enabima").click();
+    EXPECT_DOUBLE_EQ(program.simulation().tick, 2 * timestep);
+    // Nothing grows until the first front reaches A; then B travels v1 a
+    // step, as the picture's fronts do.
+    EXPECT_EQ(feature.figure().t, 0);
+    while (feature.figure().t == 0) toolkit.command("enabima");
     const double first = feature.figure().t;
     toolkit.command("enabima");
-    // B travels v1 a step, as the picture's fronts do.
-    EXPECT_DOUBLE_EQ(feature.figure().t - first, timestep);
-    EXPECT_DOUBLE_EQ(program.simulation().tick, 2 * timestep);
-    toolkit.button("enabima").click();
-    EXPECT_DOUBLE_EQ(program.simulation().tick, 3 * timestep);
+    EXPECT_NEAR(feature.figure().t - first, timestep, 1e-9);
 
     // It grows to the whole figure, stays, and starts again.
     const double duration = feature.figure().construction->duration;

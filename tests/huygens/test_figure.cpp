@@ -162,27 +162,34 @@ TEST(Figure, LabelsOverArrowheadsOverStrokes) {
     EXPECT_EQ(stage, 2);
 }
 
+// Lines follow the picture's height; words the screen's, larger on a
+// projector (the picture as tall as the screen).
 TEST(Figure, SizesFollowThePicturesHeight) {
     struct Case {
         double height;
+        double screen;  // 0: the picture is the screen
         double pixels;  // the labels' font
         double pen;     // the fronts
         double thin;    // the wavelets
         double head;    // an arrowhead's length
     };
+    constexpr double eightpoints = 8.0 * 96 / 72;
     const Case cases[] = {
-        {360, 13, 2, 1, 8},
-        {200, 11, 2, 1, 4 + 4 * 200.0 / 360},
-        {720, 26, 4, 2, 12},
+        {360, 0, 15, 2, 1, 8},
+        {360, 1080, 22, 2, 1, 8},
+        {200, 0, eightpoints, 2, 1, 4 + 4 * 200.0 / 360},
+        {720, 0, 30, 4, 2, 12},
+        {1080, 0, 44, 6, 3, 16},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.height);
-        const platform::View view = viewof(c.height * 4 / 3, c.height);
+        platform::View view = viewof(c.height * 4 / 3, c.height);
+        view.screen = c.screen;
         const huygens::Construction built = at(40, 1 / 1.5);
         const platform::Scene scene =
             huygens::sceneof({.construction = built, .t = built.duration, .arrows = true}, view);
         for (const platform::Text& text : all<platform::Text>(scene)) {
-            EXPECT_EQ(text.pixels, c.pixels);
+            EXPECT_DOUBLE_EQ(text.pixels, c.pixels);
         }
         double widest = 0;
         for (const platform::Polyline& line : all<platform::Polyline>(scene)) {

@@ -110,9 +110,9 @@ TEST_F(Huygens, FigureLiesOverThePictureNeverInIt) {
     EXPECT_GT(count(run->canvas->grab().toImage(), refractedcolour), 50);
     EXPECT_EQ(count(run->canvas->picture(), refractedcolour), 0);
     // The lines under it reach the screen through Qt's repaint: it must stay
-    // a small part of the canvas.
+    // a small part of the canvas, its words read from the back of a room too.
     EXPECT_LT(pixels(run->overlay().area()),
-              qint64(run->canvas->width()) * run->canvas->height() / 3);
+              qint64(run->canvas->width()) * run->canvas->height() * 2 / 5);
 
     // A new angle clears the picture; the figure stays, at the new angle.
     run->get<QScrollBar>("prosptosi").setValue(20);
@@ -124,8 +124,10 @@ TEST_F(Huygens, FigureLiesOverThePictureNeverInIt) {
     EXPECT_EQ(count(run->canvas->grab().toImage(), refractedcolour), 0);
 }
 
+// Words read from the back of a room take more room than a 768-line screen's
+// window has: the controls are on its page, which scrolls.
 TEST_F(Huygens, ControlsComeLastAndStayInView) {
-    const QSize least = run->rixotext->minimumSize();
+    const QSize least = run->rixotext->page().minimumSize();
     int above = 0;
     for (const char* name : {"kathetos", "taxytita", "ylika", "antistrofi"}) {
         above = std::max(above, run->get<QWidget>(name).geometry().bottom());
@@ -174,14 +176,17 @@ TEST_F(Huygens, GrowsAStepAtATimeAsTheFrontsMove) {
     auto& step = run->get<QAction>("enabima");
     const double timestep = program.simulation().timestep;
     step.trigger();
-    const double first = run->figure().t;
-    step.trigger();
-    // B travels v1 a step, as the picture's fronts do.
-    EXPECT_DOUBLE_EQ(run->figure().t - first, timestep);
-    EXPECT_DOUBLE_EQ(program.simulation().tick, 2 * timestep);
+    EXPECT_DOUBLE_EQ(program.simulation().tick, timestep);
     // The button is the same step.
     run->get<QPushButton>("enabima").click();
-    EXPECT_DOUBLE_EQ(program.simulation().tick, 3 * timestep);
+    EXPECT_DOUBLE_EQ(program.simulation().tick, 2 * timestep);
+    // Nothing grows until the first front reaches A; then B travels v1 a
+    // step, as the picture's fronts do.
+    EXPECT_EQ(run->figure().t, 0);
+    for (int i = 0; i < 200 && run->figure().t == 0; ++i) step.trigger();
+    const double first = run->figure().t;
+    step.trigger();
+    EXPECT_NEAR(run->figure().t - first, timestep, 1e-9);
     // It grows to the whole figure, stays, and starts again.
     const double duration = run->figure().construction->duration;
     bool complete = false;

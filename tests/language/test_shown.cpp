@@ -104,3 +104,43 @@ TEST(Shown, WhatTheUserTypedStaysThroughAChangeOfLanguage) {
 }
 
 }  // namespace
+
+// A screen reader hears Greek words typed in Latin look-alikes as Greek, and
+// every other text as it is written.
+TEST(Shown, LatinLookAlikesInGreekAreHeardAsGreek) {
+    const struct {
+        const char* text;
+        const char* heard;
+    } cases[] = {
+        {"n2 TOY KATΩ  ΠΡΟΣ n1 ΤΟΥ ΠΑΝΩ: n2/n1 = 1,99",
+         "n2 ΤΟΥ ΚΑΤΩ  ΠΡΟΣ n1 ΤΟΥ ΠΑΝΩ: n2/n1 = 1,99"},
+        // No Greek: English, or symbols.
+        {"n2 OF THE LOWER  TO n1 OF THE UPPER: n2/n1 = 1.99",
+         "n2 OF THE LOWER  TO n1 OF THE UPPER: n2/n1 = 1.99"},
+        {"Reflected % = 24.04", "Reflected % = 24.04"},
+        // Latin words with a letter no Greek one looks like stay Latin.
+        {"ΔΕΙΞΕ ΠΙΝΑΚΑ ΚΑΙ ΓΡΑΦΗΜΑ FRESNEL", "ΔΕΙΞΕ ΠΙΝΑΚΑ ΚΑΙ ΓΡΑΦΗΜΑ FRESNEL"},
+        {"ΔΕΙΞΕ ΤΗΝ ΑΡΧΗ ΤΟΥ HUYGENS", "ΔΕΙΞΕ ΤΗΝ ΑΡΧΗ ΤΟΥ HUYGENS"},
+        {"ΚΡΙΣΙΜΗ ΓΩΝΙΑ= 41.81", "ΚΡΙΣΙΜΗ ΓΩΝΙΑ= 41.81"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(language::heard(c.text), c.heard) << c.text;
+    }
+}
+
+// The ratio's read-out keeps its caption and is heard in Greek, in the
+// program's own language; in English it is heard as it reads.
+TEST(Shown, TheRatioReadOutIsHeardInGreek) {
+    Harness h;
+    h.start();
+    h.toolkit.scrollbar("n1overn2").setvalue(199);
+    EXPECT_EQ(h.caption("Label4"), "n2 TOY KATΩ  ΠΡΟΣ n1 ΤΟΥ ΠΑΝΩ: n2/n1 = 1.99");
+    EXPECT_EQ(h.toolkit.label("Label4").spoken(), "n2 ΤΟΥ ΚΑΤΩ  ΠΡΟΣ n1 ΤΟΥ ΠΑΝΩ: n2/n1 = 1.99");
+    // Another read-out is heard as it reads.
+    EXPECT_EQ(h.toolkit.label("Label1").spoken(), h.caption("Label1"));
+
+    h.toolkit.setwords({{"n2 TOY KATΩ  ΠΡΟΣ n1 ΤΟΥ ΠΑΝΩ: n2/n1 = ", "n2 OF THE LOWER TO n1: "}});
+    h.program.retranslate();
+    EXPECT_EQ(h.toolkit.label("Label4").spoken(), "n2 OF THE LOWER TO n1: 1.99");
+}

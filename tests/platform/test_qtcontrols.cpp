@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -91,10 +92,13 @@ TEST_F(QtControls, TwipsPlaceControlsOnWholePixels) {
         const char* name;
         QRect pixels;
     };
-    const Case cases[] = {{"label", {48, 24, 113, 25}},
-                          {"check", {0, 1, 17, 17}},  // 7 and 22 twips round to 0 and 1
-                          {"text", {100, 199, 101, 20}},
-                          {"speed", {8, 40, 160, 17}}};
+    // Words of 16 pixels, 1.5 % of the screen's 768 lines in capitals, take
+    // the twips at 10 a pixel, 8 points' 160 twips to their 16 pixels.
+    EXPECT_EQ(QFontInfo(form.font()).pixelSize(), 16);
+    const Case cases[] = {{"label", {72, 36, 170, 38}},
+                          {"check", {1, 2, 26, 26}},  // 7 and 22 twips round to 1 and 2
+                          {"text", {150, 299, 151, 30}},
+                          {"speed", {12, 60, 240, 26}}};
     for (const Case& c : cases)
         EXPECT_EQ(widget<QWidget>(form, c.name).geometry(), c.pixels) << c.name;
 }
@@ -295,19 +299,28 @@ protected:
     std::string clicked;
 };
 
-TEST_F(QtDrawingWindowTest, FixedSizeWithoutMinimiseOrMaximise) {
+TEST_F(QtDrawingWindowTest, PlacedThenResizedLikeAnyWindow) {
     showdrawing();
     EXPECT_EQ(drawing.frameGeometry(), QRect(0, 0, 600, 400));
-    EXPECT_EQ(drawing.minimumSize(), drawing.maximumSize());
+    EXPECT_NE(drawing.minimumSize(), drawing.maximumSize());
     const Qt::WindowFlags flags = drawing.windowFlags();
-    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
-    // The canvas fills the client area under the menu bar.
+    // The canvas fills the client area under the menu bar, at any size.
     const Canvas& canvas = drawing.canvas();
-    EXPECT_EQ(canvas.width(), drawing.width());
-    EXPECT_EQ(canvas.geometry().bottom(), drawing.height() - 1);
-    EXPECT_EQ(canvas.geometry().top(), drawing.menuBar()->geometry().bottom() + 1);
+    for (const QSize size : {QSize(600, 400), QSize(900, 300), QSize(300, 700)}) {
+        drawing.resize(size);
+        EXPECT_EQ(drawing.size(), size);
+        EXPECT_EQ(canvas.width(), drawing.width());
+        EXPECT_EQ(canvas.geometry().bottom(), drawing.height() - 1);
+        EXPECT_EQ(canvas.geometry().top(), drawing.menuBar()->geometry().bottom() + 1);
+    }
+    // Full screen and back: the size the user gave it stays.
+    drawing.setfullscreen(true);
+    drawing.setfullscreen(false);
+    EXPECT_EQ(drawing.size(), QSize(300, 700));
+    EXPECT_NE(drawing.minimumSize(), drawing.maximumSize());
 }
 
 TEST_F(QtDrawingWindowTest, MenuCommandsSitOnTheBarInOrder) {

@@ -87,8 +87,9 @@ TEST_F(Controls, AToggleIsABoxAndItsCaptionBesideIt) {
                                     {840, 600, 3255, 255}, [&](bool on) { heard.push_back(on); });
     auto& box = widget<QCheckBox>(form, "kathetos");
     auto& caption = widget<QLabel>(form, "kathetoscaption");
-    EXPECT_EQ(box.geometry(), QRect(56, 40, 17, 17));
-    EXPECT_EQ(caption.geometry(), QRect(80, 40, 193, 17));
+    // Words of 16 pixels on a 768-line screen take the twips at 10 a pixel.
+    EXPECT_EQ(box.geometry(), QRect(84, 60, 26, 26));
+    EXPECT_EQ(caption.geometry(), QRect(120, 60, 290, 26));
     EXPECT_EQ(form.bottom(), 855);
     EXPECT_EQ(box.accessibleName(), "Show the normal");
     EXPECT_EQ(caption.accessibleDescription(), "Its caption");

@@ -200,12 +200,13 @@ TEST(ProjectorFeature, TheReadoutsStandAtTheLowerLeftFullScreen) {
         EXPECT_DOUBLE_EQ(card.box.bottom(), view.height - margin);
         EXPECT_GT(card.box.top, 0);
         EXPECT_LT(card.box.right(), view.width);
-        // The lines within the card, each as wide as measured.
-        EXPECT_DOUBLE_EQ(text.box.left, card.box.left + margin);
+        // The lines within the card, each as wide as measured: left-aligned,
+        // they start half a line, the margin, in from their box's edge.
+        EXPECT_DOUBLE_EQ(text.box.left, card.box.left);
         EXPECT_DOUBLE_EQ(text.box.top, card.box.top + margin / 2);
         EXPECT_DOUBLE_EQ(text.box.height, 4 * line);
         for (const std::string& each : text.lines) {
-            EXPECT_LE(text.box.left + view.measure(each, pixels).width,
+            EXPECT_LE(text.box.left + margin + view.measure(each, pixels).width,
                       card.box.right() - margin + 1e-9);
         }
     }

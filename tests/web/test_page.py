@@ -437,6 +437,9 @@ def huygens(browser, page, desktop):
     browser.evaluate("document.getElementById('Text1').focus()")
     browser.key(".", code="Period", keycode=190)
     check(canvaspixels(browser) == last, "a period typed in a text box is no step")
+    check(browser.evaluate("""(() => { const e = document.getElementById('Text1');
+        return e.readOnly && document.activeElement === e && !e.value.includes('.'); })()"""),
+          "the angle in use is read only, and reached by the keyboard")
 
 
 def download(browser, page, folder):

@@ -41,8 +41,12 @@ struct Page : ::testing::Test {
 
 TEST_F(Page, EachControlIsOneMessageWithItsIdentity) {
     platform::FormWindow& form = toolkit.newformwindow({"rixotext", "Controls", "All of them"});
-    EXPECT_EQ(posted(), R"({"op":"window","id":1,"kind":"form","identity":{"name":"rixotext",)"
-                        R"("accessible":"Controls","description":"All of them"}})");
+    const auto made = web::takeposted();
+    ASSERT_EQ(made.size(), 2U);
+    EXPECT_EQ(made[0], R"({"op":"window","id":1,"kind":"form","identity":{"name":"rixotext",)"
+                       R"("accessible":"Controls","description":"All of them"}})");
+    // Its words' size: capitals 1.5 % of the screen's 600 lines.
+    EXPECT_EQ(made[1], R"({"op":"textsize","id":1,"pixels":12})");
     const Identity named{"name", "Name", "Says"};
     const std::string said =
         R"("identity":{"name":"name","accessible":"Name","description":"Says"})";
@@ -116,6 +120,13 @@ TEST_F(Page, ControlsPostOnlyWhatChanges) {
     EXPECT_EQ(posted(), R"({"op":"visible","id":)" + std::to_string(id) + R"(,"on":false})");
     EXPECT_EQ(label.caption(), "30,00");
     EXPECT_FALSE(label.visible());
+    // What a screen reader hears instead of the caption, until the next caption.
+    label.setspoken("ΤΟΥ 30,00");
+    EXPECT_EQ(posted(), R"({"op":"spoken","id":)" + std::to_string(id) + R"(,"text":"ΤΟΥ 30,00"})");
+    label.setspoken("ΤΟΥ 30,00");
+    EXPECT_TRUE(web::takeposted().empty());
+    label.setcaption("30,00");
+    EXPECT_EQ(posted(), R"({"op":"spoken","id":)" + std::to_string(id) + R"(,"text":""})");
 
     platform::List& list = form.addlist({"ylika", "", ""}, {}, [](int) {});
     const int listid = idof(posted());
