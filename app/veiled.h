@@ -17,7 +17,12 @@ public:
     std::string caption() const override { return written; }
     void setcaption(const std::string& caption) override {
         written = caption;
+        spoken.clear();
         if (!veiled) label.setcaption(written);
+    }
+    void setspoken(const std::string& heard) override {
+        spoken = heard;
+        if (!veiled) label.setspoken(spoken);
     }
     bool visible() const override { return shown; }
     void setvisible(bool visible) override {
@@ -28,6 +33,7 @@ public:
         if (on == veiled) return;
         veiled = on;
         label.setcaption(veiled ? mask : written);
+        if (!veiled && !spoken.empty()) label.setspoken(spoken);
         label.setvisible(!veiled && shown);
     }
 
@@ -35,6 +41,7 @@ private:
     platform::Label& label;
     std::string mask;
     std::string written;
+    std::string spoken;
     bool shown;
     bool veiled = false;
 };
