@@ -70,7 +70,7 @@ TEST_F(Room, ControlsWindowReadFromTheBack) {
         rixo = whole->toolkit->qtwindow(whole->program->drawingwindow());
         rixotext = whole->toolkit->qtwindow(whole->program->controlswindow());
         // Every feature's controls and words shown, the longest read-outs among them.
-        for (const char* name : {"huygens", "kathetos", "energy"}) {
+        for (const char* name : {"huygens", "kathetos", "energyshares"}) {
             testing_support::incontrolsordrawing<QCheckBox>(*rixotext, *rixo, name)
                 .setChecked(true);
         }

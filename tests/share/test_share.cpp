@@ -251,7 +251,7 @@ TEST(Setup, AKeyLeftOutIsAtItsStart) {
     EXPECT_EQ(run.program.ratio(), Program::startratio);
     EXPECT_EQ(run.program.lesson(), optics::Lesson{});
     EXPECT_FALSE(run.program.reflected());
-    for (const char* toggle : {"beyond", "energy", "continuous", "kathetos", "huygens",
+    for (const char* toggle : {"beyond", "energyshares", "continuous", "kathetos", "huygens",
                                "showfresnel", "ergastirio", "mystirio", "provlepsi"}) {
         EXPECT_FALSE(run.toolkit.toggle(toggle).checked()) << toggle;
     }
