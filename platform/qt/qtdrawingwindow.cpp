@@ -330,9 +330,12 @@ void QtDrawingWindow::setfullscreen(bool on) {
         } else {
             showNormal();
         }
-        // The frame it had before: margins read now could still be those of
-        // the full-screen window. A size of the user's own stays theirs.
-        if (!maximised) {
+        // The client area it had before, wherever the user had put it: the
+        // frame's margins read now could still be those of the full screen.
+        // Beside the other window in one, back to its place there.
+        if (!maximised && &top == this) {
+            setGeometry(normal);
+        } else if (!maximised) {
             placer.restore(*this);
             if (normal.size() != placer.client()) resize(normal.size());
         }

@@ -26,7 +26,8 @@ TEST_F(Features, NewControlsComeBelowTheOthersAndLastInTheTabOrder) {
     for (const QString& name : added) {
         const QWidget& control = run->get<QWidget>(qPrintable(name));
         EXPECT_GT(control.geometry().top(), oldbottom) << name.toStdString();
-        EXPECT_EQ(control.font().pointSizeF(), 8) << name.toStdString();
+        // In the program's own words' size, whatever the screen made of it.
+        EXPECT_EQ(control.font(), run->get<QWidget>("reflected").font()) << name.toStdString();
         EXPECT_TRUE(control.isVisible()) << name.toStdString();
     }
     // Tab from the program's last control reaches them all, in that order,
@@ -41,13 +42,15 @@ TEST_F(Features, NewControlsComeBelowTheOthersAndLastInTheTabOrder) {
     EXPECT_EQ(reached, added);
 }
 
-TEST_F(Features, ControlsWindowKeepsEveryControlInView) {
-    const QSize least = run->rixotext->minimumSize();
+// Every control on the page the window scrolls, none cut at its edge.
+TEST_F(Features, ControlsWindowReachesEveryControl) {
+    const QSize page = run->rixotext->page().minimumSize();
     for (QWidget* control :
          run->rixotext->page().findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        EXPECT_TRUE(QRect(QPoint(0, 0), least).contains(control->geometry()))
+        EXPECT_TRUE(QRect(QPoint(0, 0), page).contains(control->geometry()))
             << control->objectName().toStdString();
     }
+    const QSize least = run->rixotext->minimumSize();
     run->rixotext->resize(100, 100);
     EXPECT_GE(run->rixotext->width(), least.width());
     EXPECT_GE(run->rixotext->height(), least.height());

@@ -128,9 +128,10 @@ TEST_F(Room, EveryCommandWithinAClick) {
         if (command.identity.name == "enabima") continue;  // the step's own button
         buttons.push_back(command.identity.name);
         EXPECT_EQ(button->text().toStdString(), command.caption);
-        EXPECT_FALSE(button->toolTip().isEmpty()) << "its keys";
+        EXPECT_EQ(button->toolTip().isEmpty(), command.keys.empty()) << "its keys";
     }
-    EXPECT_EQ(buttons, (std::vector<std::string>{"provoli", "antigrafi", "apothikefsi", "ektyposi",
+    EXPECT_EQ(buttons, (std::vector<std::string>{"katagrafi", "antigrafisyndesmou", "kodikasqr",
+                                                 "provoli", "antigrafi", "apothikefsi", "ektyposi",
                                                  "voitheia"}));
     EXPECT_EQ(rixo->menuBar()->actions().size(), 4);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(rixotext));

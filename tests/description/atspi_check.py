@@ -77,8 +77,9 @@ def check(program):
 
     # Setting the value as a screen reader user would runs the program's own handler.
     value.currentValue = 0.67
+    # Its caption mixes Latin capitals in Greek words; a screen reader hears them Greek.
     waitfor("the ratio read-out to show 0.67", lambda: find(
-        controls, pyatspi.ROLE_LABEL, "Λόγος n2/n1: n2 TOY KATΩ  ΠΡΟΣ n1 ΤΟΥ ΠΑΝΩ: n2/n1 = 0.67"))
+        controls, pyatspi.ROLE_LABEL, "Λόγος n2/n1: n2 ΤΟΥ ΚΑΤΩ  ΠΡΟΣ n1 ΤΟΥ ΠΑΝΩ: n2/n1 = 0.67"))
     # sin 30° / 0.67: refracted at 48.3°.
     waitfor("the description to follow the new ratio", lambda: "48.3°" in picture.description)
     if program.poll() is not None:

@@ -152,11 +152,14 @@ TEST_F(Projector, FillsTheScreenAndComesBack) {
         << small.height() << "; frame " << run->rixo->frameGeometry().width() << "x"
         << run->rixo->frameGeometry().height() << " after " << place.width() << "x"
         << place.height();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return run->rixo->frameGeometry() == place; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return run->rixo->frameGeometry() == place; }, 5000))
+        << run->rixo->frameGeometry().x() << "," << run->rixo->frameGeometry().y() << " against "
+        << place.x() << "," << place.y();
     EXPECT_FALSE(run->action("provoli").isChecked());
     EXPECT_TRUE(readouts().isEmpty());
     expectfilled(canvas, state);
-    EXPECT_EQ(run->rixo->minimumSize(), run->rixo->maximumSize());
+    // Still a window the user can size.
+    EXPECT_NE(run->rixo->minimumSize(), run->rixo->maximumSize());
     // The window's own pen and menu bar, exactly.
     EXPECT_EQ(canvas.penscale(), 1);
     EXPECT_EQ(linewidth(canvas.picture()), 1);
