@@ -17,8 +17,8 @@ enum class Event {
 // and the numbers the read-outs show.
 struct Snapshot {
     const optics::State& state;
-    int prosptosi;  // the incidence scroll bar's value
-    int n1overn2;   // the index-ratio scroll bar's value
+    int anglebar;  // the incidence scroll bar's value
+    int ratiobar;   // the index-ratio scroll bar's value
     bool reflected;
     const rays::Readouts& readouts;
     const optics::Lesson& lesson;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <stdexcept>
 
 #include "app/veiled.h"
 #include "optics/colours.h"
@@ -95,6 +96,17 @@ std::string incidencetext(double deg, const std::string& decimalmark) {
     return translatable("wavebend", "Incidence Angle = ") + platform::Format(deg, "0", decimalmark);
 }
 
+// A name the program does not have is a fault in the program itself.
+template <typename Entries>
+const auto& entry(const Entries& entries, std::string_view name, std::string_view what) {
+    const auto found = std::find_if(entries.begin(), entries.end(),
+                                    [name](const auto& each) { return each.name == name; });
+    if (found == entries.end()) {
+        throw std::logic_error("no " + std::string(what) + " named " + std::string(name));
+    }
+    return *found;
+}
+
 }  // namespace
 
 Program::Program(platform::Toolkit& toolkit) : toolkit(toolkit) {}
@@ -102,16 +114,13 @@ Program::Program(platform::Toolkit& toolkit) : toolkit(toolkit) {}
 Program::~Program() = default;
 
 Identity Program::identity(std::string_view name) const {
-    const Named& control = *std::find_if(named.begin(), named.end(),
-                                         [name](const Named& each) { return each.name == name; });
+    const Named& control = entry(named, name, "control");
     return {control.name, language::shown(toolkit, control.accessiblename),
             language::shown(toolkit, control.description)};
 }
 
 std::string Program::menucaption(std::string_view name) const {
-    const MenuCommand& command = *std::find_if(
-        menu.begin(), menu.end(), [name](const MenuCommand& each) { return each.name == name; });
-    return language::shown(toolkit, command.caption);
+    return language::shown(toolkit, entry(menu, name, "menu command").caption);
 }
 
 platform::Label* Program::shownlabel(platform::Label& label, const std::string& caption) {
@@ -119,24 +128,24 @@ platform::Label* Program::shownlabel(platform::Label& label, const std::string& 
         .get();
 }
 
-void Program::loadrixo() {
+void Program::loaddrawingwindow() {
     auto& window = toolkit.newdrawingwindow(identity("rixo"));
     window.setcaption(language::shown(toolkit, rixocaption));
-    rixo.window = &window;
-    rixo.Timer1 = &window.addtimer({"Timer1", "", ""}, 1, [this] { Timer1_Timer(); });
-    rixo.Shape1 = &window.addshape({.identity = identity("Shape1"),
+    drawing.window = &window;
+    drawing.timer = &window.addtimer({"Timer1", "", ""}, 1, [this] { tick(); });
+    drawing.lowermedium = &window.addshape({.identity = identity("Shape1"),
                                     .place = {-360, 0, 8655, 3255},
                                     .fill = optics::lowermedium});
-    window.addmenucommand(identity("Endof"), menucaption("Endof"), [this] { Endof_Click(); });
+    window.addmenucommand(identity("Endof"), menucaption("Endof"), [this] { stop(); });
     window.addmenucommand(identity("TIMERSTART"), menucaption("TIMERSTART"),
-                          [this] { timerstart_Click(); });
-    window.addmenucommand(identity("aktina"), menucaption("aktina"), [this] { aktina_Click(); });
-    window.addmenucommand(identity("telos"), menucaption("telos"), [this] { telos_Click(); });
-    rixo_Form_Load();
+                          [this] { waves(); });
+    window.addmenucommand(identity("aktina"), menucaption("aktina"), [this] { rays(); });
+    window.addmenucommand(identity("telos"), menucaption("telos"), [this] { end(); });
+    drawingwindowloaded();
 }
 
-void Program::rixo_Form_Load() {
-    auto& window = *rixo.window;
+void Program::drawingwindowloaded() {
+    auto& window = *drawing.window;
     window.setplace({0, 0, toolkit.screenwidth() / 2, toolkit.screenheight() / 2});
     window.setbackcolor(optics::uppermedium);
     state.speed1 = 1;
@@ -144,21 +153,21 @@ void Program::rixo_Form_Load() {
     state.worldheight = world.height;
     state.worldwidth = world.width;
     window.surface().Scale(0, state.worldheight, state.worldwidth, 0);
-    rixo.Shape1->settop(state.worldheight / 2);
+    drawing.lowermedium->settop(state.worldheight / 2);
 
     // The controls window is first needed here, so it loads here.
-    loadrixotext();
-    state.incidencedeg = rixotext.prosptosi->value();
+    loadcontrolswindow();
+    state.incidencedeg = controls.anglebar->value();
     state.pi = optics::pivalue();
     state.thetai = optics::radians(state.incidencedeg, state.pi);
-    rixotext.Text1->settext(incidencetext(state.incidencedeg, toolkit.decimalmark()));
+    controls.incidencebox->settext(incidencetext(state.incidencedeg, toolkit.decimalmark()));
     readouts.incidence = state.incidencedeg;
 }
 
-void Program::loadrixotext() {
+void Program::loadcontrolswindow() {
     auto& window = toolkit.newformwindow(identity("rixotext"));
     window.setcaption(language::shown(toolkit, rixotextcaption));
-    auto& t = rixotext;
+    auto& t = controls;
     t.window = &window;
     t.reflected = &window.addcheckbox(identity("reflected"), {840, 0, 255, 255},
                                       translatable("wavebend", "REFLECTED WAVE"));
@@ -168,12 +177,12 @@ void Program::loadrixotext() {
                                           windowbackground),
                           caption);
     };
-    t.Label3 = addlabel("Label3", {1200, 0, 2415, 255},
+    t.reflectedcaption = addlabel("Label3", {1200, 0, 2415, 255},
                         translatable("wavebend", "ΔΕΙΞΕ ΑΝΑΚΛΩΜΕΝΟ ΚΥΜΑ"), false);
     // Beside its bar, under the language's button, read before the bar.
     addlabel("prosptosicaption", {2535, 420, 2415, 255},
              translatable("wavebend", "ΓΩΝΙΑ ΠΡΟΣΠΤΩΣΗΣ"), true);
-    t.prosptosi = &window.addscrollbar({.identity = identity("prosptosi"),
+    t.anglebar = &window.addscrollbar({.identity = identity("prosptosi"),
                                         .place = {720, 360, 1695, 375},
                                         .min = anglerange.min,
                                         .max = anglerange.max,
@@ -183,16 +192,16 @@ void Program::loadrixotext() {
                                        [this] {
                                            // A new angle asks for a new prediction.
                                            choices.predicted = false;
-                                           rays::prosptosi_Change(diagramcontext());
+                                           rays::anglechanged(diagramcontext());
                                        });
-    shownText1 = std::make_unique<language::ShownTextBox>(
+    shownincidence = std::make_unique<language::ShownTextBox>(
         toolkit, window.addtextbox(identity("Text1"), {0, 720, 3255, 375}));
-    t.Text1 = shownText1.get();
+    t.incidencebox = shownincidence.get();
     // As wide as its words need: larger words leave no room for more.
-    t.Label5 = addlabel("Label5", {3720, 720, 2415, 615}, "", true);
-    t.Label1 = addlabel("Label1", {720, 1200, 2295, 735}, "", false);
-    t.Label2 = addlabel("Label2", {720, 2040, 2055, 975}, "", false);
-    t.n1overn2 = &window.addscrollbar({.identity = identity("n1overn2"),
+    t.criticallabel = addlabel("Label5", {3720, 720, 2415, 615}, "", true);
+    t.reflectedlabel = addlabel("Label1", {720, 1200, 2295, 735}, "", false);
+    t.refractedlabel = addlabel("Label2", {720, 2040, 2055, 975}, "", false);
+    t.ratiobar = &window.addscrollbar({.identity = identity("n1overn2"),
                                        .place = {0, 3120, 3255, 495},
                                        .min = ratiorange.min,
                                        .max = ratiorange.max,
@@ -201,58 +210,58 @@ void Program::loadrixotext() {
                                        .smallchange = 1,
                                        .divisor = 100},
                                       [this] { ratiochanged(); });
-    t.Label4 = addlabel("Label4", {720, 3600, 2415, 855}, "", false);
-    veiledLabel4 = std::make_unique<Veiled>(*t.Label4, "?");
-    veiledLabel5 = std::make_unique<Veiled>(*t.Label5, "?");
-    t.Label4 = veiledLabel4.get();
-    t.Label5 = veiledLabel5.get();
+    t.ratiolabel = addlabel("Label4", {720, 3600, 2415, 855}, "", false);
+    veiledratio = std::make_unique<Veiled>(*t.ratiolabel, "?");
+    veiledcritical = std::make_unique<Veiled>(*t.criticallabel, "?");
+    t.ratiolabel = veiledratio.get();
+    t.criticallabel = veiledcritical.get();
     window.settaborder({"reflected", "Text1", "prosptosi", "n1overn2"});
-    rixotext_Form_Load();
+    controlswindowloaded();
 }
 
 void Program::retranslate() {
-    rixo.window->setcaption(language::shown(toolkit, rixocaption));
-    rixotext.window->setcaption(language::shown(toolkit, rixotextcaption));
+    drawing.window->setcaption(language::shown(toolkit, rixocaption));
+    controls.window->setcaption(language::shown(toolkit, rixotextcaption));
     for (const Named& control : named) {
         platform::Window& window =
-            control.drawing ? static_cast<platform::Window&>(*rixo.window) : *rixotext.window;
+            control.drawing ? static_cast<platform::Window&>(*drawing.window) : *controls.window;
         window.setidentity(identity(control.name));
     }
     for (const MenuCommand& command : menu) {
-        rixo.window->setmenucaption(command.name, menucaption(command.name));
+        drawing.window->setmenucaption(command.name, menucaption(command.name));
     }
     for (const auto& label : shownlabels) label->retranslate();
-    shownText1->retranslate();
+    shownincidence->retranslate();
     for (Observer* observer : observers) observer->retranslate();
 }
 
-void Program::rixotext_Form_Load() {
-    auto& t = rixotext;
+void Program::controlswindowloaded() {
+    auto& t = controls;
     t.window->setplace(
-        {rixo.window->place().width, 0, toolkit.screenwidth() / 2, toolkit.screenheight()});
-    readouts.ratio = optics::indexratio(t.n1overn2->value());
-    t.Label4->setcaption(ratiotext +
+        {drawing.window->place().width, 0, toolkit.screenwidth() / 2, toolkit.screenheight()});
+    readouts.ratio = optics::indexratio(t.ratiobar->value());
+    t.ratiolabel->setcaption(ratiotext +
                          platform::Format(readouts.ratio, "0.00", toolkit.decimalmark()));
-    t.Label5->setvisible(false);
+    t.criticallabel->setvisible(false);
     readouts.critical.reset();
 }
 
 void Program::Main() {
-    loadrixo();
+    loaddrawingwindow();
     for (Observer* observer : observers) {
         observer->loaded();
     }
-    rixo.window->show();
-    rixotext.window->show();
+    drawing.window->show();
+    controls.window->show();
 
     state.frontcount = 100;
     waves::reset(fronts);
-    state.speed2 = rays::speedof(rixotext.n1overn2->value(), state.speed1, choices);
+    state.speed2 = rays::speedof(controls.ratiobar->value(), state.speed1, choices);
     state.wavelength1 = 100;
     state.timestep = static_cast<double>(state.wavelength1) / state.speed1 / 10;
-    rixo.window->show();
+    drawing.window->show();
 
-    // No critical angle at the start-up ratio, so Label5 stays hidden.
+    // No critical angle at the start-up ratio, so criticallabel stays hidden.
     const double s = optics::refractsine(state);
     optics::wavekinematics(state, s);
     state.tick = 0;
@@ -263,61 +272,61 @@ void Program::Main() {
     readouts.refracted = std::fabs(shares.refracted);
     readouts.energy = choices.energy;
     const auto wording = rays::Wording::startup;
-    rixotext.Label1->setcaption(rays::reflectedwords(wording, choices.energy) +
+    controls.reflectedlabel->setcaption(rays::reflectedwords(wording, choices.energy) +
                                 platform::Format(readouts.reflected, "0.00", mark));
-    rixotext.Label2->setcaption(rays::refractedwords(wording, choices.energy) +
+    controls.refractedlabel->setcaption(rays::refractedwords(wording, choices.energy) +
                                 platform::Format(readouts.refracted, "0.00", mark));
     waves::fill(fronts, state);
     started = true;
     notify(Event::startup);
 }
 
-void Program::Timer1_Timer() {
-    waves::wavestep(state, fronts, rixo.window->surface(), *rixotext.prosptosi, *rixotext.reflected,
+void Program::tick() {
+    waves::wavestep(state, fronts, drawing.window->surface(), *controls.anglebar, *controls.reflected,
                     choices);
     notify(Event::step);
 }
 
-void Program::Endof_Click() {
-    rixo.Timer1->setenabled(false);
+void Program::stop() {
+    drawing.timer->setenabled(false);
 }
 
-void Program::timerstart_Click() {
-    rixo.window->surface().Cls();
+void Program::waves() {
+    drawing.window->surface().Cls();
     state.tick = 0;
-    rixo.Timer1->setenabled(true);
+    drawing.timer->setenabled(true);
 }
 
-void Program::aktina_Click() {
-    rixo.Timer1->setenabled(false);
-    rays::aktinasxedio(diagramcontext());
+void Program::rays() {
+    drawing.timer->setenabled(false);
+    rays::drawdiagram(diagramcontext());
 }
 
 void Program::onestep() {
-    if (!rixo.Timer1->enabled()) {
-        Timer1_Timer();
+    if (!drawing.timer->enabled()) {
+        tick();
     }
 }
 
-void Program::telos_Click() {
+void Program::end() {
     toolkit.End();
 }
 
 void Program::setangle(int degrees) {
-    rixotext.prosptosi->setvalue(std::clamp(degrees, anglerange.min, anglerange.max));
+    controls.anglebar->setvalue(std::clamp(degrees, anglerange.min, anglerange.max));
 }
 
-void Program::setratio(int n1overn2) {
-    const int value = std::clamp(n1overn2, ratiorange.min, ratiorange.max);
+void Program::setratio(int hundredths) {
+    const int value = std::clamp(hundredths, ratiorange.min, ratiorange.max);
     if (value == ratio() && mediapair) {
         ratiochanged();
         return;
     }
-    rixotext.n1overn2->setvalue(value);
+    controls.ratiobar->setvalue(value);
 }
 
 void Program::setpace(int intervalms) {
-    rixo.Timer1->setinterval(intervalms);
+    drawing.timer->setinterval(intervalms);
 }
 
 void Program::setoption(Option option, bool on) {
@@ -329,9 +338,9 @@ void Program::setoption(Option option, bool on) {
     if (choice == on) return;
     choice = on;
     if (option == Option::mystery) {
-        veiledLabel4->veil(on);
-        veiledLabel5->veil(on);
-        rixotext.n1overn2->setvisible(!on);
+        veiledratio->veil(on);
+        veiledcritical->veil(on);
+        controls.ratiobar->setvisible(!on);
     }
     if (option == Option::predict) choices.predicted = false;
     // The read-outs and the diagram show the choice at once, as after a
@@ -356,8 +365,8 @@ void Program::showrefraction() {
 
 void Program::redraw() {
     if (!started) return;
-    rixo.window->surface().Cls();
-    rays::aktinasxedio(diagramcontext());
+    drawing.window->surface().Cls();
+    rays::drawdiagram(diagramcontext());
 }
 
 void Program::settle(int degrees) {
@@ -367,15 +376,15 @@ void Program::settle(int degrees) {
         return;
     }
     choices.predicted = false;
-    rays::prosptosi_Change(diagramcontext());
+    rays::anglechanged(diagramcontext());
 }
 
 void Program::setreflected(bool shown) {
-    rixotext.reflected->setchecked(shown);
+    controls.reflected->setchecked(shown);
 }
 
 bool Program::reflected() const {
-    return rixotext.reflected->value() == 1;
+    return controls.reflected->value() == 1;
 }
 
 bool Program::snapped() const {
@@ -387,7 +396,7 @@ void Program::setmedia(const optics::Medium& upper, const optics::Medium& lower)
     choices.ratio = mediapair->ratio();
     settingmedia = true;
     const int before = ratio();
-    rixotext.n1overn2->setvalue(optics::ratiovalue(*choices.ratio, ratiorange.min, ratiorange.max));
+    controls.ratiobar->setvalue(optics::ratiovalue(*choices.ratio, ratiorange.min, ratiorange.max));
     // The bar may hold its value already: the new ratio is shown all the same.
     if (ratio() == before) ratiochanged();
     settingmedia = false;
@@ -399,44 +408,32 @@ void Program::ratiochanged() {
         mediapair.reset();
         choices.ratio.reset();
     }
-    rays::n1overn2_Change(diagramcontext());
-}
-
-void Program::stop() {
-    Endof_Click();
-}
-
-void Program::waves() {
-    timerstart_Click();
-}
-
-void Program::rays() {
-    aktina_Click();
+    rays::ratiochanged(diagramcontext());
 }
 
 int Program::angle() const {
-    return rixotext.prosptosi->value();
+    return controls.anglebar->value();
 }
 
 int Program::ratio() const {
-    return rixotext.n1overn2->value();
+    return controls.ratiobar->value();
 }
 
 int Program::pace() const {
-    return rixo.Timer1->interval();
+    return drawing.timer->interval();
 }
 
 rays::Context Program::diagramcontext() {
-    auto& t = rixotext;
+    auto& t = controls;
     return {state,
-            rixo.window->surface(),
-            *t.prosptosi,
-            *t.n1overn2,
-            *t.Text1,
-            *t.Label1,
-            *t.Label2,
-            *t.Label4,
-            *t.Label5,
+            drawing.window->surface(),
+            *t.anglebar,
+            *t.ratiobar,
+            *t.incidencebox,
+            *t.reflectedlabel,
+            *t.refractedlabel,
+            *t.ratiolabel,
+            *t.criticallabel,
             readouts,
             choices,
             toolkit.decimalmark(),
@@ -447,14 +444,14 @@ void Program::notify(Event event) {
     if (observers.empty()) {
         return;
     }
-    const auto& t = rixotext;
+    const auto& t = controls;
     const Snapshot snapshot{state,
-                            t.prosptosi->value(),
-                            t.n1overn2->value(),
+                            t.anglebar->value(),
+                            t.ratiobar->value(),
                             t.reflected->value() == 1,
                             readouts,
                             choices,
-                            choices.ratio.value_or(optics::exactratio(t.n1overn2->value()))};
+                            choices.ratio.value_or(optics::exactratio(t.ratiobar->value()))};
     for (Observer* observer : observers) {
         observer->changed(event, snapshot);
     }

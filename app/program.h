@@ -32,11 +32,11 @@ public:
     // Loads and shows both windows, derives the start-up state and lays out the train.
     void Main();
 
-    // Menu commands of the drawing window.
-    void Endof_Click();
-    void timerstart_Click();
-    void aktina_Click();
-    void telos_Click();
+    // The drawing window's menu commands: ΣΤΑΜΑΤΑ, ΚΥΜΑΤΑ, ΑΚΤΙΝΑ and ΤΕΛΟΣ.
+    void stop();
+    void waves();
+    void rays();
+    void end();
     // While the animation is stopped, the timer's own step, once.
     void onestep();
 
@@ -56,7 +56,7 @@ public:
     // The two scroll bars, each value kept in its range. The ratio bar's own
     // value holds again even where media had set the bar to it.
     void setangle(int degrees);
-    void setratio(int n1overn2);
+    void setratio(int hundredths);
     // How often the animation steps.
     void setpace(int intervalms);
     // A lesson's choices beside the program's own behaviour, all off at first.
@@ -82,10 +82,6 @@ public:
     // shows a new ratio; the bar's own value again once it is moved.
     void setmedia(const optics::Medium& upper, const optics::Medium& lower);
     std::optional<optics::MediaPair> media() const { return mediapair; }
-    // ΣΤΑΜΑΤΑ, ΚΥΜΑΤΑ and ΑΚΤΙΝΑ.
-    void stop();
-    void waves();
-    void rays();
     // Every text the two windows show, again, in the language the toolkit
     // now speaks; nothing else changes.
     void retranslate();
@@ -93,43 +89,45 @@ public:
     int ratio() const;
     int pace() const;
     // The two windows, where a front end's views add their own controls.
-    platform::DrawingWindow& drawingwindow() { return *rixo.window; }
-    platform::FormWindow& controlswindow() { return *rixotext.window; }
+    platform::DrawingWindow& drawingwindow() { return *drawing.window; }
+    platform::FormWindow& controlswindow() { return *controls.window; }
+
+    // One of the program's own controls' identity and a menu command's
+    // caption, as the toolkit's language has them; std::logic_error for a
+    // name the program does not have.
+    platform::Identity identity(std::string_view name) const;
+    std::string menucaption(std::string_view name) const;
 
     const optics::State& simulation() const { return state; }
     const optics::Lesson& lesson() const { return choices; }
     const waves::Fronts& wavefronts() const { return fronts; }
 
 private:
-    struct Rixo {
+    struct DrawingParts {
         platform::DrawingWindow* window = nullptr;
-        platform::Timer* Timer1 = nullptr;
-        platform::Shape* Shape1 = nullptr;
+        platform::Timer* timer = nullptr;
+        platform::Shape* lowermedium = nullptr;
     };
-    struct Rixotext {
+    struct ControlParts {
         platform::FormWindow* window = nullptr;
         platform::CheckBox* reflected = nullptr;
-        platform::Label* Label3 = nullptr;
-        platform::ScrollBar* prosptosi = nullptr;
-        platform::TextBox* Text1 = nullptr;
-        platform::Label* Label5 = nullptr;
-        platform::Label* Label1 = nullptr;
-        platform::Label* Label2 = nullptr;
-        platform::ScrollBar* n1overn2 = nullptr;
-        platform::Label* Label4 = nullptr;
+        platform::Label* reflectedcaption = nullptr;
+        platform::ScrollBar* anglebar = nullptr;
+        platform::TextBox* incidencebox = nullptr;
+        platform::Label* criticallabel = nullptr;
+        platform::Label* reflectedlabel = nullptr;
+        platform::Label* refractedlabel = nullptr;
+        platform::ScrollBar* ratiobar = nullptr;
+        platform::Label* ratiolabel = nullptr;
     };
 
-    // A control's identity and a menu command's caption, as the toolkit's
-    // language has them.
-    platform::Identity identity(std::string_view name) const;
-    std::string menucaption(std::string_view name) const;
     platform::Label* shownlabel(platform::Label& label, const std::string& caption);
     void redraw();
-    void loadrixo();
-    void rixo_Form_Load();
-    void loadrixotext();
-    void rixotext_Form_Load();
-    void Timer1_Timer();
+    void loaddrawingwindow();
+    void drawingwindowloaded();
+    void loadcontrolswindow();
+    void controlswindowloaded();
+    void tick();
     void ratiochanged();
     rays::Context diagramcontext();
     void notify(Event event);
@@ -137,8 +135,8 @@ private:
     platform::Toolkit& toolkit;
     optics::State state;
     waves::Fronts fronts;
-    Rixo rixo;
-    Rixotext rixotext;
+    DrawingParts drawing;
+    ControlParts controls;
     rays::Readouts readouts;
     optics::Lesson choices;
     std::optional<optics::MediaPair> mediapair;
@@ -147,10 +145,10 @@ private:
     std::vector<Observer*> observers;
     // The read-outs, written in the program's own language and shown in the chosen one.
     std::vector<std::unique_ptr<language::ShownLabel>> shownlabels;
-    std::unique_ptr<language::ShownTextBox> shownText1;
+    std::unique_ptr<language::ShownTextBox> shownincidence;
     // The ratio's read-out and the critical angle's, veiled in a mystery.
-    std::unique_ptr<Veiled> veiledLabel4;
-    std::unique_ptr<Veiled> veiledLabel5;
+    std::unique_ptr<Veiled> veiledratio;
+    std::unique_ptr<Veiled> veiledcritical;
 };
 
 }  // namespace app

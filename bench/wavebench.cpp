@@ -76,12 +76,12 @@ void step(const Settings& s, optics::State& state, waves::Fronts& fronts,
           platform::Surface& surface) {
     Controls controls(s, state, surface);
     state.tick = s.tick;
-    waves::wavestep(state, fronts, surface, controls.prosptosi, controls.reflected);
+    waves::wavestep(state, fronts, surface, controls.anglebar, controls.reflected);
 }
 
 void diagram(const Settings& s, optics::State& state, platform::Surface& surface) {
     Controls controls(s, state, surface);
-    rays::aktinasxedio(controls.context);
+    rays::drawdiagram(controls.context);
 }
 
 // A recorded segment list in the canvas's pixels, drawn the plain Qt way.
@@ -155,7 +155,7 @@ void BM_baresegments_step(benchmark::State& bench, Settings s) {
     }
 }
 
-void BM_aktinasxedio(benchmark::State& bench, Settings s) {
+void BM_drawdiagram(benchmark::State& bench, Settings s) {
     optics::State state = stateat(s);
     platform::Canvas& canvas = *world().canvas;
     for (auto _ : bench) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
@@ -195,8 +195,8 @@ void registerall() {
         {"nested/angle:40/ratio:60", {40, 60, false, 0}},
     };
     for (const auto& c : diagrams) {
-        benchmark::RegisterBenchmark((std::string("BM_aktinasxedio/") + c.name).c_str(),
-                                     BM_aktinasxedio, c.settings);
+        benchmark::RegisterBenchmark((std::string("BM_drawdiagram/") + c.name).c_str(),
+                                     BM_drawdiagram, c.settings);
         benchmark::RegisterBenchmark((std::string("BM_baresegments/diagram/") + c.name).c_str(),
                                      BM_baresegments_diagram, c.settings);
     }

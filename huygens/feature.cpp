@@ -109,7 +109,7 @@ void Feature::retranslate() {
 void Feature::changed(app::Event event, const app::Snapshot& snapshot) {
     drawn = app::drawnby(event, snapshot);
     state = snapshot.state;
-    n1overn2 = snapshot.n1overn2;
+    n1overn2 = snapshot.ratiobar;
     mystery = snapshot.lesson.mystery;
     continuous = snapshot.lesson.continuous;
     show();

@@ -86,7 +86,7 @@ void Feature::nextpair() {
 void Feature::changed(app::Event event, const app::Snapshot& snapshot) {
     // A step never moves the ratio.
     if (event == app::Event::step) return;
-    swapper.seen(snapshot.n1overn2);
+    swapper.seen(snapshot.ratiobar);
     // The list would name a mystery's media, and the swap change them.
     const bool hidden = snapshot.lesson.mystery;
     listcaption->setvisible(!hidden);

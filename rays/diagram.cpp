@@ -77,8 +77,8 @@ int raysfor(double coefficient) {
     return std::isfinite(tenths) ? static_cast<int>(std::fmin(tenths, raycount)) : 0;
 }
 
-void line(platform::Surface& rixo, double x1, double y1, double x2, double y2) {
-    rixo.Line(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
+void line(platform::Surface& surface, double x1, double y1, double x2, double y2) {
+    surface.Line(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
               static_cast<float>(y2));
 }
 
@@ -107,7 +107,7 @@ void drawrays(const Context& c, double ts, double rs) {
         rayhitx[i] = width / 2 + (i - 1) * rayspacing;
         raytopx[i] = rayhitx[i] - (height - rayhity[i]) * s.tani;
         if (!(raytopx[i] < farleft)) {
-            line(c.rixo, rayhitx[i], rayhity[i], raytopx[i], height);
+            line(c.surface, rayhitx[i], rayhity[i], raytopx[i], height);
         }
     }
 
@@ -116,13 +116,13 @@ void drawrays(const Context& c, double ts, double rs) {
         const auto [reflected, refracted] = shares(s, true);
         for (int i = 1; i <= raycount; ++i) {
             if (refracted > 0 && !c.lesson.hidesrefraction()) {
-                c.rixo.Line(static_cast<float>(rayhitx[i]), static_cast<float>(rayhity[i]),
+                c.surface.Line(static_cast<float>(rayhitx[i]), static_cast<float>(rayhity[i]),
                             static_cast<float>(rayhitx[i] + rayhity[i] * s.tant), 0,
                             shareof(refracted / 100, optics::lowermedium));
             }
             const double reflecttopx = rayhitx[i] + (height - rayhity[i]) * s.tani;
             if (reflected > 0 && !(reflecttopx > farright)) {
-                c.rixo.Line(static_cast<float>(rayhitx[i]), static_cast<float>(rayhity[i]),
+                c.surface.Line(static_cast<float>(rayhitx[i]), static_cast<float>(rayhity[i]),
                             static_cast<float>(reflecttopx), static_cast<float>(height),
                             shareof(reflected / 100, optics::uppermedium));
             }
@@ -134,14 +134,14 @@ void drawrays(const Context& c, double ts, double rs) {
     // Left for the pupils to predict: the reflected rays keep their places.
     for (int i = 1; i <= refractcount && !c.lesson.hidesrefraction(); ++i) {
         const double refractbottomx = rayhitx[i] + rayhity[i] * s.tant;
-        line(c.rixo, rayhitx[i], rayhity[i], refractbottomx, 0);
+        line(c.surface, rayhitx[i], rayhity[i], refractbottomx, 0);
     }
 
     for (int j = 1; j <= reflectcount; ++j) {
         const int k = refractcount + j;
         const double reflecttopx = rayhitx[k] + (height - rayhity[k]) * s.tani;
         if (!(reflecttopx > farright)) {
-            line(c.rixo, rayhitx[k], rayhity[k], reflecttopx, height);
+            line(c.surface, rayhitx[k], rayhity[k], reflecttopx, height);
         }
     }
 }
@@ -150,18 +150,18 @@ void diagram(const Context& c, const Words& wording, bool clear) {
     optics::State& s = c.state;
     s.pi = optics::pivalue();
     if (clear) {
-        c.rixo.Cls();
+        c.surface.Cls();
     }
-    s.incidencedeg = c.prosptosi.value();
+    s.incidencedeg = c.anglebar.value();
     s.thetai = optics::radians(s.incidencedeg, s.pi);
     s.speed1 = 1;
-    s.speed2 = speedof(c.n1overn2.value(), s.speed1, c.lesson);
+    s.speed2 = speedof(c.ratiobar.value(), s.speed1, c.lesson);
 
     const auto criticaldeg = optics::criticalangle(s);
-    c.Label5.setvisible(criticaldeg.has_value());
+    c.criticallabel.setvisible(criticaldeg.has_value());
     c.readouts.critical = criticaldeg;
     if (criticaldeg) {
-        c.Label5.setcaption(readout(wording.critical, *criticaldeg, "0.00", c.decimalmark));
+        c.criticallabel.setcaption(readout(wording.critical, *criticaldeg, "0.00", c.decimalmark));
     }
 
     double sine = optics::refractsine(s);
@@ -169,28 +169,28 @@ void diagram(const Context& c, const Words& wording, bool clear) {
     // beyond the critical angle a lesson may keep the angle set.
     if (sine >= 0.99 && criticaldeg && !c.lesson.beyond) {
         // May run the incidence handler nested, before the set returns.
-        c.prosptosi.setvalue(static_cast<int>(std::floor(*criticaldeg)));
-        s.incidencedeg = c.prosptosi.value() - 0.001;
+        c.anglebar.setvalue(static_cast<int>(std::floor(*criticaldeg)));
+        s.incidencedeg = c.anglebar.value() - 0.001;
         s.thetai = optics::radians(*criticaldeg, s.pi);
         sine = optics::refractsine(s);
     }
     optics::wavekinematics(s, sine);
-    c.Text1.settext(readout(wording.incidence, s.incidencedeg, "0", c.decimalmark));
+    c.incidencebox.settext(readout(wording.incidence, s.incidencedeg, "0", c.decimalmark));
     c.readouts.incidence = s.incidencedeg;
 
     const auto [rs, ts] = optics::fresnelcoefficients(s);
     const bool energy = c.lesson.energy;
     const auto [reflected, refracted] = shares(s, energy);
-    c.Label1.setcaption(readout(energy ? wording.reflectedenergy : wording.reflected, reflected,
+    c.reflectedlabel.setcaption(readout(energy ? wording.reflectedenergy : wording.reflected, reflected,
                                 "0.00", c.decimalmark));
-    c.Label2.setcaption(readout(energy ? wording.refractedenergy : wording.refracted, refracted,
+    c.refractedlabel.setcaption(readout(energy ? wording.refractedenergy : wording.refracted, refracted,
                                 "0.00", c.decimalmark));
     c.readouts.reflected = reflected;
     c.readouts.refracted = refracted;
     c.readouts.energy = energy;
 
     drawrays(c, ts, rs);
-    c.rixo.DrawWidth(1);
+    c.surface.DrawWidth(1);
     if (c.drawn) {
         c.drawn();
     }
@@ -218,13 +218,13 @@ Shares shares(const optics::State& state, bool energy) {
     return {100 * v.unpolarisedR(), 100 * v.unpolarisedT()};
 }
 
-double ratioof(int n1overn2, const optics::Lesson& lesson) {
-    return lesson.ratio.value_or(optics::indexratio(n1overn2));
+double ratioof(int ratiobar, const optics::Lesson& lesson) {
+    return lesson.ratio.value_or(optics::indexratio(ratiobar));
 }
 
-double speedof(int n1overn2, int speed1, const optics::Lesson& lesson) {
+double speedof(int ratiobar, int speed1, const optics::Lesson& lesson) {
     if (lesson.ratio) return speed1 / *lesson.ratio;
-    return optics::speedfromratio(n1overn2, speed1);
+    return optics::speedfromratio(ratiobar, speed1);
 }
 
 RayCounts raycounts(const optics::Fresnel& coefficients) {
@@ -233,20 +233,20 @@ RayCounts raycounts(const optics::Fresnel& coefficients) {
     return {refracted, std::min(raysfor(coefficients.rs), raycount - refracted)};
 }
 
-void aktinasxedio(const Context& context) {
+void drawdiagram(const Context& context) {
     diagram(context, diagramwords, false);
 }
 
-void prosptosi_Change(const Context& context) {
+void anglechanged(const Context& context) {
     diagram(context, changewords, true);
 }
 
-void n1overn2_Change(const Context& context) {
-    context.rixo.Cls();
-    const double ratio = ratioof(context.n1overn2.value(), context.lesson);
-    context.Label4.setcaption(readout(ratiotext, ratio, "0.00", context.decimalmark));
+void ratiochanged(const Context& context) {
+    context.surface.Cls();
+    const double ratio = ratioof(context.ratiobar.value(), context.lesson);
+    context.ratiolabel.setcaption(readout(ratiotext, ratio, "0.00", context.decimalmark));
     context.readouts.ratio = ratio;
-    aktinasxedio(context);
+    drawdiagram(context);
 }
 
 }  // namespace rays

@@ -14,11 +14,11 @@ namespace rays {
 
 // The numbers the controls window's read-outs show, as they were last written.
 struct Readouts {
-    double incidence = 0;            // Text1, degrees
-    std::optional<double> critical;  // Label5, degrees; none while it is hidden
-    double reflected = 0;            // Label1, percent of the amplitude, or of the energy
-    double refracted = 0;            // Label2, the same
-    double ratio = 0;                // Label4, n2/n1
+    double incidence = 0;            // degrees
+    std::optional<double> critical;  // degrees; none while its label is hidden
+    double reflected = 0;            // percent of the amplitude, or of the energy
+    double refracted = 0;            // the same
+    double ratio = 0;                // n2/n1
     bool energy = false;             // the two percentages are of the energy
 
     bool operator==(const Readouts&) const = default;
@@ -41,21 +41,21 @@ Shares shares(const optics::State& state, bool energy);
 
 // n2/n1 as the program computes with it: the media's exact ratio, or else
 // the ratio bar's value / 100 in single precision.
-double ratioof(int n1overn2, const optics::Lesson& lesson);
+double ratioof(int ratiobar, const optics::Lesson& lesson);
 // speed2 from it: speed1 / n2/n1, in single precision for the bar's value.
-double speedof(int n1overn2, int speed1, const optics::Lesson& lesson);
+double speedof(int ratiobar, int speed1, const optics::Lesson& lesson);
 
 // What the diagram and the two scroll-bar handlers read and write.
 struct Context {
     optics::State& state;
-    platform::Surface& rixo;
-    platform::ScrollBar& prosptosi;
-    platform::ScrollBar& n1overn2;
-    platform::TextBox& Text1;
-    platform::Label& Label1;
-    platform::Label& Label2;
-    platform::Label& Label4;
-    platform::Label& Label5;
+    platform::Surface& surface;
+    platform::ScrollBar& anglebar;
+    platform::ScrollBar& ratiobar;
+    platform::TextBox& incidencebox;
+    platform::Label& reflectedlabel;
+    platform::Label& refractedlabel;
+    platform::Label& ratiolabel;
+    platform::Label& criticallabel;
     Readouts& readouts;
     const optics::Lesson& lesson;
     std::string decimalmark;
@@ -75,14 +75,14 @@ RayCounts raycounts(const optics::Fresnel& coefficients);
 // Recomputes the optics from the two scroll bars, writes the read-outs and
 // draws ten incident rays split between refraction and reflection. Snaps the
 // incidence scroll bar to the critical angle near total reflection.
-void aktinasxedio(const Context& context);
+void drawdiagram(const Context& context);
 
 // The incidence scroll bar's change: the same diagram on a cleared window,
 // with partly Greek read-outs.
-void prosptosi_Change(const Context& context);
+void anglechanged(const Context& context);
 
 // The index-ratio scroll bar's change: clears, rewrites the ratio read-out and
 // draws the diagram.
-void n1overn2_Change(const Context& context);
+void ratiochanged(const Context& context);
 
 }  // namespace rays

@@ -25,7 +25,7 @@ struct Watch final : app::Observer {
     void changed(app::Event event, const app::Snapshot& /*snapshot*/) override {
         diagrams += event == app::Event::diagram ? 1 : 0;
         if (event == app::Event::step && ++steps == stopafter && program != nullptr) {
-            program->Endof_Click();
+            program->stop();
         }
     }
     int diagrams = 0;
@@ -92,8 +92,8 @@ protected:
     }
     // The diagram alone, the animation stopped.
     void diagramonly() const {
-        run->program().Endof_Click();
-        run->program().aktina_Click();
+        run->program().stop();
+        run->program().rays();
     }
 
     std::unique_ptr<Lesson> run;

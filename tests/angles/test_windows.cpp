@@ -54,13 +54,13 @@ TEST_F(Angles, MarksLieOverThePictureNeverInIt) {
 }
 
 TEST_F(Angles, MarksShowTheSnapThenTheBackOff) {
-    run->program().Endof_Click();
+    run->program().stop();
     run->get<QCheckBox>("kathetos").setChecked(true);
     run->get<QScrollBar>("n1overn2").setValue(67);
     run->get<QScrollBar>("prosptosi").setValue(60);
     EXPECT_EQ(labels(),
               QStringList({QString::fromUtf8("θ₁ = 42.1°"), QString::fromUtf8("θ₁′ = 42.1°")}));
-    run->program().timerstart_Click();
+    run->program().waves();
     waitfortick(10);
     EXPECT_EQ(labels(),
               QStringList({QString::fromUtf8("θ₁ = 41.0°"), QString::fromUtf8("θ₂ = 78.3°")}));
@@ -69,11 +69,11 @@ TEST_F(Angles, MarksShowTheSnapThenTheBackOff) {
 // Grazing incidence on the denser medium: the animation draws no refracted
 // wave, so θ₂ has no mark; the diagram before it had none either.
 TEST_F(Angles, AGrazingStepLabelsOnlyTheIncidentAngle) {
-    run->program().Endof_Click();
+    run->program().stop();
     run->get<QCheckBox>("kathetos").setChecked(true);
     run->get<QScrollBar>("prosptosi").setValue(90);
     EXPECT_EQ(labels().join(" | ").toStdString(), "θ₁ = 90.0° | θ₁′ = 90.0°");
-    run->program().timerstart_Click();
+    run->program().waves();
     waitfortick(10);
     EXPECT_EQ(labels().join(" | ").toStdString(), "θ₁ = 90.0°");
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -69,12 +70,12 @@ void bycommand(Harness& h, const Action& a) {
 // Every event with the read-outs it came with.
 struct Events final : app::Observer {
     void changed(app::Event event, const app::Snapshot& s) override {
-        seen.push_back({event, s.prosptosi, s.n1overn2, s.readouts});
+        seen.push_back({event, s.anglebar, s.ratiobar, s.readouts});
     }
     struct Seen {
         app::Event event;
-        int prosptosi;
-        int n1overn2;
+        int anglebar;
+        int ratiobar;
         rays::Readouts readouts;
     };
     std::vector<Seen> seen;
@@ -129,8 +130,8 @@ TEST(Commands, DoWhatTheControlsDo) {
             const auto& a = controlevents.seen[i];
             const auto& b = commandevents.seen[i];
             EXPECT_EQ(a.event, b.event) << i;
-            EXPECT_EQ(a.prosptosi, b.prosptosi) << i;
-            EXPECT_EQ(a.n1overn2, b.n1overn2) << i;
+            EXPECT_EQ(a.anglebar, b.anglebar) << i;
+            EXPECT_EQ(a.ratiobar, b.ratiobar) << i;
             EXPECT_TRUE(a.readouts == b.readouts) << i;
         }
         EXPECT_EQ(controls.slider(), commands.program.angle());
@@ -156,6 +157,23 @@ TEST(Commands, KeepTheControlsInRange) {
     h.program.setangle(500);
     EXPECT_EQ(h.program.angle(), app::Program::anglerange.max);
     EXPECT_EQ(h.program.ratio(), app::Program::ratiorange.max);
+}
+
+// A control or command the program does not have is its own fault, said as such.
+TEST(Commands, NameOnlyWhatTheProgramHas) {
+    Harness h;
+    h.start();
+    EXPECT_EQ(h.program.identity("Label5").name, "Label5");
+    EXPECT_EQ(h.program.menucaption("aktina"), "ΑΚΤΙΝΑ");
+    for (const char* name : {"Label9", "", "aktinа"}) {  // the last with a Cyrillic а
+        EXPECT_THROW((void)h.program.identity(name), std::logic_error) << name;
+        EXPECT_THROW((void)h.program.menucaption(name), std::logic_error) << name;
+    }
+    try {
+        (void)h.program.identity("Label9");
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "no control named Label9");
+    }
 }
 
 TEST(Commands, PaceSetsTheAnimationTimerAndDrawsNothing) {

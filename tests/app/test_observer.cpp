@@ -15,15 +15,15 @@ using testing_support::Harness;
 struct Seen {
     Event event;
     double thetaideg;
-    int prosptosi;
-    int n1overn2;
+    int anglebar;
+    int ratiobar;
     bool reflected;
 };
 
 struct Recorder final : app::Observer {
     void loaded() override { ++loads; }
     void changed(Event event, const app::Snapshot& s) override {
-        seen.push_back({event, s.state.thetai * 180 / optics::pivalue(), s.prosptosi, s.n1overn2,
+        seen.push_back({event, s.state.thetai * 180 / optics::pivalue(), s.anglebar, s.ratiobar,
                         s.reflected});
     }
     int loads = 0;
@@ -45,7 +45,7 @@ TEST_F(Observed, StartUpStepAndDiagram) {
     ASSERT_EQ(recorder.seen.size(), 1U);
     EXPECT_EQ(recorder.seen[0].event, Event::startup);
     EXPECT_NEAR(recorder.seen[0].thetaideg, 30, 1e-12);
-    EXPECT_EQ(recorder.seen[0].n1overn2, 150);
+    EXPECT_EQ(recorder.seen[0].ratiobar, 150);
 
     h.showreflected(true);
     h.tick(2);
@@ -64,8 +64,8 @@ TEST_F(Observed, SnapReportsTheNestedRunThenTheCriticalAngle) {
     ASSERT_EQ(recorder.seen.size(), 2U);
     EXPECT_NEAR(recorder.seen[0].thetaideg, 36, 1e-12);
     EXPECT_NEAR(recorder.seen[1].thetaideg, 36.87, 0.005);
-    EXPECT_EQ(recorder.seen[1].prosptosi, 36);
-    EXPECT_EQ(recorder.seen[1].n1overn2, 60);
+    EXPECT_EQ(recorder.seen[1].anglebar, 36);
+    EXPECT_EQ(recorder.seen[1].ratiobar, 60);
 }
 
 // Watching changes nothing the program draws.

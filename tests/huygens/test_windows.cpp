@@ -75,10 +75,10 @@ protected:
 
     // Stopped, the picture at an angle and ratio: a ray diagram.
     void diagram(int angle, int ratio) const {
-        run->program().Endof_Click();
+        run->program().stop();
         run->get<QScrollBar>("n1overn2").setValue(ratio);
         run->get<QScrollBar>("prosptosi").setValue(angle);
-        run->program().aktina_Click();
+        run->program().rays();
     }
 
     std::unique_ptr<Lesson> run;
@@ -171,8 +171,8 @@ TEST_F(Huygens, WithoutATangentTheFigureSaysSo) {
 TEST_F(Huygens, GrowsAStepAtATimeAsTheFrontsMove) {
     app::Program& program = run->program();
     run->get<QCheckBox>("huygens").setChecked(true);
-    program.timerstart_Click();
-    program.Endof_Click();
+    program.waves();
+    program.stop();
     auto& step = run->get<QAction>("enabima");
     const double timestep = program.simulation().timestep;
     step.trigger();
@@ -206,15 +206,15 @@ TEST_F(Huygens, GrowsAStepAtATimeAsTheFrontsMove) {
     EXPECT_TRUE(run->figure().reflected);
 
     // While the animation runs, the command adds no step of its own.
-    program.timerstart_Click();
+    program.waves();
     const int steps = 5;
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return program.simulation().tick >= steps * timestep; }, 20000));
-    program.Endof_Click();
+    program.stop();
     const double tick = program.simulation().tick;
     run->rixo->timer("Timer1")->setenabled(true);
     step.trigger();
-    program.Endof_Click();
+    program.stop();
     EXPECT_LE(program.simulation().tick, tick + timestep);
 }
 
@@ -254,7 +254,7 @@ TEST_F(Huygens, ArrowheadsOnTheRaysWithTheNormalAndAngles) {
     EXPECT_FALSE(run->overlay().area().isEmpty());
     EXPECT_EQ(count(run->canvas->picture(), markcolour), 0);
     // The animation has no rays of its own.
-    run->program().timerstart_Click();
+    run->program().waves();
     ASSERT_TRUE(QTest::qWaitFor([&] { return run->program().simulation().tick >= 10; }, 20000));
     EXPECT_TRUE(run->figure().rays.empty());
     run->get<QCheckBox>("kathetos").setChecked(false);

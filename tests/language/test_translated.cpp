@@ -182,7 +182,7 @@ protected:
         // A lesson under way: a pair of media, the normal and angles, the
         // construction, a slower pace, the FRESNEL window on its energy graph,
         // the help open; at total reflection for the construction's words.
-        run->program().Endof_Click();
+        run->program().stop();
         run->get<QScrollBar>("n1overn2").setValue(67);
         run->get<QScrollBar>("prosptosi").setValue(50);
         run->get<QCheckBox>("kathetos").setChecked(true);

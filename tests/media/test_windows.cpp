@@ -21,7 +21,7 @@ TEST_F(Media, StartsWithTheMediaOfTheRatio) {
 }
 
 TEST_F(Media, PresetsAndTheSwapMoveTheRatioBarAndRunItsHandlerOnce) {
-    run->program().Endof_Click();
+    run->program().stop();
     auto& combo = run->get<QComboBox>("ylika");
     auto& ratio = run->get<QScrollBar>("n1overn2");
     const auto& label = run->get<QLabel>("Label4");

@@ -45,9 +45,9 @@ protected:
         for (const auto& op : ops) {
             ASSERT_TRUE(finite(op)) << at;
         }
-        ASSERT_LE(c.panel.prosptosi.deepestnesting(), 1) << at;
-        ASSERT_GE(c.panel.prosptosi.value(), 1) << at;
-        ASSERT_LE(c.panel.prosptosi.value(), 90) << at;
+        ASSERT_LE(c.panel.anglebar.deepestnesting(), 1) << at;
+        ASSERT_GE(c.panel.anglebar.value(), 1) << at;
+        ASSERT_LE(c.panel.anglebar.value(), 90) << at;
         for (const auto& d : testing_support::diagrams(ops, startup.worldheight)) {
             ASSERT_LE(d.refracted.size() + d.reflected.size(), 10U) << at;
         }
@@ -55,14 +55,14 @@ protected:
         static const std::regex reflected(R"((Reflected|ΑΝΑΚΛΩΜΕΝΟ) ?= -?\d+\.\d\d)");
         static const std::regex refracted(R"((Refracted|ΔΙΑΘΛΩΜΕΝΟ) ?= -?\d+\.\d\d)");
         static const std::regex critical(R"((Critical Angle|ΚΡΙΣΙΜΗ ΓΩΝΙΑ)= ?\d+\.\d\d)");
-        ASSERT_TRUE(std::regex_match(c.panel.Text1.text(), incidence))
-            << at << c.panel.Text1.text();
-        ASSERT_TRUE(std::regex_match(c.panel.Label1.caption(), reflected))
-            << at << c.panel.Label1.caption();
-        ASSERT_TRUE(std::regex_match(c.panel.Label2.caption(), refracted))
-            << at << c.panel.Label2.caption();
-        if (c.panel.Label5.visible()) {
-            ASSERT_TRUE(std::regex_match(c.panel.Label5.caption(), critical)) << at;
+        ASSERT_TRUE(std::regex_match(c.panel.incidencebox.text(), incidence))
+            << at << c.panel.incidencebox.text();
+        ASSERT_TRUE(std::regex_match(c.panel.reflectedlabel.caption(), reflected))
+            << at << c.panel.reflectedlabel.caption();
+        ASSERT_TRUE(std::regex_match(c.panel.refractedlabel.caption(), refracted))
+            << at << c.panel.refractedlabel.caption();
+        if (c.panel.criticallabel.visible()) {
+            ASSERT_TRUE(std::regex_match(c.panel.criticallabel.caption(), critical)) << at;
         }
     }
 
@@ -80,14 +80,14 @@ TEST_F(Sweep, EverySetting) {
             {
                 ops.clear();
                 Controls c(angle, ratio, state, ops);
-                rays::aktinasxedio(c.panel.context);
+                rays::drawdiagram(c.panel.context);
                 check(c, ops, at + "diagram ");
             }
             {
                 ops.clear();
                 // The user moves the slider to the angle from elsewhere.
                 Controls c(angle == 1 ? 2 : 1, ratio, state, ops);
-                c.panel.prosptosi.setvalue(angle);
+                c.panel.anglebar.setvalue(angle);
                 check(c, ops, at + "incidence change ");
             }
             for (const bool reflected : {false, true}) {
@@ -97,7 +97,7 @@ TEST_F(Sweep, EverySetting) {
                 box.setchecked(reflected);
                 for (const double tick : {0.0, 300.0, 1200.0}) {
                     state.tick = tick;
-                    waves::wavestep(state, fronts, c.surface, c.panel.prosptosi, box);
+                    waves::wavestep(state, fronts, c.surface, c.panel.anglebar, box);
                 }
                 for (const auto& op : ops) {
                     ASSERT_TRUE(finite(op)) << at << "step";
