@@ -18,7 +18,7 @@ enum class Event {
 struct Snapshot {
     const optics::State& state;
     int anglebar;  // the incidence scroll bar's value
-    int ratiobar;   // the index-ratio scroll bar's value
+    int ratiobar;  // the index-ratio scroll bar's value
     bool reflected;
     const rays::Readouts& readouts;
     const optics::Lesson& lesson;

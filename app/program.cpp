@@ -134,11 +134,10 @@ void Program::loaddrawingwindow() {
     drawing.window = &window;
     drawing.timer = &window.addtimer({"Timer1", "", ""}, 1, [this] { tick(); });
     drawing.lowermedium = &window.addshape({.identity = identity("Shape1"),
-                                    .place = {-360, 0, 8655, 3255},
-                                    .fill = optics::lowermedium});
+                                            .place = {-360, 0, 8655, 3255},
+                                            .fill = optics::lowermedium});
     window.addmenucommand(identity("Endof"), menucaption("Endof"), [this] { stop(); });
-    window.addmenucommand(identity("TIMERSTART"), menucaption("TIMERSTART"),
-                          [this] { waves(); });
+    window.addmenucommand(identity("TIMERSTART"), menucaption("TIMERSTART"), [this] { waves(); });
     window.addmenucommand(identity("aktina"), menucaption("aktina"), [this] { rays(); });
     window.addmenucommand(identity("telos"), menucaption("telos"), [this] { end(); });
     drawingwindowloaded();
@@ -178,22 +177,22 @@ void Program::loadcontrolswindow() {
                           caption);
     };
     t.reflectedcaption = addlabel("Label3", {1200, 0, 2415, 255},
-                        translatable("wavebend", "ΔΕΙΞΕ ΑΝΑΚΛΩΜΕΝΟ ΚΥΜΑ"), false);
+                                  translatable("wavebend", "ΔΕΙΞΕ ΑΝΑΚΛΩΜΕΝΟ ΚΥΜΑ"), false);
     // Beside its bar, under the language's button, read before the bar.
     addlabel("prosptosicaption", {2535, 420, 2415, 255},
              translatable("wavebend", "ΓΩΝΙΑ ΠΡΟΣΠΤΩΣΗΣ"), true);
     t.anglebar = &window.addscrollbar({.identity = identity("prosptosi"),
-                                        .place = {720, 360, 1695, 375},
-                                        .min = anglerange.min,
-                                        .max = anglerange.max,
-                                        .value = startangle,
-                                        .largechange = 5,
-                                        .smallchange = 1},
-                                       [this] {
-                                           // A new angle asks for a new prediction.
-                                           choices.predicted = false;
-                                           rays::anglechanged(diagramcontext());
-                                       });
+                                       .place = {720, 360, 1695, 375},
+                                       .min = anglerange.min,
+                                       .max = anglerange.max,
+                                       .value = startangle,
+                                       .largechange = 5,
+                                       .smallchange = 1},
+                                      [this] {
+                                          // A new angle asks for a new prediction.
+                                          choices.predicted = false;
+                                          rays::anglechanged(diagramcontext());
+                                      });
     shownincidence = std::make_unique<language::ShownTextBox>(
         toolkit, window.addtextbox(identity("Text1"), {0, 720, 3255, 375}));
     t.incidencebox = shownincidence.get();
@@ -241,7 +240,7 @@ void Program::controlswindowloaded() {
         {drawing.window->place().width, 0, toolkit.screenwidth() / 2, toolkit.screenheight()});
     readouts.ratio = optics::indexratio(t.ratiobar->value());
     t.ratiolabel->setcaption(ratiotext +
-                         platform::Format(readouts.ratio, "0.00", toolkit.decimalmark()));
+                             platform::Format(readouts.ratio, "0.00", toolkit.decimalmark()));
     t.criticallabel->setvisible(false);
     readouts.critical.reset();
 }
@@ -273,17 +272,17 @@ void Program::Main() {
     readouts.energy = choices.energy;
     const auto wording = rays::Wording::startup;
     controls.reflectedlabel->setcaption(rays::reflectedwords(wording, choices.energy) +
-                                platform::Format(readouts.reflected, "0.00", mark));
+                                        platform::Format(readouts.reflected, "0.00", mark));
     controls.refractedlabel->setcaption(rays::refractedwords(wording, choices.energy) +
-                                platform::Format(readouts.refracted, "0.00", mark));
+                                        platform::Format(readouts.refracted, "0.00", mark));
     waves::fill(fronts, state);
     started = true;
     notify(Event::startup);
 }
 
 void Program::tick() {
-    waves::wavestep(state, fronts, drawing.window->surface(), *controls.anglebar, *controls.reflected,
-                    choices);
+    waves::wavestep(state, fronts, drawing.window->surface(), *controls.anglebar,
+                    *controls.reflected, choices);
     notify(Event::step);
 }
 

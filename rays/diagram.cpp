@@ -79,7 +79,7 @@ int raysfor(double coefficient) {
 
 void line(platform::Surface& surface, double x1, double y1, double x2, double y2) {
     surface.Line(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
-              static_cast<float>(y2));
+                 static_cast<float>(y2));
 }
 
 // Ink of that share over a medium's colour: none for none, and even 1 %
@@ -117,14 +117,14 @@ void drawrays(const Context& c, double ts, double rs) {
         for (int i = 1; i <= raycount; ++i) {
             if (refracted > 0 && !c.lesson.hidesrefraction()) {
                 c.surface.Line(static_cast<float>(rayhitx[i]), static_cast<float>(rayhity[i]),
-                            static_cast<float>(rayhitx[i] + rayhity[i] * s.tant), 0,
-                            shareof(refracted / 100, optics::lowermedium));
+                               static_cast<float>(rayhitx[i] + rayhity[i] * s.tant), 0,
+                               shareof(refracted / 100, optics::lowermedium));
             }
             const double reflecttopx = rayhitx[i] + (height - rayhity[i]) * s.tani;
             if (reflected > 0 && !(reflecttopx > farright)) {
                 c.surface.Line(static_cast<float>(rayhitx[i]), static_cast<float>(rayhity[i]),
-                            static_cast<float>(reflecttopx), static_cast<float>(height),
-                            shareof(reflected / 100, optics::uppermedium));
+                               static_cast<float>(reflecttopx), static_cast<float>(height),
+                               shareof(reflected / 100, optics::uppermedium));
             }
         }
         return;
@@ -181,10 +181,10 @@ void diagram(const Context& c, const Words& wording, bool clear) {
     const auto [rs, ts] = optics::fresnelcoefficients(s);
     const bool energy = c.lesson.energy;
     const auto [reflected, refracted] = shares(s, energy);
-    c.reflectedlabel.setcaption(readout(energy ? wording.reflectedenergy : wording.reflected, reflected,
-                                "0.00", c.decimalmark));
-    c.refractedlabel.setcaption(readout(energy ? wording.refractedenergy : wording.refracted, refracted,
-                                "0.00", c.decimalmark));
+    c.reflectedlabel.setcaption(readout(energy ? wording.reflectedenergy : wording.reflected,
+                                        reflected, "0.00", c.decimalmark));
+    c.refractedlabel.setcaption(readout(energy ? wording.refractedenergy : wording.refracted,
+                                        refracted, "0.00", c.decimalmark));
     c.readouts.reflected = reflected;
     c.readouts.refracted = refracted;
     c.readouts.energy = energy;

@@ -10,11 +10,10 @@ namespace testing_support {
 // set to any values without raising their handlers, around any surface.
 struct Panel {
     Panel(int angle, int ratio, optics::State& state, platform::Surface& surface)
-        : anglebar({.min = 1, .max = 90, .value = angle},
-                    [this] { rays::anglechanged(context); }),
+        : anglebar({.min = 1, .max = 90, .value = angle}, [this] { rays::anglechanged(context); }),
           ratiobar({.min = 50, .max = 300, .value = ratio}, [] {}),
-          context{state,  surface, anglebar, ratiobar, incidencebox,  reflectedlabel,
-                  refractedlabel, ratiolabel,  criticallabel,    readouts, lesson, "."} {}
+          context{state,          surface,    anglebar,      ratiobar, incidencebox, reflectedlabel,
+                  refractedlabel, ratiolabel, criticallabel, readouts, lesson,       "."} {}
     Panel(const Panel&) = delete;
     Panel& operator=(const Panel&) = delete;
 

@@ -23,8 +23,8 @@ struct Seen {
 struct Recorder final : app::Observer {
     void loaded() override { ++loads; }
     void changed(Event event, const app::Snapshot& s) override {
-        seen.push_back({event, s.state.thetai * 180 / optics::pivalue(), s.anglebar, s.ratiobar,
-                        s.reflected});
+        seen.push_back(
+            {event, s.state.thetai * 180 / optics::pivalue(), s.anglebar, s.ratiobar, s.reflected});
     }
     int loads = 0;
     std::vector<Seen> seen;

@@ -130,9 +130,9 @@ TEST_F(Room, EveryCommandWithinAClick) {
         EXPECT_EQ(button->text().toStdString(), command.caption);
         EXPECT_EQ(button->toolTip().isEmpty(), command.keys.empty()) << "its keys";
     }
-    EXPECT_EQ(buttons, (std::vector<std::string>{"katagrafi", "antigrafisyndesmou", "kodikasqr",
-                                                 "provoli", "antigrafi", "apothikefsi", "ektyposi",
-                                                 "voitheia"}));
+    EXPECT_EQ(buttons,
+              (std::vector<std::string>{"katagrafi", "antigrafisyndesmou", "kodikasqr", "provoli",
+                                        "antigrafi", "apothikefsi", "ektyposi", "voitheia"}));
     EXPECT_EQ(rixo->menuBar()->actions().size(), 4);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(rixotext));
     const auto click = [&](const char* name) {

@@ -408,8 +408,8 @@ TEST_F(Page, TheProgramsFeaturesReachThePage) {
     };
     for (const char* name :
          {"kathetos", "taxytita", "ylika", "antistrofi", "showfresnel", "huygens", "enabima",
-          "provoli", "antigrafi", "apothikefsi", "ektyposi", "mystirio", "provlepsi",
-          "ergastirio", "katagrafi", "pinakasdokimon", "snell", "rythmisi", "kodikasqr"}) {
+          "provoli", "antigrafi", "apothikefsi", "ektyposi", "mystirio", "provlepsi", "ergastirio",
+          "katagrafi", "pinakasdokimon", "snell", "rythmisi", "kodikasqr"}) {
         EXPECT_NE(find(std::string(R"("identity":{"name":")") + name + '"'), "") << name;
     }
     // Nothing over the picture until the normal and angles are asked for.
@@ -453,8 +453,8 @@ TEST_F(Page, TextsFilesCodesAndLanguagesForTheScript) {
     // posted once, and the user's own click not posted back.
     platform::FormWindow& form = toolkit.newformwindow({"rixotext", "", ""});
     web::takeposted();
-    platform::ScrollBar& bar = form.addscrollbar({.identity = {"n1overn2", "", ""}, .max = 300},
-                                                 [] {});
+    platform::ScrollBar& bar =
+        form.addscrollbar({.identity = {"n1overn2", "", ""}, .max = 300}, [] {});
     const int barid = idof(posted());
     platform::CheckBox& box = form.addcheckbox({"reflected", "", ""}, {}, "");
     const int boxid = idof(posted());
