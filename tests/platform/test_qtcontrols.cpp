@@ -19,6 +19,7 @@
 #include <string>
 
 #include "platform/qt/qttoolkit.h"
+#include "qtapplication.h"
 
 // Readable failures.
 void PrintTo(const QRect& r, std::ostream* os) {
@@ -30,24 +31,6 @@ void PrintTo(const QString& s, std::ostream* os) {
 
 namespace platform {
 namespace {
-
-// The application lives from before the first test to after the last: Qt's
-// own statics must outlive it.
-class Application : public testing::Environment {
-public:
-    void SetUp() override { app = std::make_unique<QApplication>(argc, argv); }
-    void TearDown() override { app.reset(); }
-
-private:
-    int argc = 1;
-    char name[16] = "test_qtcontrols";
-    char* argv[2] = {name, nullptr};
-    std::unique_ptr<QApplication> app;
-};
-
-// gtest owns the environment.
-const testing::Environment* const application =
-    testing::AddGlobalTestEnvironment(std::make_unique<Application>().release());
 
 template <typename W>
 W& widget(QWidget& window, const char* name) {

@@ -38,25 +38,11 @@
 #include "platform/qt/qtgraph.h"
 #include "platform/qt/qttable.h"
 #include "platform/qt/qttoolkit.h"
+#include "qtapplication.h"
 #include "realwindows.h"
 
 namespace platform {
 namespace {
-
-class Application : public testing::Environment {
-public:
-    void SetUp() override { app = std::make_unique<QApplication>(argc, argv); }
-    void TearDown() override { app.reset(); }
-
-private:
-    int argc = 1;
-    char name[16] = "test_qtpanel";
-    char* argv[2] = {name, nullptr};
-    std::unique_ptr<QApplication> app;
-};
-
-const testing::Environment* const application =
-    testing::AddGlobalTestEnvironment(std::make_unique<Application>().release());
 
 template <typename W>
 W& widget(const QWidget& window, const char* name) {

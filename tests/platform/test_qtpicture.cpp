@@ -28,25 +28,11 @@
 #include <vector>
 
 #include "platform/qt/qttoolkit.h"
+#include "qtapplication.h"
 #include "realwindows.h"
 
 namespace platform {
 namespace {
-
-class Application : public testing::Environment {
-public:
-    void SetUp() override { app = std::make_unique<QApplication>(argc, argv); }
-    void TearDown() override { app.reset(); }
-
-private:
-    int argc = 1;
-    char name[16] = "test_qtpicture";
-    char* argv[2] = {name, nullptr};
-    std::unique_ptr<QApplication> app;
-};
-
-const testing::Environment* const application =
-    testing::AddGlobalTestEnvironment(std::make_unique<Application>().release());
 
 constexpr Colour scarlet = rgb(220, 0, 0);
 constexpr Colour navy = rgb(0, 0, 210);

@@ -17,24 +17,10 @@
 
 #include "platform/qt/qtcode.h"
 #include "platform/qt/qttoolkit.h"
+#include "qtapplication.h"
 
 namespace platform {
 namespace {
-
-class Application : public testing::Environment {
-public:
-    void SetUp() override { app = std::make_unique<QApplication>(argc, argv); }
-    void TearDown() override { app.reset(); }
-
-private:
-    int argc = 1;
-    char name[16] = "test_qtshare";
-    char* argv[2] = {name, nullptr};
-    std::unique_ptr<QApplication> app;
-};
-
-const testing::Environment* const application =
-    testing::AddGlobalTestEnvironment(std::make_unique<Application>().release());
 
 TEST(QtShare, TextGoesOnTheClipboardAsItIs) {
     QtToolkit toolkit(QSize(1024, 768));

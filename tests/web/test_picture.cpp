@@ -12,23 +12,9 @@
 #include "platform/qt/qtcanvas.h"
 #include "platform/recording.h"
 #include "platform/web/picture.h"
+#include "qtapplication.h"
 
 namespace {
-
-class Application : public testing::Environment {
-public:
-    void SetUp() override { app = std::make_unique<QApplication>(argc, argv); }
-    void TearDown() override { app.reset(); }
-
-private:
-    int argc = 1;
-    char name[16] = "test_picture";
-    char* argv[2] = {name, nullptr};
-    std::unique_ptr<QApplication> app;
-};
-
-const testing::Environment* const application =
-    testing::AddGlobalTestEnvironment(std::make_unique<Application>().release());
 
 constexpr platform::Colour paper = platform::rgb(255, 255, 200);
 constexpr platform::Colour lowermedium = platform::rgb(255, 224, 192);
