@@ -28,7 +28,7 @@ platform::Scene Feature::Overlay::scene(const platform::View& view) const {
     return marked ? marks(*marked, view) : platform::Scene{};
 }
 
-Feature::Feature(app::Features& features) : program(features.program), toolkit(features.toolkit) {}
+Feature::Feature(app::Features& features) : app::Feature(features) {}
 
 void Feature::loaded() {
     platform::FormWindow& form = program.controlswindow();

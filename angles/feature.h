@@ -39,8 +39,6 @@ private:
     };
     void show();
 
-    app::Program& program;
-    platform::Toolkit& toolkit;
     platform::Toggle* box = nullptr;
     Overlay overlay;
     // The last picture, shown or not.

@@ -2,6 +2,9 @@
 
 namespace app {
 
+Feature::Feature(Features& features)
+    : features(features), program(features.program), toolkit(features.toolkit) {}
+
 std::vector<platform::Table> Features::printed() const {
     std::vector<platform::Table> tables;
     for (const auto& feature : all) {

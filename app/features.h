@@ -14,8 +14,12 @@ namespace app {
 // A feature beside the two windows: told what the program does, it adds its
 // own controls, commands and layers through the toolkit's interfaces and
 // changes the program only through its commands.
+class Features;
+
 class Feature : public Observer {
 public:
+    // Most features follow the program through their own controls alone.
+    void changed(Event /*event*/, const Snapshot& /*snapshot*/) override {}
     // Tables the printed page carries while the feature shows them.
     virtual std::vector<platform::Table> printed() const { return {}; }
     // And graphs, under the tables.
@@ -26,6 +30,14 @@ public:
     // with Setup::refuse; changes nothing. What it returns sets them, each
     // key left out to its start-up value.
     virtual Apply readsetup(Setup& /*setup*/) { return {}; }
+
+protected:
+    explicit Feature(Features& features);
+
+    // The run it is made for, and the features made before it.
+    Features& features;
+    Program& program;
+    platform::Toolkit& toolkit;
 };
 
 // The features of one run of the program, made before its Main.

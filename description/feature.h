@@ -21,8 +21,6 @@ private:
     void name();
     void describe();
 
-    app::Program& program;
-    platform::Toolkit& toolkit;
     std::optional<app::Drawn> drawn;
 };
 

@@ -46,7 +46,7 @@ constexpr language::Said modessaid{"fresnel", "graphmode", graphcaption,
 
 }  // namespace
 
-Feature::Feature(app::Features& features) : program(features.program), toolkit(features.toolkit) {}
+Feature::Feature(app::Features& features) : app::Feature(features) {}
 
 void Feature::loaded() {
     platform::FormWindow& form = program.controlswindow();

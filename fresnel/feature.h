@@ -45,8 +45,6 @@ private:
     void namepanel();
     void update();
 
-    app::Program& program;
-    platform::Toolkit& toolkit;
     platform::Toggle* box = nullptr;
     Reading reading;
     Mode mode = Mode::amplitude;

@@ -21,7 +21,7 @@ constexpr const char* ownname = translatable("language", "Ελληνικά");
 
 }  // namespace
 
-Feature::Feature(app::Features& features) : program(features.program), toolkit(features.toolkit) {}
+Feature::Feature(app::Features& features) : app::Feature(features) {}
 
 void Feature::loaded() {
     const platform::Command command{.identity = {window.name, "", ""},

@@ -22,8 +22,6 @@ public:
     void show() const;
 
 private:
-    app::Program& program;
-    platform::Toolkit& toolkit;
 };
 
 }  // namespace help

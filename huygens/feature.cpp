@@ -54,8 +54,7 @@ std::string joined(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-Feature::Feature(app::Features& features)
-    : features(features), program(features.program), toolkit(features.toolkit) {
+Feature::Feature(app::Features& features) : app::Feature(features) {
     if (auto* found = features.find<angles::Feature>()) {
         marks = found;
         found->watch([this](bool) { show(); });

@@ -54,9 +54,6 @@ private:
     // How far the figure has grown with the fronts the last step drew.
     double grown(const Construction& c) const;
 
-    const app::Features& features;
-    app::Program& program;
-    platform::Toolkit& toolkit;
     const angles::Feature* marks = nullptr;   // the normal and angles, if this run has them
     projector::Feature* projector = nullptr;  // made after this one
     platform::Toggle* box = nullptr;

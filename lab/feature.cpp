@@ -67,7 +67,7 @@ const std::array<Act, 6> acts{{
 
 }  // namespace
 
-Feature::Feature(app::Features& features) : program(features.program), toolkit(features.toolkit) {}
+Feature::Feature(app::Features& features) : app::Feature(features) {}
 
 void Feature::loaded() {
     platform::FormWindow& form = program.controlswindow();

@@ -54,8 +54,6 @@ private:
     void update();
     void act(Action action);
 
-    app::Program& program;
-    platform::Toolkit& toolkit;
     platform::Toggle* box = nullptr;
     std::optional<Panel> panel;
     std::vector<Trial> list;

@@ -42,8 +42,7 @@ constexpr int highest = app::Program::ratiorange.max;
 
 }  // namespace
 
-Feature::Feature(app::Features& features)
-    : program(features.program), toolkit(features.toolkit), swapper(lowest, highest) {}
+Feature::Feature(app::Features& features) : app::Feature(features), swapper(lowest, highest) {}
 
 void Feature::loaded() {
     platform::FormWindow& form = program.controlswindow();

@@ -26,8 +26,6 @@ private:
     std::optional<optics::MediaPair> shown() const;
     void settexts();
 
-    app::Program& program;
-    platform::Toolkit& toolkit;
     platform::Label* listcaption = nullptr;
     platform::List* list = nullptr;
     platform::Label* indices = nullptr;

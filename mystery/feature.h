@@ -32,8 +32,6 @@ private:
     void predicted(const std::string& text);
     void settexts();
 
-    app::Program& program;
-    platform::Toolkit& toolkit;
     platform::Toggle* box = nullptr;
     platform::Button* randombutton = nullptr;
     platform::Button* reveal = nullptr;

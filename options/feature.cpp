@@ -65,7 +65,7 @@ std::string keyof(const Switch& s) {
 
 }  // namespace
 
-Feature::Feature(app::Features& features) : program(features.program), toolkit(features.toolkit) {}
+Feature::Feature(app::Features& features) : app::Feature(features) {}
 
 void Feature::loaded() {
     platform::FormWindow& form = program.controlswindow();

@@ -14,7 +14,6 @@ public:
     explicit Feature(app::Features& features);
 
     void loaded() override;
-    void changed(app::Event /*event*/, const app::Snapshot& /*snapshot*/) override {}
     void retranslate() override;
     // o: the letters of the switches on, b, e and c.
     void writesetup(app::Setup& setup) const override;
@@ -23,8 +22,6 @@ public:
 private:
     void settexts();
 
-    app::Program& program;
-    platform::Toolkit& toolkit;
     std::array<platform::Toggle*, 3> toggles{};
 };
 

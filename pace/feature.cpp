@@ -28,7 +28,7 @@ constexpr language::Said fastersaid{"pace", "provoligrigorotera", barsaid.access
 
 }  // namespace
 
-Feature::Feature(app::Features& features) : program(features.program), toolkit(features.toolkit) {}
+Feature::Feature(app::Features& features) : app::Feature(features) {}
 
 void Feature::loaded() {
     fastestms = program.pace();

@@ -11,15 +11,12 @@ public:
     explicit Feature(app::Features& features);
 
     void loaded() override;
-    void changed(app::Event /*event*/, const app::Snapshot& /*snapshot*/) override {}
     void retranslate() override;
     // p: the pace's level, where it is not the fastest.
     void writesetup(app::Setup& setup) const override;
     app::Apply readsetup(app::Setup& setup) override;
 
 private:
-    app::Program& program;
-    platform::Toolkit& toolkit;
     platform::Label* caption = nullptr;
     platform::ScrollBar* bar = nullptr;
     int fastestms = 0;  // the timer's own

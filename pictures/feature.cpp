@@ -25,8 +25,7 @@ constexpr std::array commands{
 
 }  // namespace
 
-Feature::Feature(app::Features& features)
-    : features(features), program(features.program), toolkit(features.toolkit) {}
+Feature::Feature(app::Features& features) : app::Feature(features) {}
 
 void Feature::loaded() {
     platform::DrawingWindow& window = program.drawingwindow();

@@ -19,9 +19,6 @@ public:
     platform::Printout printout() const;
 
 private:
-    const app::Features& features;
-    app::Program& program;
-    platform::Toolkit& toolkit;
     rays::Readouts readouts;
     bool mystery = false;
 };

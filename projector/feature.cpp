@@ -48,7 +48,7 @@ platform::Scene Feature::Keys::scene(const platform::View& view) const {
                    feature.readoutarea(view));
 }
 
-Feature::Feature(app::Features& features) : program(features.program), toolkit(features.toolkit) {}
+Feature::Feature(app::Features& features) : app::Feature(features) {}
 
 void Feature::loaded() {
     platform::DrawingWindow& window = program.drawingwindow();

@@ -59,8 +59,6 @@ private:
     // Its layers are to be drawn again, and the layers beneath told.
     void redraw();
 
-    app::Program& program;
-    platform::Toolkit& toolkit;
     Corner corner{*this};
     Keys keys{*this};
     rays::Readouts readouts;

@@ -66,8 +66,7 @@ Asked asked(const std::vector<std::string>& arguments) {
     return out;
 }
 
-Feature::Feature(app::Features& features)
-    : features(features), program(features.program), toolkit(features.toolkit) {}
+Feature::Feature(app::Features& features) : app::Feature(features) {}
 
 void Feature::loaded() {
     platform::FormWindow& form = program.controlswindow();

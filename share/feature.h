@@ -17,7 +17,6 @@ public:
     explicit Feature(app::Features& features);
 
     void loaded() override;
-    void changed(app::Event /*event*/, const app::Snapshot& /*snapshot*/) override {}
     void retranslate() override;
 
     // The set-up as a link to the page, where the page's address is known;
@@ -30,9 +29,6 @@ public:
 private:
     void settexts();
 
-    app::Features& features;
-    app::Program& program;
-    platform::Toolkit& toolkit;
     platform::Label* caption = nullptr;
     platform::Entry* entry = nullptr;
     platform::Label* message = nullptr;

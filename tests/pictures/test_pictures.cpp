@@ -14,8 +14,7 @@ using testing_support::Featured;
 
 // A feature with a table for the printed page while it shows it.
 struct Tabled final : app::Feature {
-    explicit Tabled(app::Features& /*features*/) {}
-    void changed(app::Event /*event*/, const app::Snapshot& /*snapshot*/) override {}
+    explicit Tabled(app::Features& features) : app::Feature(features) {}
     std::vector<platform::Table> printed() const override {
         if (!shown) return {};
         return {{"", {"r", "t"}, {{"s (⊥)", {"0,2404", "0,7596"}}}}};
