@@ -6,7 +6,8 @@ other, none empty, and full screen filling the screen with its read-outs clear
 of the lower medium; room for a finger on every control; nothing wider than a
 tiny screen; nothing that moves when the critical angle shows; the sliders'
 captions, the angle's read-only box; no rule of axe-core broken in either
-language; a change of language that leaves the rest of the address alone.
+language; a change of language that leaves the query as it was written and
+joins the lesson's set-up after the '#'.
 
 usage: test_class.py WAVEBEND_HTML AXE_JS"""
 import sys
