@@ -24,7 +24,7 @@ def check(condition, what):
 
 
 # Everything a lesson may have open at once.
-EVERYTHING = """['showfresnel', 'huygens', 'kathetos', 'reflected'].forEach((id) =>
+EVERYTHING = """['showfresnel', 'huygens', 'kathetos', 'reflected', 'provlepsi'].forEach((id) =>
     document.getElementById(id).click())"""
 
 CONTROLS = "input, select, button, [role=menuitem]"
@@ -77,7 +77,7 @@ def setbar(browser, element, value):
 
 
 def insight(page):
-    for width, height in ((1280, 800), (1366, 768), (1920, 1080)):
+    for width, height in ((1280, 800), (1366, 768), (1920, 1080), (2560, 1440)):
         with Browser(width=width, height=height) as browser:
             browser.open(page)
             browser.evaluate(EVERYTHING)
