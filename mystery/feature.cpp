@@ -28,7 +28,7 @@ constexpr language::Said boxcaptionsaid{
 constexpr const char* boxcaption = translatable("mystery", "ΜΥΣΤΗΡΙΟ ΚΑΤΩ ΜΕΣΟ");
 
 constexpr language::Said randomsaid{
-    "mystery", "tyxaio", translatable("mystery", "Τυχαίο μυστήριο μέσο"),
+    "mystery", "tyxaio", translatable("mystery", "Τυχαίο μέσο"),
     translatable("mystery", "Ένα τυχαίο κάτω μέσο, που μένει κρυφό ως την αποκάλυψη")};
 constexpr const char* randomcaption = translatable("mystery", "ΤΥΧΑΙΟ ΜΕΣΟ");
 

@@ -26,7 +26,7 @@ constexpr language::Said copysaid{
     translatable("share", "Αντιγράφει το σύνδεσμο που ανοίγει το ίδιο μάθημα")};
 constexpr const char* copycaption = translatable("share", "ΑΝΤΙΓΡΑΦΗ ΣΥΝΔΕΣΜΟΥ");
 constexpr language::Said codesaid{
-    "share", "kodikasqr", translatable("share", "Κωδικός QR"),
+    "share", "kodikasqr", translatable("share", "Κώδικας QR"),
     translatable("share", "Δείχνει έναν κωδικό QR του συνδέσμου, για την οθόνη της τάξης")};
 constexpr const char* codecaption = translatable("share", "ΚΩΔΙΚΑΣ QR");
 constexpr language::Said codewindowsaid{

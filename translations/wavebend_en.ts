@@ -488,10 +488,6 @@
         <translation>MYSTERY LOWER MEDIUM</translation>
     </message>
     <message>
-        <source>Τυχαίο μυστήριο μέσο</source>
-        <translation>Random mystery medium</translation>
-    </message>
-    <message>
         <source>Ένα τυχαίο κάτω μέσο, που μένει κρυφό ως την αποκάλυψη</source>
         <translation>A random lower medium, hidden until it is revealed</translation>
     </message>
@@ -558,6 +554,10 @@
     <message>
         <source>πρόβλεψη %1 · μέτρηση %2 · διαφορά %3</source>
         <translation>prediction %1 · measurement %2 · difference %3</translation>
+    </message>
+    <message>
+        <source>Τυχαίο μέσο</source>
+        <translation>Random medium</translation>
     </message>
 </context>
 <context>
@@ -746,10 +746,6 @@
         <translation>COPY LINK</translation>
     </message>
     <message>
-        <source>Κωδικός QR</source>
-        <translation>QR code</translation>
-    </message>
-    <message>
         <source>Δείχνει έναν κωδικό QR του συνδέσμου, για την οθόνη της τάξης</source>
         <translation>Shows a QR code of the link, for the class&apos;s screen</translation>
     </message>
@@ -768,6 +764,10 @@
     <message>
         <source>Η ρύθμιση δεν έγινε δεκτή: %1</source>
         <translation>The set-up was refused: %1</translation>
+    </message>
+    <message>
+        <source>Κώδικας QR</source>
+        <translation>QR code</translation>
     </message>
 </context>
 <context>

@@ -963,6 +963,9 @@ var Module = (() => {
                 if (element.matches('[role=menuitem]')) element.title = description;
             } else if (element.matches('label')) {
                 return;
+            } else if (element.matches('div.caption')) {
+                // Words on the page say themselves: a name on a plain block is
+                // one no screen reader says.
             } else if (accessible) {
                 element.setAttribute('aria-label', accessible);
                 for (const label of element.labels || []) {

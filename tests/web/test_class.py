@@ -6,7 +6,8 @@ other, none empty, and full screen filling the screen with its read-outs clear
 of the lower medium; room for a finger on every control; nothing wider than a
 tiny screen; nothing that moves when the critical angle shows; the sliders'
 captions, the angle's read-only box; no rule of axe-core broken in either
-language; a change of language that leaves the rest of the address alone.
+language; a change of language that leaves the query as it was written and
+joins the lesson's set-up after the '#'.
 
 usage: test_class.py WAVEBEND_HTML AXE_JS"""
 import sys
@@ -23,7 +24,7 @@ def check(condition, what):
 
 
 # Everything a lesson may have open at once.
-EVERYTHING = """['showfresnel', 'huygens', 'kathetos', 'reflected'].forEach((id) =>
+EVERYTHING = """['showfresnel', 'huygens', 'kathetos', 'reflected', 'provlepsi'].forEach((id) =>
     document.getElementById(id).click())"""
 
 CONTROLS = "input, select, button, [role=menuitem]"
@@ -76,7 +77,7 @@ def setbar(browser, element, value):
 
 
 def insight(page):
-    for width, height in ((1280, 800), (1366, 768), (1920, 1080)):
+    for width, height in ((1280, 800), (1366, 768), (1920, 1080), (2560, 1440)):
         with Browser(width=width, height=height) as browser:
             browser.open(page)
             browser.evaluate(EVERYTHING)
@@ -105,7 +106,9 @@ def tablet(page):
     with Browser(width=800, height=1280) as browser:
         browser.open(page)
         browser.evaluate(EVERYTHING)
-        panels = browser.evaluate("""[...document.querySelectorAll('.panel')].map((p) => {
+        # A hidden panel (the lab's, until it is asked for) takes no room.
+        panels = browser.evaluate("""[...document.querySelectorAll('.panel:not([hidden])')]
+            .map((p) => {
             const r = p.getBoundingClientRect();
             return [p.id, r.top, r.bottom, r.width, p.scrollHeight - p.clientHeight]; })""")
         order = [p[0] for p in sorted(panels, key=lambda p: p[1])]
@@ -216,15 +219,18 @@ def accessibility(page, axe):
                 check(found == [], f"axe {search} {state}: {found}")
 
 
+# The query as it was written, its language's value the one chosen; after the
+# '#' the lesson's set-up, which names the language too.
 def address(page):
     with Browser(width=1000, height=600) as browser:
         for search, want in (("?x=%FF%FE&lang=el&y=a+b", "?x=%FF%FE&lang=en&y=a+b"),
                              ("?x=%FF%FE", "?x=%FF%FE"), ("?lang=el&lang=el", "?lang=en&lang=en")):
-            browser.open(page + search + "#part")
+            browser.open(page + search + "#a=40")
             browser.evaluate("""(() => { const list = document.getElementById('glossa');
                 list.value = 'en'; list.dispatchEvent(new Event('change')); })()""")
-            got = browser.evaluate("[location.search, location.hash, document.documentElement.lang]")
-            check(got == [want, "#part", "en"], f"English chosen at {search}: {got}")
+            got = browser.evaluate("[location.search, location.hash, document.documentElement.lang,"
+                                   " document.getElementById('prosptosi').value]")
+            check(got == [want, "#a=40,l=en", "en", "40"], f"English chosen at {search}: {got}")
             browser.evaluate("localStorage.clear()")
 
 

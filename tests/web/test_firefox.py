@@ -28,9 +28,9 @@ def check(condition, what):
 SCREENS = [(1366, 768, 1, ""), (800, 1280, 1, ""), (1000, 700, 2, ""), (1280, 800, 1, "fresnel"),
            (1920, 1080, 1, "fresnel"), (800, 1280, 1, "fresnel")]
 
-# Both engines draw the page in DejaVu Sans, from the same file; what still
-# differs is how each rounds a line box of `line-height: normal` (2 px a
-# line at 0.9rem, 0 at 1rem) and text widths, by hundredths of a pixel. A
+# Both engines draw the page in DejaVu Sans, from the same file, its lines
+# of one set height; what still differs is how each rounds a line box of a
+# fraction of a pixel and text widths, by hundredths of a pixel. A
 # scroll bar taking room, a default padding of the engine's or a row that
 # wraps otherwise moves a box by 4 px or more.
 TOLERANCE = 3

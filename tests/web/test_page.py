@@ -597,9 +597,12 @@ def crisp(page):
 def narrow(page):
     with Browser(width=800, height=1280) as browser:
         browser.open(page)
-        boxes = browser.evaluate("""[...document.querySelectorAll('.panel')].map((p) => {
-            const r = p.getBoundingClientRect(); return [r.top, r.bottom, r.width]; })""")
-        check(boxes[1][0] >= boxes[0][1] and boxes[0][2] > 700,
+        # A hidden panel takes no room: only the shown ones stand in the stack.
+        boxes = browser.evaluate("""[...document.querySelectorAll('.panel:not([hidden])')]
+            .map((p) => { const r = p.getBoundingClientRect(); return [r.top, r.bottom, r.width]; })
+            .sort((a, b) => a[0] - b[0])""")
+        check(len(boxes) >= 2 and all(b[0] >= a[1] for a, b in zip(boxes, boxes[1:])) and
+              all(box[2] > 700 for box in boxes),
               f"panels stack on a portrait screen: {boxes}")
         check(browser.errors() == [], f"console errors: {browser.errors()}")
 
