@@ -3,7 +3,7 @@
 # (Lighthouse's mobile defaults: a 4x slower processor, a slow 4G network,
 # simulated): the single file and the served edition, each from a web server
 # on this machine, the median of RUNS runs each. Lighthouse comes from npm
-# (tests/web/lighthouse/package.json), into the build folder; Debian's
+# (bench/lighthouse/package.json), into the build folder; Debian's
 # Chromium runs it.
 # usage: bench/lighthouse.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
@@ -12,9 +12,12 @@ build=${1:-build}
 runs=${2:-3}
 tools=$build/web-lighthouse
 
+source tools/install.sh
+# A Node.js from elsewhere brings an npm of its own, which Debian's would conflict with.
+command -v npm >/dev/null || installmissing npm
 tools/web.sh "$build/web-edition" >/dev/null
 mkdir -p "$tools"
-cp tests/web/lighthouse/package.json tests/web/lighthouse/package-lock.json "$tools/"
+cp bench/lighthouse/package.json bench/lighthouse/package-lock.json "$tools/"
 (cd "$tools" && npm ci --no-audit --no-fund --ignore-scripts >/dev/null)
 
 port=$(/usr/bin/python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')

@@ -22,9 +22,6 @@ packages=(
     # A reader of QR codes, that tests read them back with.
     zbar-tools
 )
-# npm installs axe-core for the page's accessibility tests (tests/web/package.json); a
-# Node.js from elsewhere brings its own, which Debian's package would conflict with.
-command -v npm >/dev/null || packages+=(npm)
 
 source "$(dirname "${BASH_SOURCE[0]}")/install.sh"
 installmissing "${packages[@]}"
