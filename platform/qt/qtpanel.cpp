@@ -36,7 +36,8 @@ bool endsinstretch(const QBoxLayout& line) {
 
 }  // namespace
 
-QtPanel::QtPanel(const Identity& identity, TwipScale twips, const Twips& place, Handler closed)
+QtPanel::QtPanel(const Identity& identity, TwipScale twips, const Twips& place, Handler closed,
+                 double textpixels)
     : placer(twips, false), closed(std::move(closed)), rows(new QVBoxLayout(this)) {
     platform::setidentity(*this, identity);
     // The controls window keeps the keyboard: its controls drive this one.
@@ -44,6 +45,10 @@ QtPanel::QtPanel(const Identity& identity, TwipScale twips, const Twips& place, 
     rows->setContentsMargins(4, 4, 4, 4);
     rows->setSpacing(4);
     windowfont = font();
+    if (textpixels > 0) {
+        windowfont.setPixelSize(static_cast<int>(std::lround(textpixels)));
+        setFont(windowfont);
+    }
     announceas(*this, QAccessible::Window);
     placer.place(*this, place);
 }

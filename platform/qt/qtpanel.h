@@ -21,7 +21,9 @@ class QtPanel final : public QWidget, public QtForm {
 
 public:
     // place is the outer frame; closed runs when the user closes the window.
-    QtPanel(const Identity& identity, TwipScale twips, const Twips& place, Handler closed);
+    // Its words are textpixels high (0: the application's own).
+    QtPanel(const Identity& identity, TwipScale twips, const Twips& place, Handler closed,
+            double textpixels = 0);
 
     void setcaption(const std::string& caption) override;
     void setplace(const Twips& outer) override;

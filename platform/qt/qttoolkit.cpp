@@ -184,11 +184,14 @@ QtDrawingWindow& QtToolkit::newdrawingwindow(const Identity& identity) {
     return window;
 }
 
+double QtToolkit::wordpixels() const {
+    // To be read from the back of a room, never under the 8 points they had.
+    return std::max(windowtext(screen.height()), 160.0 / twips.twipsperpixel());
+}
+
 QtFormWindow& QtToolkit::newformwindow(const Identity& identity) {
-    // Words to be read from the back of a room, never under the 8 points they had.
-    const double words = std::max(windowtext(screen.height()), 160.0 / twips.twipsperpixel());
     forms.push_back(std::make_unique<QtFormWindow>(
-        identity, twips, [this] { End(); }, deskfornewwindow(), words));
+        identity, twips, [this] { End(); }, deskfornewwindow(), wordpixels()));
     for (const auto& drawing : drawings) {
         drawing->sharekeys(*forms.back());
         // Within a click in the first, the controls window, as on the page.
@@ -198,7 +201,8 @@ QtFormWindow& QtToolkit::newformwindow(const Identity& identity) {
 }
 
 QtPanel& QtToolkit::newpanel(const Identity& identity, const Twips& place, Handler closed) {
-    panels.push_back(std::make_unique<QtPanel>(identity, twips, place, std::move(closed)));
+    panels.push_back(
+        std::make_unique<QtPanel>(identity, twips, place, std::move(closed), wordpixels()));
     return *panels.back();
 }
 

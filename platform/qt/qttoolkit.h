@@ -86,6 +86,8 @@ public:
 private:
     // Where the windows go on native Wayland; nullptr elsewhere.
     QWidget* deskfornewwindow();
+    // The height of the windows' words for this screen.
+    double wordpixels() const;
 
     TwipScale twips;
     QSize screen;

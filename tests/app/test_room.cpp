@@ -115,6 +115,30 @@ TEST_F(Room, ControlsWindowReadFromTheBack) {
     }
 }
 
+// The panels' words as large as the controls window's: the FRESNEL table and
+// the lab's trials are read from the back of the room too.
+TEST_F(Room, PanelsReadFromTheBack) {
+    for (const char* name : {"showfresnel", "ergastirio"}) {
+        testing_support::incontrolsordrawing<QCheckBox>(*rixotext, *rixo, name).setChecked(true);
+    }
+    const double least = 0.015 * screenheight();
+    std::vector<QString> panels;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->inherits("platform::QtPanel") || !window->isVisible()) continue;
+        panels.push_back(window->objectName());
+        for (QWidget* part : window->findChildren<QWidget*>()) {
+            if (qobject_cast<QLabel*>(part) == nullptr &&
+                qobject_cast<QAbstractButton*>(part) == nullptr) {
+                continue;
+            }
+            EXPECT_GE(QFontMetricsF(part->font()).capHeight(), least - 0.5)
+                << window->objectName().toStdString() << " " << part->objectName().toStdString();
+        }
+    }
+    std::sort(panels.begin(), panels.end());
+    EXPECT_EQ(panels, (std::vector<QString>{"fresnel", "lab"}));
+}
+
 // Help, save, print and full screen, and the copy, within a click in the
 // controls window as on the page: a button for each command with a caption
 // that no control stands for already; the menu bar's four stay as they are.
