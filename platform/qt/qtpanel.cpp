@@ -38,7 +38,9 @@ bool endsinstretch(const QBoxLayout& line) {
 
 QtPanel::QtPanel(const Identity& identity, TwipScale twips, const Twips& place, Handler closed,
                  double textpixels)
-    : placer(twips, false), closed(std::move(closed)), rows(new QVBoxLayout(this)) {
+    : placer(twips, false), closed(std::move(closed)) {
+    // Made once every member holds its value: the layout already sends the window events.
+    rows = new QVBoxLayout(this);
     platform::setidentity(*this, identity);
     // The controls window keeps the keyboard: its controls drive this one.
     setAttribute(Qt::WA_ShowWithoutActivating);

@@ -54,7 +54,7 @@ private:
 
     FramePlacer placer;
     Handler closed;
-    QVBoxLayout* rows;               // owned by the window
+    QVBoxLayout* rows = nullptr;     // owned by the window
     QHBoxLayout* row = nullptr;      // where the next control goes; none: a new row
     QHBoxLayout* growing = nullptr;  // the row of the last table or graph
     QWidget* grower = nullptr;       // that table or graph
