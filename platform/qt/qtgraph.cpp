@@ -24,6 +24,7 @@
 #include <QSvgGenerator>
 #include <QValueAxis>
 #include <algorithm>
+#include <memory>
 #include <cmath>
 
 #include "platform/qt/qtcommon.h"
@@ -90,6 +91,8 @@ QtGraphView::QtGraphView(QWidget* parent)
       xaxis(new QValueAxis),
       yaxis(new QValueAxis),
       cursor(nullptr) {
+    // The view comes with a chart of its own, which it gives up, not deletes.
+    const std::unique_ptr<QChart> made(chart());
     setChart(graphchart);
     graphchart->setLocalizeNumbers(true);
     graphchart->setBackgroundRoundness(0);
