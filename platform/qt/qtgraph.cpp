@@ -24,8 +24,8 @@
 #include <QSvgGenerator>
 #include <QValueAxis>
 #include <algorithm>
-#include <memory>
 #include <cmath>
+#include <memory>
 
 #include "platform/qt/qtcommon.h"
 #include "platform/qt/qtdialogs.h"
