@@ -335,6 +335,7 @@ void QtDrawingWindow::setfullscreen(bool on) {
         // Beside the other window in one, back to its place there.
         if (!maximised && &top == this) {
             setGeometry(normal);
+            settling.setRemainingTime(3000);
         } else if (!maximised) {
             placer.restore(*this);
             if (normal.size() != placer.client()) resize(normal.size());
@@ -573,6 +574,11 @@ bool QtDrawingWindow::eventFilter(QObject* watched, QEvent* event) {
 bool QtDrawingWindow::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
     if (!full) placer.follow(*this, *event);
+    // Ours again, where the window manager put its own back after it.
+    const bool reframed = event->type() == QEvent::Move || event->type() == QEvent::Resize;
+    if (reframed && !full && !settling.hasExpired() && !isMaximized() && geometry() != normal) {
+        setGeometry(normal);
+    }
     return handled;
 }
 

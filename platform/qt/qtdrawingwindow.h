@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QPointer>
@@ -162,6 +163,9 @@ private:
     Handler closed;
     // Before the canvas: its construction already sends the window events.
     bool full = false;
+    // A while after full screen, when a window manager may still put back
+    // its own idea of the window.
+    QDeadlineTimer settling;
     // The window before it went full screen.
     QRect normal;
     bool maximised = false;
