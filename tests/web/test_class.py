@@ -10,6 +10,7 @@ language; a change of language that leaves the query as it was written and
 joins the lesson's set-up after the '#'.
 
 usage: test_class.py WAVEBEND_HTML AXE_JS"""
+import gzip
 import sys
 
 from browser import Browser
@@ -235,7 +236,9 @@ def address(page):
 
 
 def main():
-    page, axe = sys.argv[1], open(sys.argv[2]).read()
+    page = sys.argv[1]
+    with gzip.open(sys.argv[2], 'rt', encoding='utf-8') as packed:
+        axe = packed.read()
     for part in (insight, tablet, targets, tiny, steady, address):
         part(page)
     captions(page)
