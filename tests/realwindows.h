@@ -7,6 +7,7 @@
 #include <QSize>
 #include <QTest>
 #include <QWidget>
+#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -57,6 +58,22 @@ inline int count(const QImage& image, const QColor& colour) {
     int n = 0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == colour ? 1 : 0;
+    }
+    return n;
+}
+
+// How many pixels of the image are near that colour: their three channels
+// differ from it by less than within in all.
+inline int countnear(const QImage& image, const QColor& colour, int within) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            const int off = std::abs(c.red() - colour.red()) +
+                            std::abs(c.green() - colour.green()) +
+                            std::abs(c.blue() - colour.blue());
+            n += off < within ? 1 : 0;
+        }
     }
     return n;
 }

@@ -443,16 +443,9 @@ TEST_F(Panels, TheGraphShowsItsSeriesShadeMarkersAndCursor) {
     EXPECT_EQ(series("rs"), rs) << "the same curves keep their series";
 }
 
-// A pixel near the colour of the s curves.
+// Pixels near the colour of the s curves.
 int scoloured(const QImage& image) {
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            n += std::abs(c.red() - 0) + std::abs(c.green() - 90) + std::abs(c.blue() - 200) < 40;
-        }
-    }
-    return n;
+    return testing_support::countnear(image, QColor(0, 90, 200), 40);
 }
 
 // The lab's trials: points alone, not joined, in their pen's colour.
