@@ -107,6 +107,17 @@ const auto& entry(const Entries& entries, std::string_view name, std::string_vie
     return *found;
 }
 
+// The lesson's flag an option sets, writable where the lesson is.
+template <typename Lesson>
+auto& flag(Lesson& lesson, Program::Option option) {
+    using Option = Program::Option;
+    return option == Option::beyond       ? lesson.beyond
+           : option == Option::energy     ? lesson.energy
+           : option == Option::continuous ? lesson.continuous
+           : option == Option::mystery    ? lesson.mystery
+                                          : lesson.predict;
+}
+
 }  // namespace
 
 Program::Program(platform::Toolkit& toolkit) : toolkit(toolkit) {}
@@ -329,11 +340,7 @@ void Program::setpace(int intervalms) {
 }
 
 void Program::setoption(Option option, bool on) {
-    bool& choice = option == Option::beyond       ? choices.beyond
-                   : option == Option::energy     ? choices.energy
-                   : option == Option::continuous ? choices.continuous
-                   : option == Option::mystery    ? choices.mystery
-                                                  : choices.predict;
+    bool& choice = flag(choices, option);
     if (choice == on) return;
     choice = on;
     if (option == Option::mystery) {
@@ -349,11 +356,7 @@ void Program::setoption(Option option, bool on) {
 }
 
 bool Program::option(Option option) const {
-    return option == Option::beyond       ? choices.beyond
-           : option == Option::energy     ? choices.energy
-           : option == Option::continuous ? choices.continuous
-           : option == Option::mystery    ? choices.mystery
-                                          : choices.predict;
+    return flag(choices, option);
 }
 
 void Program::showrefraction() {
