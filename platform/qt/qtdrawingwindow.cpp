@@ -153,6 +153,13 @@ QtDrawingWindow::QtDrawingWindow(const Identity& identity, TwipScale twips, Hand
     if (parent != nullptr) setWindowFlags(Qt::Widget);
     platform::setidentity(*this, identity);
     setCentralWidget(drawing);
+    reframing.setSingleShot(true);
+    reframing.setInterval(0);
+    connect(&reframing, &QTimer::timeout, this, [this] {
+        if (!full && !settling.hasExpired() && !isMaximized() && geometry() != normal) {
+            setGeometry(normal);
+        }
+    });
     copykeys = new QShortcut(QKeySequence::Copy, this);
     connect(copykeys, &QShortcut::activated, this, &QtDrawingWindow::copypicture);
     announceas(*drawing, QAccessible::Graphic);
@@ -334,8 +341,10 @@ void QtDrawingWindow::setfullscreen(bool on) {
         // frame's margins read now could still be those of the full screen.
         // Beside the other window in one, back to its place there.
         if (!maximised && &top == this) {
-            setGeometry(normal);
+            // Settling first: the window's own state change may already put
+            // back Qt's idea of it while ours is being set.
             settling.setRemainingTime(3000);
+            setGeometry(normal);
         } else if (!maximised) {
             placer.restore(*this);
             if (normal.size() != placer.client()) resize(normal.size());
@@ -574,11 +583,10 @@ bool QtDrawingWindow::eventFilter(QObject* watched, QEvent* event) {
 bool QtDrawingWindow::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
     if (!full) placer.follow(*this, *event);
-    // Ours again, where the window manager put its own back after it.
+    // Ours again, where the window manager put its own back after it; once
+    // the event is through, as it may come from inside our own setGeometry.
     const bool reframed = event->type() == QEvent::Move || event->type() == QEvent::Resize;
-    if (reframed && !full && !settling.hasExpired() && !isMaximized() && geometry() != normal) {
-        setGeometry(normal);
-    }
+    if (reframed && !full && !settling.hasExpired()) reframing.start();
     return handled;
 }
 

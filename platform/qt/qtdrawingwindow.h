@@ -166,6 +166,7 @@ private:
     // A while after full screen, when a window manager may still put back
     // its own idea of the window.
     QDeadlineTimer settling;
+    QTimer reframing;
     // The window before it went full screen.
     QRect normal;
     bool maximised = false;
