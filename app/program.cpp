@@ -187,8 +187,8 @@ void Program::loadcontrolswindow() {
                                           windowbackground),
                           caption);
     };
-    t.reflectedcaption = addlabel("Label3", {1200, 0, 2415, 255},
-                                  translatable("wavebend", "ΔΕΙΞΕ ΑΝΑΚΛΩΜΕΝΟ ΚΥΜΑ"), false);
+    addlabel("Label3", {1200, 0, 2415, 255}, translatable("wavebend", "ΔΕΙΞΕ ΑΝΑΚΛΩΜΕΝΟ ΚΥΜΑ"),
+             false);
     // Beside its bar, under the language's button, read before the bar.
     addlabel("prosptosicaption", {2535, 420, 2415, 255},
              translatable("wavebend", "ΓΩΝΙΑ ΠΡΟΣΠΤΩΣΗΣ"), true);

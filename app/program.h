@@ -111,7 +111,6 @@ private:
     struct ControlParts {
         platform::FormWindow* window = nullptr;
         platform::CheckBox* reflected = nullptr;
-        platform::Label* reflectedcaption = nullptr;
         platform::ScrollBar* anglebar = nullptr;
         platform::TextBox* incidencebox = nullptr;
         platform::Label* criticallabel = nullptr;

@@ -35,8 +35,6 @@ void Feature::show() const {
                          document());
 }
 
-void Feature::changed(app::Event /*event*/, const app::Snapshot& /*snapshot*/) {}
-
 void Feature::retranslate() {
     program.drawingwindow().setcommandcaption(window.name, toolkit.translate("help", voitheia));
     // An open guide reads on in the new language.

@@ -13,15 +13,12 @@ public:
     explicit Feature(app::Features& features);
 
     void loaded() override;
-    void changed(app::Event event, const app::Snapshot& snapshot) override;
     void retranslate() override;
 
     // The guide as the help shows it now.
     std::string document() const;
     // In its window, which comes to the front.
     void show() const;
-
-private:
 };
 
 }  // namespace help
